@@ -1,0 +1,25 @@
+#pragma once
+
+#include "run/ProgressDisplay.h"
+
+#include <QProgressBar>
+
+// A progress bar that shows its caption as it stands (QProgressBar's own
+// format would read "%p" in a file name as a placeholder) and keeps its value
+// with fractions, also above 100, drawing it clamped.
+class CaptionProgressBar : public QProgressBar, public ProgressDisplay
+{
+    Q_OBJECT
+
+public:
+    explicit CaptionProgressBar(QWidget *parent = nullptr);
+
+    [[nodiscard]] double value() const override { return m_value; }
+    void setValue(double value) override;
+    [[nodiscard]] QString text() const override { return m_caption; }
+    void setText(const QString &text) override;
+
+private:
+    double m_value = 0;
+    QString m_caption;
+};

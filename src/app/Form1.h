@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/core/Prompts.h"
+#include "app/core/WindowPointer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CaptionProgressBar;
+class FileList;
+class FileListView;
+class QPushButton;
+class RemovalRun;
+
+// The program's only window: the file list, five buttons and the progress bar.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Without prompts the window asks its questions with real dialogs.
+    explicit Form1(std::unique_ptr<Prompts> prompts = nullptr, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    [[nodiscard]] FileList &fileList() const { return *m_fileList; }
+    [[nodiscard]] WindowPointer &pointer() { return m_pointer; }
+    [[nodiscard]] RemovalRun &removalRun() const { return *m_removalRun; }
+    [[nodiscard]] Prompts &prompts() const { return *m_prompts; }
+
+    void PushButton2_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createWidgets();
+    void placeWidgets();
+    void connectSignals();
+    void Form_Load();
+    void showPointer(WindowPointer::Shape shape);
+
+    std::unique_ptr<Prompts> m_prompts;
+    WindowPointer m_pointer;
+    FileList *m_fileList = nullptr;
+    FileListView *m_listView = nullptr;
+    QPushButton *m_addFilesButton = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_addFolderButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_samplesButton = nullptr;
+    CaptionProgressBar *m_progressBar = nullptr;
+    RemovalRun *m_removalRun = nullptr;
+};

@@ -1,0 +1,136 @@
+#include "RemovalRun.h"
+
+#include "ProgressDisplay.h"
+#include "ToolFolder.h"
+#include "app/core/Prompts.h"
+#include "app/core/WindowPointer.h"
+#include "filelist/FileList.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts,
+                       QObject *parent)
+    : QObject(parent)
+    , m_list(list)
+    , m_bar(bar)
+    , m_pointer(pointer)
+    , m_prompts(prompts)
+    , m_trap(prompts, form1Procedure("PushButton2_Click"))
+{
+    connect(&m_runner, &ProcessRunner::finished, this, &RemovalRun::onFileFinished);
+}
+
+void RemovalRun::PushButton2_Click()
+{
+    if (m_RunInProgress)
+        return;
+    m_RunInProgress = true;
+    if (m_list.count() == 0) {
+        m_prompts.showMessage(QStringLiteral("No files added."));
+        m_RunInProgress = false;
+        return;
+    }
+    m_pointer.setShape(WindowPointer::Hourglass);
+    prepareTool();
+    m_total = m_list.count();
+    m_position = 0;
+    m_failures.clear();
+    startNextFile();
+}
+
+void RemovalRun::prepareTool()
+{
+    m_toolFolder = ToolFolder::path();
+    m_toolPath = ToolPath();
+    m_toolProblem.clear();
+    m_folderSafe = false;
+    m_errorFile = m_toolFolder + QStringLiteral("/errors-") + QString::number(QCoreApplication::applicationPid());
+    const bool ready = m_trap.run(108, [this] {
+        try {
+            ToolFolder::ensurePrivate(m_toolFolder);
+            m_folderSafe = true;
+        } catch (const AppError &error) {
+            m_toolProblem = error.description();
+            throw;
+        }
+        ProvisionTool(m_toolPath);
+    });
+    if (!ready && m_toolProblem.isEmpty())
+        m_toolProblem = QStringLiteral("ExifTool is not available");
+}
+
+void RemovalRun::startNextFile()
+{
+    while (++m_position <= m_total) {
+        if (startFile(m_position))
+            return; // onFileFinished continues
+    }
+    finishRun();
+}
+
+bool RemovalRun::startFile(int position)
+{
+    m_trap.run(112, [&] { m_source = m_list.itemText(position); });
+    m_trap.run(114, [&] { m_bar.setValue(double(position) / m_list.count() * 100); });
+    m_trap.run(116, [&] { m_bar.setText(QStringLiteral("Processing: ") + FileNamePart(m_source)); });
+    m_pointer.setShape(WindowPointer::Hourglass);
+    m_plan = PlanCleanCopy(m_toolPath, m_source);
+    const QString refusal = m_toolProblem.isEmpty() ? m_plan.refusal : m_toolProblem;
+    if (!refusal.isEmpty()) {
+        m_failures.append({m_source, refusal});
+        return false;
+    }
+    m_plan.request.errorFile = m_errorFile;
+    m_runner.RunAndWait(m_plan.request, 0, &m_bar, m_bar.text(), qRound(m_bar.value()), m_list.count());
+    return true;
+}
+
+void RemovalRun::onFileFinished(int exitCode)
+{
+    if (!m_runner.waitError().isEmpty())
+        m_trap.report(m_runner.waitError(), 132);
+    const QString reason = FinishCleanCopy(m_plan, exitCode, readToolErrors());
+    if (!reason.isEmpty())
+        m_failures.append({m_plan.source, reason});
+    startNextFile();
+}
+
+QString RemovalRun::readToolErrors() const
+{
+    QFile file(m_errorFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(64 * 1024));
+}
+
+void RemovalRun::finishRun()
+{
+    if (m_folderSafe) {
+        DeleteFileQuietly(m_toolPath);
+        DeleteFileQuietly(m_errorFile);
+    }
+    m_pointer.setShape(WindowPointer::Default);
+    m_bar.setValue(0);
+    m_bar.setText(IdleProgressCaption);
+    m_prompts.showMessage(closingText(), closingDetails());
+    m_RunInProgress = false;
+    Q_EMIT runFinished();
+}
+
+QString RemovalRun::closingText() const
+{
+    if (m_failures.isEmpty())
+        return QStringLiteral("Done.");
+    return QStringLiteral("Done.\n\n%1 of %2 files got no clean copy. The details say why.")
+        .arg(m_failures.size())
+        .arg(m_total);
+}
+
+QString RemovalRun::closingDetails() const
+{
+    QStringList lines;
+    for (const FileFailure &failure : m_failures)
+        lines.append(failure.path + QStringLiteral("\n    ") + failure.reason);
+    return lines.join(u'\n');
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CleanCopy.h"
+#include "ProcessRunner.h"
+#include "app/core/ErrorTrap.h"
+
+#include <QObject>
+#include <QStringList>
+
+class FileList;
+class ProgressDisplay;
+class Prompts;
+class WindowPointer;
+
+struct FileFailure
+{
+    QString path;
+    QString reason;
+};
+
+// "Start Removing": one ExifTool process per listed file, one after another,
+// each writing "removed_<name>" beside its source. The list is read by
+// position when each file's turn comes, so rows added during a run lie beyond
+// its count and rows dragged elsewhere are taken where they then stand.
+class RemovalRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts,
+               QObject *parent = nullptr);
+
+    void PushButton2_Click();
+    [[nodiscard]] bool RunInProgress() const { return m_RunInProgress; }
+    [[nodiscard]] const QList<FileFailure> &failures() const { return m_failures; }
+
+Q_SIGNALS:
+    // After the closing box; the run is over.
+    void runFinished();
+
+private:
+    void prepareTool();
+    void startNextFile();
+    bool startFile(int position);
+    void onFileFinished(int exitCode);
+    void finishRun();
+    [[nodiscard]] QString readToolErrors() const;
+    [[nodiscard]] QString closingText() const;
+    [[nodiscard]] QString closingDetails() const;
+
+    FileList &m_list;
+    ProgressDisplay &m_bar;
+    WindowPointer &m_pointer;
+    Prompts &m_prompts;
+    ErrorTrap m_trap;
+    ProcessRunner m_runner;
+
+    bool m_RunInProgress = false;
+    QString m_toolFolder;
+    QString m_toolPath;
+    QString m_toolProblem; // set when no tool may be started in this run
+    bool m_folderSafe = false;
+    QString m_errorFile;
+    int m_total = 0;
+    int m_position = 0;
+    QString m_source;
+    CleanCopyPlan m_plan;
+    QList<FileFailure> m_failures;
+};

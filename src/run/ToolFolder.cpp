@@ -1,0 +1,97 @@
+#include "ToolFolder.h"
+
+#include "app/core/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemMessage(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString shellQuoted(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString ToolFolder::path()
+{
+    QString base = qEnvironmentVariable("TEMP");
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return base + QStringLiteral("/kelvane-") + QString::number(::getuid());
+}
+
+void ToolFolder::ensurePrivate(const QString &folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        throw AppError(QStringLiteral("Cannot create the tool folder %1: %2").arg(folder, systemMessage(errno)));
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0)
+        throw AppError(QStringLiteral("Cannot read the tool folder %1: %2").arg(folder, systemMessage(errno)));
+    QString problem;
+    if (S_ISLNK(info.st_mode))
+        problem = QStringLiteral("it is a symbolic link");
+    else if (!S_ISDIR(info.st_mode))
+        problem = QStringLiteral("it is not a folder");
+    else if (info.st_uid != ::getuid())
+        problem = QStringLiteral("it belongs to another user");
+    else if ((info.st_mode & 07777) != 0700)
+        problem = QStringLiteral("others may write or read it (mode %1, expected 700)")
+                      .arg(info.st_mode & 07777, 3, 8, QLatin1Char('0'));
+    if (!problem.isEmpty())
+        throw AppError(QStringLiteral("The tool folder %1 is not safe to use: %2. No tool was started.")
+                           .arg(folder, problem));
+}
+
+QString ToolPath()
+{
+    return ToolFolder::path() + QStringLiteral("/exiftool");
+}
+
+bool FileExists(const QString &path)
+{
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(path);
+    return !native.isEmpty() && ::stat(native.constData(), &info) == 0;
+}
+
+void DeleteFileQuietly(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (!native.isEmpty())
+        ::unlink(native.constData());
+}
+
+void ProvisionTool(const QString &toolPath)
+{
+    if (FileExists(toolPath))
+        return;
+    const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+    if (exiftool.isEmpty())
+        throw AppError(QStringLiteral("ExifTool is not installed, so no metadata can be removed. "
+                                      "Install the package libimage-exiftool-perl "
+                                      "(sudo apt install libimage-exiftool-perl) and press \"Start Removing\" again."));
+    QSaveFile launcher(toolPath);
+    if (!launcher.open(QIODevice::WriteOnly))
+        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, launcher.errorString()));
+    launcher.write("#!/bin/sh\nexec " + QFile::encodeName(shellQuoted(exiftool)) + " \"$@\"\n");
+    launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!launcher.commit())
+        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, launcher.errorString()));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The private folder in which the run keeps the tool it starts:
+// "kelvane-<uid>" inside $TEMP, or inside the system's temporary folder when
+// TEMP is unset or empty. Only its owner may write there, so nobody else can
+// put a program where the run will start it.
+namespace ToolFolder {
+
+[[nodiscard]] QString path();
+
+// Creates the folder with mode 0700 when it is missing, then checks that it is
+// a real folder (not a link) owned by this user with mode 0700. Throws AppError
+// with the reason when it is not.
+void ensurePrivate(const QString &folder);
+
+} // namespace ToolFolder
+
+// Where the run puts the tool it starts for every file.
+[[nodiscard]] QString ToolPath();
+
+// True when the path's modification time can be read. Never fails.
+[[nodiscard]] bool FileExists(const QString &path);
+
+// Removes one file; every failure is swallowed.
+void DeleteFileQuietly(const QString &path);
+
+// Puts a launcher for the installed ExifTool at toolPath unless a file is
+// already there. Throws AppError when ExifTool is not installed or the
+// launcher cannot be written.
+void ProvisionTool(const QString &toolPath);

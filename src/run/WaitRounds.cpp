@@ -1,0 +1,43 @@
+#include "WaitRounds.h"
+
+#include "app/core/AppError.h"
+
+#include <cmath>
+
+namespace WaitRounds {
+
+int roundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value)); // the default rounding mode is to nearest, ties to even
+}
+
+QString caption(const QString &statusText, int round)
+{
+    QString text = statusText;
+    if (!text.isEmpty())
+        text += QStringLiteral(", ");
+    return text + QStringLiteral("Please wait.. ") + QString::number(round - FirstCaptionRound);
+}
+
+std::optional<double> advancedValue(int round, int baseValue, int fileCount)
+{
+    const int waited = round - FirstCaptionRound;
+    if (waited < 0 || waited % RoundsPerAdvance != 0)
+        return std::nullopt;
+    if (fileCount == 0)
+        throw AppError(QStringLiteral("Division by zero"));
+    const double share = 100.0 / fileCount;
+    const int step = roundHalfEven(share / 10);
+    const int cap = roundHalfEven(share + baseValue - step);
+    const double candidate = double(waited) / RoundsPerAdvance * step + baseValue;
+    return candidate >= cap ? cap : candidate;
+}
+
+int clampWindowStyle(std::optional<int> style)
+{
+    if (!style || *style < 0 || *style > 6)
+        return 6;
+    return *style;
+}
+
+} // namespace WaitRounds

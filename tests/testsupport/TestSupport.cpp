@@ -1,0 +1,117 @@
+#include "TestSupport.h"
+
+#include "run/ToolFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+void ScriptedPrompts::showMessage(const QString &text, const QString &details)
+{
+    asked.append({QStringLiteral("message"), text, details});
+    if (onMessage)
+        onMessage();
+}
+
+void ScriptedPrompts::showError(const QString &text)
+{
+    asked.append({QStringLiteral("error"), text, {}});
+}
+
+bool ScriptedPrompts::askYesNo(const QString &question)
+{
+    asked.append({QStringLiteral("yesno"), question, {}});
+    return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::askText(const QString &prompt, const QString &defaultText)
+{
+    asked.append({QStringLiteral("text"), prompt, {}});
+    lastDefaultText = defaultText;
+    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
+
+QStringList ScriptedPrompts::chooseFiles(const QString &title, const QStringList &filters)
+{
+    asked.append({QStringLiteral("files"), title, {}});
+    lastFilters = filters;
+    return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::chooseFolder(const QString &title, const QString &startFolder)
+{
+    asked.append({QStringLiteral("folder"), title, {}});
+    lastStartFolder = startFolder;
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+}
+
+QStringList ScriptedPrompts::texts(const QString &kind) const
+{
+    QStringList result;
+    for (const Asked &question : asked) {
+        if (question.kind == kind)
+            result.append(question.text);
+    }
+    return result;
+}
+
+TemporaryTemp::TemporaryTemp()
+    : m_oldTemp(qgetenv("TEMP"))
+    , m_hadTemp(qEnvironmentVariableIsSet("TEMP"))
+{
+    qputenv("TEMP", QFile::encodeName(m_dir.path()));
+}
+
+TemporaryTemp::~TemporaryTemp()
+{
+    if (m_hadTemp)
+        qputenv("TEMP", m_oldTemp);
+    else
+        qunsetenv("TEMP");
+}
+
+QString TemporaryTemp::toolFolder() const
+{
+    return ToolFolder::path();
+}
+
+void TemporaryTemp::installStandInTool(const QString &script) const
+{
+    ToolFolder::ensurePrivate(toolFolder());
+    QFile tool(ToolPath());
+    tool.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    tool.write(script.toUtf8());
+    tool.close();
+    tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString corpusPath(const QString &name)
+{
+    return QStringLiteral(KELVANE_CORPUS "/") + name;
+}
+
+QStringList corpusNames()
+{
+    return QDir(QStringLiteral(KELVANE_CORPUS)).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")},
+                                                           QDir::Files, QDir::Name);
+}
+
+QStringList copyCorpus(const QStringList &names, const QString &folder)
+{
+    QStringList copies;
+    for (const QString &name : names) {
+        const QString copy = folder + QLatin1Char('/') + name;
+        QFile::copy(corpusPath(name), copy);
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                        | QFileDevice::ReadOther);
+        copies.append(copy);
+    }
+    return copies;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
