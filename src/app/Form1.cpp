@@ -32,9 +32,11 @@ QPushButton *makeButton(const QString &objectName, const QString &caption, QWidg
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<Prompts> prompts, QWidget *parent)
+Form1::Form1(std::unique_ptr<Prompts> prompts, const QString &programFolder, QWidget *parent)
     : QWidget(parent)
     , m_prompts(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this))
+    , m_settings(std::make_unique<SettingsStore>())
+    , m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     createWidgets();

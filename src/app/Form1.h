@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Prompts.h"
+#include "app/core/SettingsStore.h"
 #include "app/core/WindowPointer.h"
 
 #include <QWidget>
@@ -19,14 +20,18 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    // Without prompts the window asks its questions with real dialogs.
-    explicit Form1(std::unique_ptr<Prompts> prompts = nullptr, QWidget *parent = nullptr);
+    // Without prompts the window asks its questions with real dialogs; without
+    // a program folder it uses the folder of the executable.
+    explicit Form1(std::unique_ptr<Prompts> prompts = nullptr, const QString &programFolder = QString(),
+                   QWidget *parent = nullptr);
     ~Form1() override;
 
     [[nodiscard]] FileList &fileList() const { return *m_fileList; }
     [[nodiscard]] WindowPointer &pointer() { return m_pointer; }
     [[nodiscard]] RemovalRun &removalRun() const { return *m_removalRun; }
     [[nodiscard]] Prompts &prompts() const { return *m_prompts; }
+    [[nodiscard]] SettingsStore &settings() const { return *m_settings; }
+    [[nodiscard]] const QString &programFolder() const { return m_programFolder; }
 
     void PushButton2_Click();
 
@@ -41,6 +46,8 @@ private:
     void showPointer(WindowPointer::Shape shape);
 
     std::unique_ptr<Prompts> m_prompts;
+    std::unique_ptr<SettingsStore> m_settings;
+    QString m_programFolder;
     WindowPointer m_pointer;
     FileList *m_fileList = nullptr;
     FileListView *m_listView = nullptr;
