@@ -36,6 +36,9 @@ public:
     void RunAndWait(const ProcessRequest &request, std::optional<int> windowStyle, ProgressDisplay *bar,
                     const QString &statusText, int baseValue, int fileCount);
 
+    // Rounds last 100 ms; tests make them shorter to reach the late rounds quickly.
+    void setRoundInterval(int milliseconds) { m_roundTimer.setInterval(milliseconds); }
+
     [[nodiscard]] bool isRunning() const { return m_process != nullptr; }
     [[nodiscard]] int rounds() const { return m_rounds; }
     [[nodiscard]] int windowStyle() const { return m_windowStyle; }

@@ -1,0 +1,193 @@
+#include "run/ProcessRunner.h"
+#include "run/ProgressDisplay.h"
+#include "testsupport/TestSupport.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class RecordingBar : public ProgressDisplay
+{
+public:
+    double value() const override { return m_value; }
+    void setValue(double value) override
+    {
+        m_value = value;
+        values.append(value);
+    }
+    QString text() const override { return m_text; }
+    void setText(const QString &text) override
+    {
+        m_text = text;
+        texts.append(text);
+    }
+
+    QList<double> values;
+    QStringList texts;
+
+private:
+    double m_value = 0;
+    QString m_text = QStringLiteral("Processing: a.jpg");
+};
+
+} // namespace
+
+class TestProcessRunner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void exitCodes_data();
+    void exitCodes();
+    void cannotStart_data();
+    void cannotStart();
+    void longWaitShowsRounds();
+    void noBarTouchesNothing();
+    void argumentsArePassedUnchanged();
+    void destroyingLeavesTheProcessRunning();
+
+private:
+    QString script(const QString &name, const QString &body);
+    int runToEnd(ProcessRunner &runner, const ProcessRequest &request, ProgressDisplay *bar,
+                 const QString &status = QStringLiteral("Processing: a.jpg"));
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestProcessRunner::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+QString TestProcessRunner::script(const QString &name, const QString &body)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\n" + body.toUtf8() + '\n');
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+int TestProcessRunner::runToEnd(ProcessRunner &runner, const ProcessRequest &request, ProgressDisplay *bar,
+                                const QString &status)
+{
+    QSignalSpy finished(&runner, &ProcessRunner::finished);
+    runner.RunAndWait(request, 0, bar, status, 50, 2);
+    if (finished.isEmpty() && !finished.wait(20000))
+        return -12345;
+    return finished.constFirst().constFirst().toInt();
+}
+
+void TestProcessRunner::exitCodes_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("success") << QStringLiteral("exit 0") << 0;
+    QTest::newRow("failure") << QStringLiteral("exit 1") << 1;
+    QTest::newRow("other code") << QStringLiteral("exit 77") << 77;
+    QTest::newRow("killed by a signal") << QStringLiteral("kill -9 $$") << -1;
+}
+
+void TestProcessRunner::exitCodes()
+{
+    QFETCH(QString, body);
+    QFETCH(int, expected);
+    ProcessRunner runner;
+    RecordingBar bar;
+    QCOMPARE(runToEnd(runner, {script(QStringLiteral("tool"), body), {}, {}, {}}, &bar), expected);
+    QCOMPARE(bar.text(), QStringLiteral("Processing: a.jpg"));
+    QVERIFY(bar.values.isEmpty());
+    QVERIFY(!runner.isRunning());
+}
+
+void TestProcessRunner::cannotStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("errorNumber");
+    QTest::newRow("missing") << QStringLiteral("missing") << 53;
+    QTest::newRow("not executable") << QStringLiteral("plain") << 70;
+    QTest::newRow("a folder") << QStringLiteral("folder") << 70;
+}
+
+void TestProcessRunner::cannotStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, errorNumber);
+    QString program = m_dir->filePath(kind);
+    if (kind == QStringLiteral("plain")) {
+        QFile file(program);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n");
+    } else if (kind == QStringLiteral("folder")) {
+        QDir(m_dir->path()).mkdir(kind);
+    }
+    ProcessRunner runner;
+    RecordingBar bar;
+    QCOMPARE(runToEnd(runner, {program, {}, {}, {}}, &bar), ProcessRunner::StartErrorBase + errorNumber);
+    QVERIFY(ProcessRunner::StartErrorBase + errorNumber < 0);
+    QVERIFY2(bar.texts.isEmpty(), "the bar must stay as it was");
+    QVERIFY(bar.values.isEmpty());
+}
+
+void TestProcessRunner::longWaitShowsRounds()
+{
+    ProcessRunner runner;
+    runner.setRoundInterval(1);
+    RecordingBar bar;
+    const QString tool = script(QStringLiteral("slow"), QStringLiteral("sleep 1"));
+    QCOMPARE(runToEnd(runner, {tool, {}, {}, {}}, &bar), 0);
+    QVERIFY2(runner.rounds() >= 60, qPrintable(QString::number(runner.rounds())));
+    QCOMPARE(bar.texts.first(), QStringLiteral("Processing: a.jpg, Please wait.. 0"));
+    QCOMPARE(bar.texts.at(1), QStringLiteral("Processing: a.jpg, Please wait.. 1"));
+    QCOMPARE(bar.values.first(), 50.0); // round 50 sets the base value
+    QCOMPARE(bar.text(), QStringLiteral("Processing: a.jpg"));
+
+    RecordingBar emptyStatus;
+    QCOMPARE(runToEnd(runner, {tool, {}, {}, {}}, &emptyStatus, QString()), 0);
+    QCOMPARE(emptyStatus.texts.first(), QStringLiteral("Please wait.. 0"));
+    QCOMPARE(emptyStatus.text(), QStringLiteral("Progress Bar"));
+}
+
+void TestProcessRunner::noBarTouchesNothing()
+{
+    ProcessRunner runner;
+    runner.setRoundInterval(1);
+    QCOMPARE(runToEnd(runner, {script(QStringLiteral("slow"), QStringLiteral("sleep 0.3")), {}, {}, {}}, nullptr), 0);
+    QCOMPARE(runner.rounds(), 0);
+}
+
+void TestProcessRunner::argumentsArePassedUnchanged()
+{
+    const QString record = m_dir->filePath(QStringLiteral("args"));
+    const QString tool = script(QStringLiteral("record"),
+                                QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'; pwd >> '%1'; "
+                                               "echo 'Error: oops' >&2")
+                                    .arg(record));
+    const QStringList arguments{QStringLiteral("-all="), QStringLiteral("a b"), QStringLiteral("$(touch x)"),
+                                QStringLiteral("\"q\";|&")};
+    ProcessRunner runner;
+    const QString errors = m_dir->filePath(QStringLiteral("errors"));
+    QCOMPARE(runToEnd(runner, {tool, arguments, QDir::rootPath(), errors}, nullptr), 0);
+    QCOMPARE(QString::fromUtf8(readAll(record)), arguments.join(u'\n') + QStringLiteral("\n/\n"));
+    QCOMPARE(readAll(errors), QByteArray("Error: oops\n"));
+}
+
+void TestProcessRunner::destroyingLeavesTheProcessRunning()
+{
+    const QString marker = m_dir->filePath(QStringLiteral("finished"));
+    const QString tool = script(QStringLiteral("late"), QStringLiteral("sleep 0.5; touch '%1'").arg(marker));
+    {
+        ProcessRunner runner;
+        runner.RunAndWait({tool, {}, {}, {}}, 0, nullptr, QString(), 0, 1);
+        QVERIFY(runner.isRunning());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+}
+
+QTEST_GUILESS_MAIN(TestProcessRunner)
+#include "tst_processrunner.moc"
