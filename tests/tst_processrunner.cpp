@@ -6,33 +6,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-class RecordingBar : public ProgressDisplay
-{
-public:
-    double value() const override { return m_value; }
-    void setValue(double value) override
-    {
-        m_value = value;
-        values.append(value);
-    }
-    QString text() const override { return m_text; }
-    void setText(const QString &text) override
-    {
-        m_text = text;
-        texts.append(text);
-    }
-
-    QList<double> values;
-    QStringList texts;
-
-private:
-    double m_value = 0;
-    QString m_text = QStringLiteral("Processing: a.jpg");
-};
-
-} // namespace
 
 class TestProcessRunner : public QObject
 {
@@ -99,6 +72,8 @@ void TestProcessRunner::exitCodes()
     QFETCH(int, expected);
     ProcessRunner runner;
     RecordingBar bar;
+    bar.setText(QStringLiteral("Processing: a.jpg"));
+    bar.texts.clear();
     QCOMPARE(runToEnd(runner, {script(QStringLiteral("tool"), body), {}, {}, {}}, &bar), expected);
     QCOMPARE(bar.text(), QStringLiteral("Processing: a.jpg"));
     QVERIFY(bar.values.isEmpty());

@@ -56,6 +56,18 @@ QStringList ScriptedPrompts::texts(const QString &kind) const
     return result;
 }
 
+void RecordingBar::setValue(double value)
+{
+    m_value = value;
+    values.append(value);
+}
+
+void RecordingBar::setText(const QString &text)
+{
+    m_text = text;
+    texts.append(text);
+}
+
 TemporaryTemp::TemporaryTemp()
     : m_oldTemp(qgetenv("TEMP"))
     , m_hadTemp(qEnvironmentVariableIsSet("TEMP"))

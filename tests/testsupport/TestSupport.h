@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Prompts.h"
+#include "run/ProgressDisplay.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,23 @@ public:
     QString lastDefaultText;
     QString lastStartFolder;
     std::function<void()> onMessage; // runs inside the box, as a user would act while it shows
+};
+
+// A progress bar that remembers every value and caption it was given.
+class RecordingBar : public ProgressDisplay
+{
+public:
+    double value() const override { return m_value; }
+    void setValue(double value) override;
+    QString text() const override { return m_text; }
+    void setText(const QString &text) override;
+
+    QList<double> values;
+    QStringList texts;
+
+private:
+    double m_value = 0;
+    QString m_text = QStringLiteral("Progress Bar");
 };
 
 // A temporary folder that also serves as $TEMP, so that the run's tool folder
