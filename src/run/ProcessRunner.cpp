@@ -15,12 +15,12 @@ constexpr int FileNotFound = 53;
 constexpr int PermissionDenied = 70;
 constexpr int InvalidCall = 5;
 
-// Processes that outlived their runner. Keeping them reachable tells leak
-// checkers that they are kept on purpose.
+// Processes that outlived their runner. The list is never freed, so leak
+// checkers see them as kept on purpose.
 std::vector<QProcess *> &abandonedProcesses()
 {
-    static std::vector<QProcess *> processes;
-    return processes;
+    static auto *processes = new std::vector<QProcess *>;
+    return *processes;
 }
 
 int startErrorNumber(const QString &program)
