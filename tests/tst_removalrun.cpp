@@ -89,6 +89,7 @@ private Q_SLOTS:
     void notARegularFile();
     void privateSourceGivesPrivateCopy();
     void existingCopyIsKept();
+    void readOnlyFolder();
     void unsafeToolFolder_data();
     void unsafeToolFolder();
     void exiftoolMissing();
@@ -321,6 +322,23 @@ void TestRemovalRun::existingCopyIsKept()
     QVERIFY(m_run->failures().at(0).reason.contains(QStringLiteral("already exists")));
     QVERIFY(m_run->failures().at(1).reason.contains(QStringLiteral("already exists")));
     QCOMPARE(filesBelow(m_pictures->path()).size(), 4);
+}
+
+void TestRemovalRun::readOnlyFolder()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may write into any folder");
+    const QString log = m_temp->filePath(QStringLiteral("calls"));
+    m_temp->installStandInTool(standInTool(log));
+    const QString source = copyCorpus({QStringLiteral("Nikon.jpg")}, m_pictures->path()).first();
+    QVERIFY(QFile::setPermissions(m_pictures->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    m_list.append(source);
+    runToEnd();
+    QFile::setPermissions(m_pictures->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!QFile::exists(log));
+    QCOMPARE(m_run->failures().size(), 1);
+    QVERIFY(m_run->failures().first().reason.contains(QStringLiteral("is read-only for you")));
 }
 
 void TestRemovalRun::unsafeToolFolder_data()

@@ -94,6 +94,11 @@ QString refusalFor(const QString &source)
         return QStringLiteral("It is a folder, not an image file");
     if (!S_ISREG(info.st_mode))
         return QStringLiteral("It is not a regular file (a pipe, socket or device), so it was not opened");
+    const QString folder = QFileInfo(source).absolutePath();
+    if (::access(nativePath(folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("The folder %1 is read-only for you, so no clean copy can be written beside the "
+                              "image. Copy the image into one of your own folders and clean it there.")
+            .arg(folder);
     return {};
 }
 
