@@ -37,6 +37,8 @@ void TestHoverPointers::init()
     m_form = new Form1(std::make_unique<ScriptedPrompts>(), m_programFolder->path());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    // Off every window: the platform sends no move to where the pointer already is.
+    QCursor::setPos(-1000, -1000);
 }
 
 void TestHoverPointers::cleanup()

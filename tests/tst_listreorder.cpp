@@ -23,6 +23,7 @@ private Q_SLOTS:
     void samePathChangesNothing();
     void jumpSwapsOnlyTwoRows();
     void movesWithoutPressChangeNothing();
+    void releaseElsewhereEndsTheDrag();
     void dragAfterTheRowWasRemoved();
     void dragWhileBusy();
     void dragPointer_data();
@@ -40,6 +41,7 @@ private:
     [[nodiscard]] QPoint rowCentre(int row) const;
     void press(int row);
     void moveTo(int row);
+    void hoverTo(int row);
     void release();
     [[nodiscard]] int selectedRow() const;
     [[nodiscard]] int firstVisibleRow() const;
@@ -121,6 +123,14 @@ void TestListReorder::moveTo(int row)
     QTest::mouseMove(m_view->viewport(), rowCentre(row));
 }
 
+// A move without a mouse button goes through the platform's pointer, which
+// sends nothing when it is already there (as after an earlier test).
+void TestListReorder::hoverTo(int row)
+{
+    QCursor::setPos(-1000, -1000);
+    QTest::mouseMove(m_view->viewport(), rowCentre(row));
+}
+
 void TestListReorder::release()
 {
     QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, QCursor::pos());
@@ -187,10 +197,27 @@ void TestListReorder::movesWithoutPressChangeNothing()
     fill(paths(QStringLiteral("ABC")));
     press(2);
     release();
-    moveTo(1);
-    moveTo(0);
+    hoverTo(1);
+    hoverTo(0);
     QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ABC")));
     QCOMPARE(selectedRow(), 2);
+}
+
+void TestListReorder::releaseElsewhereEndsTheDrag()
+{
+    createWindow(builtDragIcon());
+    fill(paths(QStringLiteral("ABC")));
+    press(2);
+    moveTo(1);
+    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ACB")));
+    // The release goes to another window, as to a box that opened meanwhile.
+    QWidget box;
+    QTest::mouseRelease(&box, Qt::LeftButton);
+    QVERIFY(m_form->findChild<ListReorder *>()->ListMouseDown());
+    hoverTo(0); // no button held any more
+    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ACB")));
+    QVERIFY(!m_form->findChild<ListReorder *>()->ListMouseDown());
+    QVERIFY(!m_view->viewport()->testAttribute(Qt::WA_SetCursor));
 }
 
 void TestListReorder::dragAfterTheRowWasRemoved()
@@ -270,7 +297,7 @@ void TestListReorder::pointerOverTheList()
     createWindow(builtDragIcon());
     fill(paths(QStringLiteral("AB")));
     m_form->pointer().setShape(before);
-    moveTo(1); // no button held
+    hoverTo(1); // no button held
     QCOMPARE(m_form->pointer().shape(), after);
     m_form->pointer().setShape(before);
     press(0);

@@ -92,7 +92,7 @@ void FileListView::mousePressEvent(QMouseEvent *event)
 
 void FileListView::mouseMoveEvent(QMouseEvent *event)
 {
-    Q_EMIT mouseMoved(event->position().toPoint(), qFloor(event->globalPosition().y()));
+    Q_EMIT mouseMoved(event->buttons(), event->position().toPoint(), qFloor(event->globalPosition().y()));
     // With a button held the row follows the window's reordering alone; the
     // view's own drag selection and edge scrolling would fight it.
     if (event->buttons() == Qt::NoButton)

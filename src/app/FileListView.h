@@ -24,7 +24,7 @@ Q_SIGNALS:
     void rowMoveRequested(int step);
     void mousePressed();
     // pos in the list's own coordinates, screenY on the whole screen.
-    void mouseMoved(const QPoint &pos, int screenY);
+    void mouseMoved(Qt::MouseButtons buttons, const QPoint &pos, int screenY);
     void mouseReleased();
     void listDoubleClicked();
 

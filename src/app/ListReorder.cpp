@@ -50,10 +50,14 @@ void ListReorder::ListView1_ItemClick()
     m_DragItem = selected.isEmpty() ? QPersistentModelIndex() : QPersistentModelIndex(selected.first());
 }
 
-void ListReorder::ListView1_MouseMove(const QPoint &pos, int screenY)
+void ListReorder::ListView1_MouseMove(Qt::MouseButtons buttons, const QPoint &pos, int screenY)
 {
     if (!m_pointer.isBusy())
         m_pointer.setShape(WindowPointer::Default);
+    // A box that opens during a drag (the run's "Done.", say) takes the
+    // release; without this a plain move over the list would go on swapping.
+    if (m_ListMouseDown && buttons == Qt::NoButton)
+        ListView1_MouseUp();
     if (!m_ListMouseDown)
         return;
     const QModelIndex hovered = m_view.indexAt(pos);

@@ -30,7 +30,7 @@ public:
 
     void ListView1_MouseDown();
     void ListView1_ItemClick();
-    void ListView1_MouseMove(const QPoint &pos, int screenY);
+    void ListView1_MouseMove(Qt::MouseButtons buttons, const QPoint &pos, int screenY);
     void ListView1_MouseUp();
     // Ctrl+Up / Ctrl+Down: swaps the selected row with its neighbour.
     void moveSelectedRow(int step);
