@@ -1,5 +1,6 @@
 #include "app/DialogPrompts.h"
 #include "app/Form1.h"
+#include "app/core/ErrorTrap.h"
 #include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
 #include "testsupport/TestSupport.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void initTestCase();
     void answers_data();
     void answers();
+    void failingDialogIsReported();
     void filtersMatchAnyCase_data();
     void filtersMatchAnyCase();
     void realDialog();
@@ -45,6 +47,16 @@ QStringList names(const char *joined)
 {
     return QString::fromUtf8(joined).split(u'|', Qt::SkipEmptyParts);
 }
+
+// A dialog that cannot be shown.
+class BrokenDialogPrompts : public ScriptedPrompts
+{
+public:
+    QStringList chooseFiles(const QString &, const QStringList &) override
+    {
+        throw AppError(QStringLiteral("No dialog today"));
+    }
+};
 
 // The patterns of a filter as Qt, GTK and the desktop portal take them.
 QStringList patternsOf(const QString &filter)
@@ -108,6 +120,18 @@ void TestFileDialog::answers()
     QCOMPARE(asked->texts(QStringLiteral("files")),
              QStringList{QStringLiteral("Add File(s) - Hold Ctrl to select multiple files")});
     QCOMPARE(asked->lastFilters, FileDialogIntake::nameFilters());
+}
+
+void TestFileDialog::failingDialogIsReported()
+{
+    BrokenDialogPrompts prompts;
+    FileList list;
+    list.append(QStringLiteral("/pics/a.jpg"));
+    FileDialogIntake(prompts, list).PushButton1_Click();
+    QCOMPARE(list.paths(), names("/pics/a.jpg"));
+    QCOMPARE(prompts.texts(QStringLiteral("error")),
+             QStringList{errorReportText(QStringLiteral("No dialog today"),
+                                         QStringLiteral("Tessoran2021/08/31.Form1.PushButton1_Click"), 112)});
 }
 
 void TestFileDialog::filtersMatchAnyCase_data()
