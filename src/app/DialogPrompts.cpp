@@ -57,6 +57,9 @@ QStringList DialogPrompts::chooseFiles(const QString &title, const QStringList &
 {
     QFileDialog dialog(m_owner, title);
     dialog.setFileMode(QFileDialog::ExistingFiles);
+    // The patterns may spell letters as classes ("*.[jJ][pP][gG]"); the choice
+    // reads better by its name alone, as desktop dialogs show it anyway.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted)
         return {};

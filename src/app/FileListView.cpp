@@ -2,8 +2,13 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QUrl>
+#include <QtMath>
 
 namespace {
 
@@ -34,6 +39,8 @@ FileListView::FileListView(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragDropMode(QAbstractItemView::DropOnly);
     setAcceptDrops(true);
+    // Moves without a button matter too: they reset the window's pointer.
+    viewport()->setMouseTracking(true);
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent *event)
@@ -63,4 +70,71 @@ void FileListView::dropEvent(QDropEvent *event)
     }
     event->acceptProposedAction();
     Q_EMIT pathsDropped(paths);
+}
+
+void FileListView::keyPressEvent(QKeyEvent *event)
+{
+    const bool moveKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (moveKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        Q_EMIT rowMoveRequested(event->key() == Qt::Key_Up ? -1 : 1);
+        event->accept();
+        return;
+    }
+    Q_EMIT keyPressed(event->key(), event->modifiers());
+    QTreeView::keyPressEvent(event);
+}
+
+void FileListView::mousePressEvent(QMouseEvent *event)
+{
+    Q_EMIT mousePressed();
+    QTreeView::mousePressEvent(event); // selects the row and emits pressed()
+}
+
+void FileListView::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT mouseMoved(event->buttons(), event->position().toPoint(), qFloor(event->globalPosition().y()));
+    // With a button held the row follows the window's reordering alone; the
+    // view's own drag selection and edge scrolling would fight it.
+    if (event->buttons() == Qt::NoButton)
+        QTreeView::mouseMoveEvent(event);
+}
+
+void FileListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    Q_EMIT mouseReleased();
+}
+
+void FileListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    Q_EMIT mousePressed();
+    QTreeView::mouseDoubleClickEvent(event);
+    Q_EMIT listDoubleClicked();
+}
+
+bool FileListView::isCutShort(const QModelIndex &index) const
+{
+    const QRect cell = visualRect(index);
+    const QRect visible = cell.intersected(viewport()->rect());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = cell;
+    const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    return cell.left() < 0 || visible.width() < needed;
+}
+
+bool FileListView::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeView::viewportEvent(event);
+    // The full path where a row is cut short; elsewhere the list's own hint.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && isCutShort(index))
+        return QTreeView::viewportEvent(event);
+    if (toolTip().isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), toolTip(), this);
+    return true;
 }

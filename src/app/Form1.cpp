@@ -3,6 +3,11 @@
 #include "CaptionProgressBar.h"
 #include "DialogPrompts.h"
 #include "FileListView.h"
+#include "HoverPointers.h"
+#include "KeyboardAccess.h"
+#include "ListEditing.h"
+#include "ListReorder.h"
+#include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
 #include "run/RemovalRun.h"
 
@@ -62,6 +67,7 @@ void Form1::createWidgets()
     m_progressBar = new CaptionProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_removalRun = new RemovalRun(*m_fileList, *m_progressBar, m_pointer, *m_prompts, this);
+    KeyboardAccess::setUp(this);
 }
 
 void Form1::placeWidgets()
@@ -84,6 +90,16 @@ void Form1::connectSignals()
     connect(m_listView, &FileListView::pathsDropped, m_fileList,
             qOverload<const QStringList &>(&FileList::append));
     connect(&m_pointer, &WindowPointer::shapeChanged, this, &Form1::showPointer);
+    connect(m_addFilesButton, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    auto *listEditing = new ListEditing(*m_listView, *m_fileList, m_pointer, *m_prompts, this);
+    connect(m_clearButton, &QPushButton::clicked, listEditing, &ListEditing::PushButton4_Click);
+    new ListReorder(*m_listView, *m_fileList, m_pointer, m_programFolder + QStringLiteral("/drag.ico"), this);
+    auto *hoverPointers = new HoverPointers(m_pointer, this);
+    hoverPointers->watchBackground(this);
+    hoverPointers->watchBackground(m_progressBar);
+    for (QPushButton *button :
+         {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton})
+        hoverPointers->watchButton(button);
 }
 
 void Form1::Form_Load()
@@ -92,6 +108,11 @@ void Form1::Form_Load()
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
     m_fileList->setHeaderText(QStringLiteral("JPG/PNG File(s)"));
     m_listView->header()->resizeSection(0, 6500 / TwipsPerPixel);
+}
+
+void Form1::PushButton1_Click()
+{
+    FileDialogIntake(*m_prompts, *m_fileList).PushButton1_Click();
 }
 
 void Form1::PushButton2_Click()

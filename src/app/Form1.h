@@ -33,6 +33,7 @@ public:
     [[nodiscard]] SettingsStore &settings() const { return *m_settings; }
     [[nodiscard]] const QString &programFolder() const { return m_programFolder; }
 
+    void PushButton1_Click();
     void PushButton2_Click();
 
 protected:

@@ -1,0 +1,234 @@
+#include "app/FileListView.h"
+#include "app/Form1.h"
+#include "filelist/FileList.h"
+#include "testsupport/TestSupport.h"
+
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Removing rows: Delete (with any modifier keys), double-click and "Clear List",
+// none of which may act while the window shows the hourglass.
+class TestListEditing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keys_data();
+    void keys();
+    void deleteSelectsTheNextRow();
+    void deleteWithoutSelection();
+    void doubleClick_data();
+    void doubleClick();
+    void clearList_data();
+    void clearList();
+    void emptyList();
+
+private:
+    void fill(const QStringList &paths);
+    void selectRow(int row);
+    void doubleClickRow(int row);
+    [[nodiscard]] int selectedRow() const;
+
+    QTemporaryDir *m_programFolder = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
+    Form1 *m_form = nullptr;
+    FileListView *m_view = nullptr;
+};
+
+namespace {
+
+const QStringList ThreePaths{QStringLiteral("/pics/a.jpg"), QStringLiteral("/pics/b.jpg"),
+                             QStringLiteral("/pics/c.jpg")};
+
+} // namespace
+
+void TestListEditing::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestListEditing::init()
+{
+    m_programFolder = new QTemporaryDir;
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts = prompts.get();
+    m_form = new Form1(std::move(prompts), m_programFolder->path());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_view = m_form->findChild<FileListView *>(QStringLiteral("ListView1"));
+    QVERIFY(m_view);
+    m_view->setFocus();
+}
+
+void TestListEditing::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+    delete m_programFolder;
+    m_programFolder = nullptr;
+}
+
+void TestListEditing::fill(const QStringList &paths)
+{
+    m_form->fileList().append(paths);
+}
+
+void TestListEditing::selectRow(int row)
+{
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {},
+                      m_view->visualRect(m_form->fileList().index(row)).center());
+    QCOMPARE(selectedRow(), row);
+}
+
+void TestListEditing::doubleClickRow(int row)
+{
+    // What a real double-click delivers: press, release, double-click, release.
+    const QPoint centre = m_view->visualRect(m_form->fileList().index(row)).center();
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, centre);
+}
+
+int TestListEditing::selectedRow() const
+{
+    const QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    return selected.size() == 1 ? selected.first().row() : -1;
+}
+
+void TestListEditing::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList withoutB{ThreePaths.at(0), ThreePaths.at(2)};
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << false << withoutB;
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+                                  << withoutB;
+    QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                                 << withoutB;
+    QTest::newRow("Alt+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::AltModifier) << false
+                                << withoutB;
+    QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
+                                   << withoutB;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << false << ThreePaths;
+    QTest::newRow("Shift+Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                     << false << ThreePaths;
+    QTest::newRow("X") << int(Qt::Key_X) << Qt::KeyboardModifiers() << false << ThreePaths;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                            << ThreePaths;
+    QTest::newRow("Alt+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::AltModifier) << false << ThreePaths;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << ThreePaths;
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers() << false << ThreePaths;
+    QTest::newRow("Delete while busy") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << true << ThreePaths;
+    QTest::newRow("Shift+Delete while busy")
+        << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << ThreePaths;
+}
+
+void TestListEditing::keys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, busy);
+    QFETCH(QStringList, expected);
+    fill(ThreePaths);
+    selectRow(1);
+    if (busy)
+        m_form->pointer().setShape(WindowPointer::Hourglass);
+    QTest::keyClick(m_view, Qt::Key(key), modifiers);
+    QCOMPARE(m_form->fileList().paths(), expected);
+    QVERIFY2(m_prompts->asked.isEmpty(), qPrintable(m_prompts->texts(QStringLiteral("error")).join(u'\n')));
+    QCOMPARE(m_form->pointer().shape(), busy ? WindowPointer::Hourglass : WindowPointer::Default);
+}
+
+void TestListEditing::deleteSelectsTheNextRow()
+{
+    fill(ThreePaths);
+    selectRow(0);
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    QCOMPARE(selectedRow(), 0);
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    QCOMPARE(m_form->fileList().paths(), QStringList{ThreePaths.at(2)});
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    QCOMPARE(m_form->fileList().count(), 0);
+    QVERIFY(m_prompts->asked.isEmpty());
+}
+
+void TestListEditing::deleteWithoutSelection()
+{
+    fill(ThreePaths);
+    m_view->clearSelection();
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    QCOMPARE(m_form->fileList().paths(), ThreePaths);
+}
+
+void TestListEditing::doubleClick_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("first row") << 0 << false << QStringList{ThreePaths.at(1), ThreePaths.at(2)};
+    QTest::newRow("last row") << 2 << false << QStringList{ThreePaths.at(0), ThreePaths.at(1)};
+    QTest::newRow("while busy") << 1 << true << ThreePaths;
+}
+
+void TestListEditing::doubleClick()
+{
+    QFETCH(int, row);
+    QFETCH(bool, busy);
+    QFETCH(QStringList, expected);
+    fill(ThreePaths);
+    if (busy)
+        m_form->pointer().setShape(WindowPointer::Hourglass);
+    doubleClickRow(row);
+    QCOMPARE(m_form->fileList().paths(), expected);
+    QVERIFY(m_prompts->asked.isEmpty());
+}
+
+void TestListEditing::clearList_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("three rows") << 3 << false << 0;
+    QTest::newRow("one row") << 1 << false << 0;
+    QTest::newRow("many rows") << 20000 << false << 0;
+    QTest::newRow("while busy") << 3 << true << 3;
+}
+
+void TestListEditing::clearList()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, busy);
+    QFETCH(int, expected);
+    QStringList paths;
+    for (int row = 0; row < rows; ++row)
+        paths.append(QStringLiteral("/pics/%1.jpg").arg(row));
+    fill(paths);
+    selectRow(0);
+    if (busy)
+        m_form->pointer().setShape(WindowPointer::Hourglass);
+    auto *button = m_form->findChild<QPushButton *>(QStringLiteral("PushButton4"));
+    QCOMPARE(button->text(), QStringLiteral("Clear List"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_form->fileList().count(), expected);
+    QVERIFY2(m_prompts->asked.isEmpty(), "Clear List asks nothing and reports nothing");
+}
+
+void TestListEditing::emptyList()
+{
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("PushButton4")), Qt::LeftButton);
+    QCOMPARE(m_form->fileList().count(), 0);
+    QVERIFY(m_prompts->asked.isEmpty());
+}
+
+QTEST_MAIN(TestListEditing)
+#include "tst_listediting.moc"
