@@ -46,6 +46,17 @@ QTreeView#ListView1 {
     selection-color: #ffffff;
 }
 
+QTreeView#ListView1::item {
+    padding: 1px 2px;
+}
+
+QHeaderView {
+    background-color: #f1f4f7;
+    border: none;
+    border-top-left-radius: 6px;
+    border-top-right-radius: 6px;
+}
+
 QHeaderView::section {
     color: #3e4c59;
     background-color: #f1f4f7;
