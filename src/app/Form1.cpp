@@ -1,26 +1,49 @@
 #include "Form1.h"
 
+#include "ApplicationIcon.h"
 #include "CaptionProgressBar.h"
+#include "CursorFile.h"
+#include "DesktopFolderOpener.h"
 #include "DialogPrompts.h"
 #include "FileListView.h"
 #include "HoverPointers.h"
 #include "KeyboardAccess.h"
 #include "ListEditing.h"
 #include "ListReorder.h"
+#include "Skin.h"
+#include "app/core/ApplicationTitle.h"
+#include "app/core/ErrorTrap.h"
+#include "app/core/SampleFiles.h"
 #include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
 #include "run/RemovalRun.h"
+#include "run/ToolFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdlib>
 
 namespace {
 
 constexpr int TwipsPerPixel = 15;
+
+const QString ListHint = QStringLiteral(
+    "Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to "
+    "reveal full names.");
+
+QFont arialBold(qreal pointSize)
+{
+    // Debian has no Arial; fontconfig gives the metric-compatible Liberation Sans.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
 
 QRect fromTwips(int left, int top, int width, int height)
 {
@@ -41,13 +64,16 @@ Form1::Form1(std::unique_ptr<Prompts> prompts, const QString &programFolder, QWi
     : QWidget(parent)
     , m_prompts(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>(this))
     , m_settings(std::make_unique<SettingsStore>())
+    , m_folderOpener(std::make_unique<DesktopFolderOpener>())
     , m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     createWidgets();
     placeWidgets();
+    styleWidgets();
     connectSignals();
     Form_Load();
+    centreOnScreen();
 }
 
 Form1::~Form1() = default;
@@ -100,13 +126,64 @@ void Form1::connectSignals()
     for (QPushButton *button :
          {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton})
         hoverPointers->watchButton(button);
+    connect(m_samplesButton, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+}
+
+// The designed look: white background, Arial 9 pt bold, the buttons larger.
+void Form1::styleWidgets()
+{
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setFont(arialBold(9));
+    m_listView->setFont(arialBold(9));
+    for (QPushButton *button : {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton})
+        button->setFont(arialBold(11.25));
+    m_listView->setToolTip(ListHint);
+}
+
+void Form1::centreOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    move(available.center() - QPoint(width() / 2, height() / 2));
 }
 
 void Form1::Form_Load()
 {
-    setWindowTitle(QStringLiteral("Kelvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
+    ErrorTrap trap(*m_prompts, form1Procedure("Form_Load"));
+    trap.run(100, [this] { ApplySkin(*this, m_programFolder); });
+    trap.run(102, [this] { setWindowTitle(ProductTitle); });
+    trap.run(104, [this] { setWindowIcon(applicationIcon()); });
+    trap.run(106, [this] { SetApplicationTitle(); });
+    trap.run(108, [this] { loadHandCursor(); });
+    trap.run(110, [this] { recordSamplesOnFirstStart(); });
+    trap.run(112, [this] { addListColumn(); });
+}
+
+// Message boxes that name no caption of their own show this title.
+void Form1::SetApplicationTitle()
+{
+    QApplication::setApplicationDisplayName(applicationTitle(ProductTitle));
+}
+
+void Form1::loadHandCursor()
+{
+    const QString path = QDir(m_programFolder).filePath(QStringLiteral("HAND-M.CUR"));
+    if (FileExists(path))
+        m_handCursor = loadCursorFile(path);
+}
+
+void Form1::recordSamplesOnFirstStart()
+{
+    if (m_settings->snapshot().isEmpty())
+        SampleFiles(*m_settings, m_programFolder).TakeSampleSnapshot();
+}
+
+void Form1::addListColumn()
+{
     m_fileList->setHeaderText(QStringLiteral("JPG/PNG File(s)"));
+    m_listView->header()->setStretchLastSection(false);
     m_listView->header()->resizeSection(0, 6500 / TwipsPerPixel);
 }
 
@@ -120,10 +197,27 @@ void Form1::PushButton2_Click()
     m_removalRun->PushButton2_Click();
 }
 
+void Form1::PushButton5_Click()
+{
+    ErrorTrap trap(*m_prompts, form1Procedure("PushButton5_Click"));
+    trap.run(100, [this] {
+        SampleFiles(*m_settings, m_programFolder).LoadSampleFiles(*m_fileList, *m_prompts, *m_folderOpener);
+    });
+}
+
+void Form1::setFolderOpener(std::unique_ptr<FolderOpener> opener)
+{
+    m_folderOpener = std::move(opener);
+}
+
 void Form1::showPointer(WindowPointer::Shape shape)
 {
     if (shape == WindowPointer::Hourglass)
         setCursor(Qt::WaitCursor);
+    else if (shape == WindowPointer::Arrow)
+        setCursor(Qt::ArrowCursor);
+    else if (shape == WindowPointer::Custom && m_handCursor)
+        setCursor(*m_handCursor);
     else
         unsetCursor();
 }
@@ -133,5 +227,10 @@ void Form1::closeEvent(QCloseEvent *event)
     // Closing ends the program at once, also during a run; a running ExifTool
     // is left to finish its copy.
     event->accept();
+    Form_Unload();
+}
+
+void Form1::Form_Unload()
+{
     QApplication::quit();
 }

@@ -4,13 +4,16 @@
 #include "app/core/SettingsStore.h"
 #include "app/core/WindowPointer.h"
 
+#include <QCursor>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CaptionProgressBar;
 class FileList;
 class FileListView;
+class FolderOpener;
 class QPushButton;
 class RemovalRun;
 
@@ -35,6 +38,11 @@ public:
 
     void PushButton1_Click();
     void PushButton2_Click();
+    void PushButton5_Click();
+
+    // Where "Load Sample/Example Files" shows the Samples folder; tests put a recorder here.
+    void setFolderOpener(std::unique_ptr<FolderOpener> opener);
+    [[nodiscard]] bool hasHandCursor() const { return m_handCursor.has_value(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,11 +51,20 @@ private:
     void createWidgets();
     void placeWidgets();
     void connectSignals();
+    void styleWidgets();
+    void centreOnScreen();
     void Form_Load();
+    void SetApplicationTitle();
+    void loadHandCursor();
+    void recordSamplesOnFirstStart();
+    void addListColumn();
+    void Form_Unload();
     void showPointer(WindowPointer::Shape shape);
 
     std::unique_ptr<Prompts> m_prompts;
     std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<FolderOpener> m_folderOpener;
+    std::optional<QCursor> m_handCursor;
     QString m_programFolder;
     WindowPointer m_pointer;
     FileList *m_fileList = nullptr;

@@ -14,14 +14,10 @@ const QString DefaultExtension = QStringLiteral("jpg");
 
 } // namespace
 
-SettingsStore::SettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Halvick"),
-                                             QStringLiteral("Kelvane")))
-{
-}
+SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(const QString &iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : m_iniFile(iniFile)
 {
 }
 
@@ -59,19 +55,35 @@ void SettingsStore::setSnapshot(const QString &value)
 
 QString SettingsStore::fileName() const
 {
-    return m_settings->fileName();
+    return open()->fileName();
+}
+
+std::unique_ptr<QSettings> SettingsStore::open() const
+{
+    if (!m_iniFile.isEmpty())
+        return std::make_unique<QSettings>(m_iniFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Halvick"),
+                                       QStringLiteral("Kelvane"));
 }
 
 QString SettingsStore::read(const QString &key, const QString &defaultValue) const
 {
-    m_settings->sync();
-    return m_settings->value(key, defaultValue).toString();
+    return open()->value(key, defaultValue).toString();
 }
 
 void SettingsStore::write(const QString &key, const QString &value)
 {
-    m_settings->setValue(key, value);
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        throw AppError(QStringLiteral("Cannot save the setting \"%1\" in %2").arg(key, m_settings->fileName()));
+    const std::unique_ptr<QSettings> settings = open();
+    const QVariant stored = settings->value(key);
+    settings->setValue(key, value);
+    settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return;
+    // Qt keeps an unwritten change pending for the next write; take it back so
+    // that reads go on showing what the store holds.
+    if (stored.isValid())
+        settings->setValue(key, stored);
+    else
+        settings->remove(key);
+    throw AppError(QStringLiteral("Cannot save the setting \"%1\" in %2").arg(key, settings->fileName()));
 }

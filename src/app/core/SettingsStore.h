@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 class QSettings;
@@ -9,7 +8,8 @@ class QSettings;
 // The three values Kelvane remembers between starts, per user, as text:
 // organisation "Halvick", application "Kelvane", INI format in the user's
 // configuration folder. Every read goes to the store, since another running
-// copy may have written it since; the last write wins.
+// copy may have written it since; the last write wins. Each access opens the
+// store afresh, so that one failed write does not mark later ones as failed.
 class SettingsStore
 {
 public:
@@ -31,9 +31,10 @@ public:
     [[nodiscard]] QString fileName() const;
 
 private:
+    [[nodiscard]] std::unique_ptr<QSettings> open() const;
     [[nodiscard]] QString read(const QString &key, const QString &defaultValue) const;
-    // Throws AppError when the store cannot be written.
+    // Throws AppError when the store cannot be written; the stored value stays.
     void write(const QString &key, const QString &value);
 
-    std::unique_ptr<QSettings> m_settings;
+    QString m_iniFile; // empty: the user's configuration folder
 };

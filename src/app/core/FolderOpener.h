@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Shows a folder to the user in the desktop's file manager. Tests put a
+// recorder in its place so that no file manager opens.
+class FolderOpener
+{
+public:
+    virtual ~FolderOpener() = default;
+
+    // False when the desktop could not open the folder.
+    virtual bool openFolder(const QString &folder) = 0;
+};
