@@ -9,7 +9,7 @@ packages=(
     libimage-exiftool-perl
     fonts-liberation
     xvfb xauth xdotool x11-utils
-    appstream dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root and checks what a package would hold:
+# the program's own folder under lib with a link in bin, the desktop entry,
+# the metainfo and the icons; then starts the installed program from the link.
+set -euo pipefail
+build=$1
+source=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+prefix=$root/usr
+for path in lib/kelvane/kelvane lib/kelvane/HAND-M.CUR lib/kelvane/drag.ico lib/kelvane/x/o.cjs \
+            share/applications/app.kelvane.Kelvane.desktop share/metainfo/app.kelvane.Kelvane.metainfo.xml \
+            share/icons/hicolor/scalable/apps/kelvane.svg share/icons/hicolor/48x48/apps/kelvane.png; do
+    [[ -e $prefix/$path ]] || { echo "missing after install: $path"; exit 1; }
+done
+compgen -G "$prefix/lib/kelvane/Samples/*.jpg" >/dev/null || { echo "no samples installed"; exit 1; }
+[[ $(readlink "$prefix/bin/kelvane") == ../lib/kelvane/kelvane ]] || { echo "bin/kelvane is not a link into lib/kelvane"; exit 1; }
+
+appstreamcli validate --no-net "$source/packaging/app.kelvane.Kelvane.metainfo.xml"
+desktop-file-validate "$source/packaging/app.kelvane.Kelvane.desktop"
+
+# Started through the link, the program must find its folder and keep running.
+export HOME=$root/home XDG_CONFIG_HOME=$root/home/.config QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+status=0
+timeout 3 "$prefix/bin/kelvane" || status=$?
+[[ $status == 124 ]] || { echo "the installed program ended early with status $status"; exit 1; }
+grep -q '^Snapshot=.\+' "$XDG_CONFIG_HOME/Halvick/Kelvane.ini" || { echo "the installed program did not find its samples"; exit 1; }
+echo "install layout, metadata and start-up are fine"
