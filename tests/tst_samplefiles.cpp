@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 class TestSampleFiles : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void loadWithNothingRecordedStillAsks();
     void yesShowsTheSamplesFolder();
     void folderThatCannotBeShownIsReported();
+    void readOnlyProgramFolderUsesTheUsersCopy();
 
 private:
     void makeSamples(const QStringList &names);
@@ -218,6 +221,37 @@ void TestSampleFiles::folderThatCannotBeShownIsReported()
     const QStringList messages = m_prompts.texts(QStringLiteral("message"));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(m_programFolder->filePath(QStringLiteral("Samples"))), qPrintable(messages.first()));
+}
+
+void TestSampleFiles::readOnlyProgramFolderUsesTheUsersCopy()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may write into any folder");
+    makeSamples({QStringLiteral("a.jpg"), QStringLiteral("b.png")});
+    const QString shipped = m_programFolder->filePath(QStringLiteral("Samples"));
+    QVERIFY(QFile::setPermissions(shipped, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString userFolder = m_configuration->filePath(QStringLiteral("data/Samples"));
+    SampleFiles samples(*m_settings, m_programFolder->path(), userFolder);
+    QCOMPARE(samples.folder(), userFolder);
+
+    samples.TakeSampleSnapshot();
+    const QStringList copies{userFolder + QStringLiteral("/a.jpg"), userFolder + QStringLiteral("/b.png")};
+    QCOMPARE(samples.recordedPaths(), copies);
+    QCOMPARE(readAll(copies.first()), QByteArray("picture"));
+
+    QFile changed(copies.first());
+    QVERIFY(changed.open(QIODevice::WriteOnly));
+    changed.write("looked at");
+    changed.close();
+    samples.TakeSampleSnapshot();
+    QCOMPARE(readAll(copies.first()), QByteArray("looked at"));
+
+    m_prompts.yesNoAnswers = {true};
+    FileList list;
+    RecordingFolderOpener opener(m_opened);
+    QCOMPARE(samples.LoadSampleFiles(list, m_prompts, opener), 2);
+    QCOMPARE(m_opened, QStringList{userFolder});
+    QFile::setPermissions(shipped, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestSampleFiles)

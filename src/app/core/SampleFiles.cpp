@@ -9,6 +9,10 @@
 #include "run/ToolFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <unistd.h>
 #include <algorithm>
 
 namespace {
@@ -60,15 +64,39 @@ bool naturalLess(const QString &a, const QString &b)
 
 } // namespace
 
-SampleFiles::SampleFiles(SettingsStore &settings, const QString &programFolder)
+SampleFiles::SampleFiles(SettingsStore &settings, const QString &programFolder, const QString &userFolder)
     : m_settings(settings)
     , m_programFolder(programFolder)
+    , m_userFolder(userFolder.isEmpty()
+                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Samples")
+                       : userFolder)
 {
+}
+
+QString SampleFiles::shippedFolder() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("Samples"));
 }
 
 QString SampleFiles::folder() const
 {
-    return QDir(m_programFolder).filePath(QStringLiteral("Samples"));
+    const QString shipped = shippedFolder();
+    if (!IsFolder(shipped) || ::access(QFile::encodeName(shipped).constData(), W_OK | X_OK) == 0)
+        return shipped;
+    return m_userFolder;
+}
+
+// Samples already copied are kept as they are: the user may have looked at or changed them.
+void SampleFiles::copyShippedSamples() const
+{
+    if (folder() == shippedFolder() || !QDir().mkpath(m_userFolder))
+        return;
+    const QStringList names = QDir(shippedFolder()).entryList(QDir::Files);
+    for (const QString &name : names) {
+        const QString copy = m_userFolder + QLatin1Char('/') + name;
+        if (!FileExists(copy))
+            QFile::copy(shippedFolder() + QLatin1Char('/') + name, copy);
+    }
 }
 
 // The folder's files (not folders, not hidden ones) in natural order.
@@ -81,6 +109,7 @@ QStringList SampleFiles::sampleNames() const
 
 void SampleFiles::TakeSampleSnapshot()
 {
+    copyShippedSamples();
     const QString samplesFolder = folder();
     QStringList paths;
     const QStringList names = sampleNames();

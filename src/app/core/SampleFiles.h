@@ -19,8 +19,12 @@ inline const QString SampleFolderQuestion = QStringLiteral(
 class SampleFiles
 {
 public:
-    SampleFiles(SettingsStore &settings, const QString &programFolder);
+    // userFolder is where the samples go when the program's own folder is read-only (an
+    // installed program): empty means the Samples folder in the user's data folder.
+    SampleFiles(SettingsStore &settings, const QString &programFolder, const QString &userFolder = QString());
 
+    // The shipped Samples folder, or the user's copy of it when the shipped one
+    // cannot take the cleaned copies that a run writes beside the samples.
     [[nodiscard]] QString folder() const;
 
     // Records the full paths of the files now in the Samples folder, joined
@@ -38,7 +42,10 @@ public:
 
 private:
     [[nodiscard]] QStringList sampleNames() const;
+    [[nodiscard]] QString shippedFolder() const;
+    void copyShippedSamples() const;
 
     SettingsStore &m_settings;
     QString m_programFolder;
+    QString m_userFolder;
 };
