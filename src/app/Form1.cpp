@@ -4,6 +4,7 @@
 #include "DialogPrompts.h"
 #include "FileListView.h"
 #include "filelist/FileList.h"
+#include "filelist/FolderIntake.h"
 #include "run/RemovalRun.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ void Form1::createWidgets()
     m_progressBar = new CaptionProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_removalRun = new RemovalRun(*m_fileList, *m_progressBar, m_pointer, *m_prompts, this);
+    m_folderIntake = new FolderIntake(*m_fileList, m_pointer, *m_prompts, *m_settings, this);
 }
 
 void Form1::placeWidgets()
@@ -81,8 +83,8 @@ void Form1::placeWidgets()
 void Form1::connectSignals()
 {
     connect(m_startButton, &QPushButton::clicked, this, &Form1::PushButton2_Click);
-    connect(m_listView, &FileListView::pathsDropped, m_fileList,
-            qOverload<const QStringList &>(&FileList::append));
+    connect(m_addFolderButton, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+    connect(m_listView, &FileListView::pathsDropped, m_folderIntake, &FolderIntake::ListView1_OLEDragDrop);
     connect(&m_pointer, &WindowPointer::shapeChanged, this, &Form1::showPointer);
 }
 
@@ -97,6 +99,11 @@ void Form1::Form_Load()
 void Form1::PushButton2_Click()
 {
     m_removalRun->PushButton2_Click();
+}
+
+void Form1::PushButton3_Click()
+{
+    m_folderIntake->PushButton3_Click();
 }
 
 void Form1::showPointer(WindowPointer::Shape shape)

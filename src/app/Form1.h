@@ -11,6 +11,7 @@
 class CaptionProgressBar;
 class FileList;
 class FileListView;
+class FolderIntake;
 class QPushButton;
 class RemovalRun;
 
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] const QString &programFolder() const { return m_programFolder; }
 
     void PushButton2_Click();
+    void PushButton3_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,4 +60,5 @@ private:
     QPushButton *m_samplesButton = nullptr;
     CaptionProgressBar *m_progressBar = nullptr;
     RemovalRun *m_removalRun = nullptr;
+    FolderIntake *m_folderIntake = nullptr;
 };

@@ -1,0 +1,200 @@
+#include "FolderEnumeration.h"
+
+#include "AddFolder.h"
+#include "DirectoryReader.h"
+#include "NaturalOrder.h"
+#include "PathHelpers.h"
+#include "WildcardPattern.h"
+#include "app/core/AppError.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+// A folder attribute value that keeps the Windows walk out of a folder:
+// hidden + system + directory, with or without reparse point.
+bool isHiddenSystemFolder(int attributes)
+{
+    return attributes == 22 || attributes == 1046;
+}
+
+// Errors 70 (permission denied) and 76 (path not found) of the per-folder rule.
+bool dropsEntry(int error)
+{
+    return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
+}
+
+QByteArray withoutTrailingSlashes(const QByteArray &native)
+{
+    qsizetype end = native.size();
+    while (end > 1 && native.at(end - 1) == '/')
+        --end;
+    return native.left(end);
+}
+
+bool isRootFolder(const QByteArray &native)
+{
+    return !native.isEmpty() && std::all_of(native.begin(), native.end(), [](char c) { return c == '/'; });
+}
+
+// "//" (the root as the collection holds it) and "/" name the same folder.
+QString folderKey(const QString &folder)
+{
+    qsizetype end = folder.size();
+    while (end > 0 && folder.at(end - 1) == u'/')
+        --end;
+    return folder.left(end) + u'/';
+}
+
+QString describe(int error, const QString &path)
+{
+    return QStringLiteral("%1 (%2)").arg(qt_error_string(error), path);
+}
+
+} // namespace
+
+FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop)
+    : m_report(std::move(report))
+    , m_stop(stop)
+{
+}
+
+QString FolderEnumeration::procedurePath()
+{
+    return QStringLiteral("Ardmoor2021/08/31.AddFolder.GetSubDirectories2016");
+}
+
+bool FolderEnumeration::stopped() const
+{
+    return m_stop && m_stop->load(std::memory_order_relaxed);
+}
+
+void FolderEnumeration::report(int line, int error, const QString &path) const
+{
+    if (m_report)
+        m_report(line, describe(error, path));
+}
+
+void FolderEnumeration::GetSubDirectories2016(QStringList &collection)
+{
+    QStringList next;
+    bool perFolder = false;
+    qsizetype position = 0;
+    while (position < collection.size()) {
+        if (stopped())
+            return;
+        const QString entry = collection.at(position);
+        const int failure = enter(entry, next, perFolder);
+        if (failure && perFolder && dropsEntry(failure)) {
+            // The first equal entry is at or before this one; either way the
+            // pass goes on with the entry that followed this one.
+            collection.removeAt(collection.indexOf(entry));
+            continue;
+        }
+        ++position;
+    }
+    if (!next.isEmpty())
+        GetSubDirectories2016(next);
+    takeOver(next, collection);
+}
+
+// Returns 0, or the errno that ended the work on this entry once the pass is
+// under the per-folder rule; failures before that moment are reported here.
+int FolderEnumeration::enter(const QString &entry, QStringList &next, bool &perFolder)
+{
+    if (!IsFolder(entry))
+        return 0;
+    const QByteArray native = QFile::encodeName(entry);
+    if (native.size() >= PathMax)
+        return 0;
+    int failure = 0;
+    const int attributes = readAttributes(withoutTrailingSlashes(native), &failure);
+    if (failure) {
+        if (perFolder)
+            return failure;
+        report(112, failure, entry);
+    }
+    if (!isRootFolder(native) && isHiddenSystemFolder(attributes))
+        return 0;
+    perFolder = true;
+    return listSubfolders(entry, native, next);
+}
+
+int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &native, QStringList &next)
+{
+    DirectoryContents contents;
+    const int failure = readDirectory(native, contents);
+    QStringList names;
+    for (const QByteArray &name : std::as_const(contents.folders)) {
+        if (name.size() <= NameMax && !HasUnusableChars(name))
+            names.append(QFile::decodeName(name));
+    }
+    SortNaturally(names);
+    for (const QString &name : std::as_const(names))
+        next.append(entry + name + u'/');
+    if (!failure)
+        m_files.insert(folderKey(entry), contents.files);
+    return failure;
+}
+
+void FolderEnumeration::takeOver(const QStringList &next, QStringList &collection)
+{
+    for (const QString &entry : next) {
+        if (stopped())
+            return;
+        if (!IsFolder(entry))
+            continue;
+        const QByteArray native = QFile::encodeName(entry);
+        int failure = 0;
+        const int attributes = readAttributes(withoutTrailingSlashes(native), &failure);
+        if (failure)
+            report(158, failure, entry);
+        if (failure || isRootFolder(native) || !isHiddenSystemFolder(attributes))
+            collection.append(entry);
+    }
+}
+
+QByteArray FolderEnumeration::filesOf(const QString &key) const
+{
+    const auto cached = m_files.constFind(key);
+    if (cached != m_files.constEnd())
+        return *cached;
+    DirectoryContents contents;
+    const int failure = readDirectory(QFile::encodeName(key), contents);
+    if (failure == ENOENT || failure == ENOTDIR)
+        return {};
+    if (failure)
+        throw AppError(describe(failure, key));
+    return contents.files;
+}
+
+QList<MatchedFile> FolderEnumeration::matchingFiles(
+    const QString &folder, const WildcardPattern &pattern) const
+{
+    const QString key = folderKey(folder);
+    const QByteArray nativeFolder = QFile::encodeName(key);
+    QList<MatchedFile> matched;
+    forEachFile(filesOf(key), [&](EntryType type, const char *name, qsizetype length) {
+        QString text;
+        if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)
+            || !pattern.matches(text))
+            return;
+        int attributes = Attribute::Archive | (name[0] == '.' ? Attribute::Hidden : 0);
+        if (type == EntryType::Link) {
+            struct stat target
+            {
+            };
+            if (::stat((nativeFolder + QByteArray::fromRawData(name, length)).constData(), &target) != 0
+                || !S_ISREG(target.st_mode))
+                return;
+            attributes |= Attribute::ReparsePoint;
+        }
+        matched.append({ text, attributes });
+    });
+    std::sort(matched.begin(), matched.end(),
+        [](const MatchedFile &left, const MatchedFile &right) { return NaturalLess(left.name, right.name); });
+    return matched;
+}
