@@ -1,3 +1,4 @@
+#include "app/Form1.h"
 #include "app/core/ErrorTrap.h"
 #include "app/core/SettingsStore.h"
 #include "app/core/WindowPointer.h"
@@ -6,7 +7,9 @@
 #include "testsupport/FolderFixture.h"
 #include "testsupport/TestSupport.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <unistd.h>
 
@@ -17,6 +20,7 @@ class TestAddFolder : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void firstUseAsksAndRemembers();
@@ -30,6 +34,7 @@ private Q_SLOTS:
     void failedSettingsAreReportedAndTheActionGoesOn();
     void missingFolderGivesNothing();
     void unreadableFolderGivesNothing();
+    void buttonOfTheWindow();
 
 private:
     void click(const QString &answer, const QString &folder);
@@ -42,6 +47,11 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<FolderIntake> m_intake;
 };
+
+void TestAddFolder::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestAddFolder::init()
 {
@@ -247,5 +257,32 @@ void TestAddFolder::unreadableFolderGivesNothing()
     QCOMPARE(m_pointer->shape(), WindowPointer::Default);
 }
 
-QTEST_GUILESS_MAIN(TestAddFolder)
+// The button on the real window runs the action, and the window shows the
+// wait cursor while the rows come in.
+void TestAddFolder::buttonOfTheWindow()
+{
+    QVERIFY(makePictures());
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    prompts->textAnswers.append(QStringLiteral("jpg"));
+    prompts->folderAnswers.append(m_tree->path(QStringLiteral("pics")));
+    QVERIFY(m_tree->folder("program"));
+    Form1 form(std::move(prompts), m_tree->path(QStringLiteral("program")));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<Qt::CursorShape> cursorsAtInsert;
+    connect(&form.fileList(), &FileList::rowsInserted, this,
+        [&] { cursorsAtInsert.append(form.cursor().shape()); });
+    auto *intake = form.findChild<FolderIntake *>();
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton3")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!intake->isWorking(), 20000);
+    QCOMPARE(form.fileList().count(), 10);
+    QCOMPARE(form.fileList().itemText(1), m_tree->path(QStringLiteral("pics/.dotlink.jpg")));
+    QVERIFY(!cursorsAtInsert.isEmpty());
+    QVERIFY(std::all_of(cursorsAtInsert.begin(), cursorsAtInsert.end(),
+        [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+    QCOMPARE(form.pointer().shape(), WindowPointer::Default);
+    QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(TestAddFolder)
 #include "tst_addfolder.moc"

@@ -2,6 +2,7 @@
 #include "testsupport/FolderFixture.h"
 
 #include <QTest>
+#include <sys/resource.h>
 #include <unistd.h>
 
 // GetSubDirectories2016, ListMatchingFiles, IsExistingFile and HasUnusableChars
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void deepChain();
     void missingStartStaysInPlace();
     void unreadableFolders();
+    void otherFailuresAreReported();
     void listMatching_data();
     void listMatching();
     void listMatchingMissingFolder();
@@ -145,6 +147,34 @@ void TestFolderWalk::unreadableFolders()
     QCOMPARE(
         walk(tree.path(QStringLiteral("A"))), tree.paths({ QStringLiteral("A/"), QStringLiteral("A/C/") }));
     QCOMPARE(walk(tree.path(QStringLiteral("locked"))), QStringList());
+}
+
+// A folder that cannot be opened for want of a file descriptor: reported
+// with the walk's own procedure path, and kept in the collection.
+void TestFolderWalk::otherFailuresAreReported()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "A", "A/B" }));
+    const QString start = tree.path(QStringLiteral("A/"));
+    QStringList collection { start };
+    QList<int> lines;
+    QStringList descriptions;
+    rlimit saved {};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+    rlimit none = saved;
+    // A new descriptor takes the lowest free number; below this limit none is free.
+    const int lowestFree = ::dup(0);
+    QVERIFY(lowestFree >= 0 && ::close(lowestFree) == 0);
+    none.rlim_cur = rlim_t(lowestFree);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &none) == 0);
+    GetSubDirectories2016(collection, [&](int line, const QString &description) {
+        lines.append(line);
+        descriptions.append(description);
+    });
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
+    QCOMPARE(collection, QStringList { start });
+    QCOMPARE(lines, QList<int> { 112 });
+    QVERIFY2(descriptions.at(0).contains(start), qPrintable(descriptions.at(0)));
 }
 
 void TestFolderWalk::listMatching_data()

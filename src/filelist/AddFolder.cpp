@@ -78,6 +78,12 @@ bool isFaithfulName(const char *name, qsizetype length, QString &text)
     bool ascii = true;
     for (qsizetype i = 0; i < length && ascii; ++i)
         ascii = static_cast<unsigned char>(name[i]) < 0x80;
-    text = QFile::decodeName(QByteArray::fromRawData(name, length));
-    return ascii || QFile::encodeName(text) == QByteArray::fromRawData(name, length);
+    // ASCII decodes the same in every encoding, and fast.
+    if (ascii) {
+        text = QString::fromLatin1(name, length);
+        return true;
+    }
+    const QByteArray native = QByteArray::fromRawData(name, length);
+    text = QFile::decodeName(native);
+    return QFile::encodeName(text) == native;
 }

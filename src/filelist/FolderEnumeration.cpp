@@ -3,7 +3,6 @@
 #include "AddFolder.h"
 #include "DirectoryReader.h"
 #include "NaturalOrder.h"
-#include "PathHelpers.h"
 #include "WildcardPattern.h"
 #include "app/core/AppError.h"
 
@@ -21,7 +20,7 @@ bool isHiddenSystemFolder(int attributes)
     return attributes == 22 || attributes == 1046;
 }
 
-// Errors 70 (permission denied) and 76 (path not found) of the per-folder rule.
+// Missing rights or a vanished path: the folder leaves the collection quietly.
 bool dropsEntry(int error)
 {
     return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
@@ -47,6 +46,21 @@ QString folderKey(const QString &folder)
     while (end > 0 && folder.at(end - 1) == u'/')
         --end;
     return folder.left(end) + u'/';
+}
+
+struct FolderProbe
+{
+    bool isFolder = false;
+    int attributes = 0;
+};
+
+// IsFolder and the attribute value together: one lstat, and a stat only for
+// a link. A path that cannot be read is no folder.
+FolderProbe probeFolder(const QByteArray &native)
+{
+    int failure = 0;
+    const int attributes = readAttributes(withoutTrailingSlashes(native), &failure);
+    return { !failure && (attributes & Attribute::Directory), attributes };
 }
 
 QString describe(int error, const QString &path)
@@ -81,18 +95,19 @@ void FolderEnumeration::report(int line, int error, const QString &path) const
 void FolderEnumeration::GetSubDirectories2016(QStringList &collection)
 {
     QStringList next;
-    bool perFolder = false;
     qsizetype position = 0;
     while (position < collection.size()) {
         if (stopped())
             return;
         const QString entry = collection.at(position);
-        const int failure = enter(entry, next, perFolder);
-        if (failure && perFolder && dropsEntry(failure)) {
-            // The first equal entry is at or before this one; either way the
-            // pass goes on with the entry that followed this one.
-            collection.removeAt(collection.indexOf(entry));
-            continue;
+        if (const int failure = enter(entry, next)) {
+            if (dropsEntry(failure)) {
+                // The first equal entry is at or before this one; either way
+                // the pass goes on with the entry that followed this one.
+                collection.removeAt(collection.indexOf(entry));
+                continue;
+            }
+            report(112, failure, entry);
         }
         ++position;
     }
@@ -101,25 +116,15 @@ void FolderEnumeration::GetSubDirectories2016(QStringList &collection)
     takeOver(next, collection);
 }
 
-// Returns 0, or the errno that ended the work on this entry once the pass is
-// under the per-folder rule; failures before that moment are reported here.
-int FolderEnumeration::enter(const QString &entry, QStringList &next, bool &perFolder)
+// Returns 0, or the errno that ended reading the folder.
+int FolderEnumeration::enter(const QString &entry, QStringList &next)
 {
-    if (!IsFolder(entry))
-        return 0;
     const QByteArray native = QFile::encodeName(entry);
-    if (native.size() >= PathMax)
+    const FolderProbe probe = probeFolder(native);
+    if (!probe.isFolder || native.size() >= PathMax)
         return 0;
-    int failure = 0;
-    const int attributes = readAttributes(withoutTrailingSlashes(native), &failure);
-    if (failure) {
-        if (perFolder)
-            return failure;
-        report(112, failure, entry);
-    }
-    if (!isRootFolder(native) && isHiddenSystemFolder(attributes))
+    if (!isRootFolder(native) && isHiddenSystemFolder(probe.attributes))
         return 0;
-    perFolder = true;
     return listSubfolders(entry, native, next);
 }
 
@@ -145,14 +150,9 @@ void FolderEnumeration::takeOver(const QStringList &next, QStringList &collectio
     for (const QString &entry : next) {
         if (stopped())
             return;
-        if (!IsFolder(entry))
-            continue;
         const QByteArray native = QFile::encodeName(entry);
-        int failure = 0;
-        const int attributes = readAttributes(withoutTrailingSlashes(native), &failure);
-        if (failure)
-            report(158, failure, entry);
-        if (failure || isRootFolder(native) || !isHiddenSystemFolder(attributes))
+        const FolderProbe probe = probeFolder(native);
+        if (probe.isFolder && (isRootFolder(native) || !isHiddenSystemFolder(probe.attributes)))
             collection.append(entry);
     }
 }

@@ -22,7 +22,8 @@ struct MatchedFile
 class FolderEnumeration
 {
 public:
-    // Failures outside the per-folder rule, with the statement's line number.
+    // A folder that could not be read for a reason other than missing rights
+    // or a missing path, with the line number of the statement.
     using Reporter = std::function<void(int line, const QString &description)>;
 
     explicit FolderEnumeration(Reporter report = {}, const std::atomic_bool *stop = nullptr);
@@ -44,7 +45,7 @@ public:
 
 private:
     [[nodiscard]] bool stopped() const;
-    [[nodiscard]] int enter(const QString &entry, QStringList &next, bool &perFolder);
+    [[nodiscard]] int enter(const QString &entry, QStringList &next);
     [[nodiscard]] int listSubfolders(const QString &entry, const QByteArray &native, QStringList &next);
     void takeOver(const QStringList &next, QStringList &collection);
     void report(int line, int error, const QString &path) const;

@@ -79,12 +79,16 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
             if (addAll)
                 Q_EMIT statementFailed(job, 122, error.description());
         }
+        // Names hold no '/', so only the folder part can need normalising.
+        const QString prefix = NormalizeBackslashes(path + u'/');
         for (const MatchedFile &file : std::as_const(files)) {
             // The listing has just found each file as an existing regular
             // file, so only the name and attribute rules are left.
             if (file.name.startsWith(u'~') || file.attributes == Attribute::Hidden + Attribute::Archive)
                 continue;
-            add(NormalizeBackslashes(path + u'/' + file.name));
+            QString row;
+            row.reserve(prefix.size() + file.name.size());
+            add(row.append(prefix).append(file.name));
         }
     }
 }

@@ -55,6 +55,11 @@ int NaturalCompare(QStringView left, QStringView right)
     qsizetype l = 0;
     qsizetype r = 0;
     while (l < left.size() && r < right.size()) {
+        if (left[l] == right[r] && !isDigit(left[l])) {
+            ++l;
+            ++r;
+            continue;
+        }
         if (isDigit(left[l]) && isDigit(right[r])) {
             if (const int numbers = compareNumbers(left, l, right, r))
                 return numbers;
