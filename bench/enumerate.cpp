@@ -11,9 +11,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <cstdio>
-
 #include <sys/resource.h>
 
 namespace {

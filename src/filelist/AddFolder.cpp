@@ -23,12 +23,13 @@ QStringList ListMatchingFiles(const QString &folder, const QString &pattern)
 
 bool IsExistingFile(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    struct stat info
-    {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return !path.isEmpty() && isRegularFile(QFile::encodeName(path));
+}
+
+bool isRegularFile(const QByteArray &nativePath)
+{
+    struct stat info = {};
+    return ::stat(nativePath.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool HasUnusableChars(const QByteArray &name)
@@ -50,9 +51,7 @@ bool HasUnusableChars(const QString &name)
 
 int readAttributes(const QByteArray &nativePath, int *failure)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::lstat(nativePath.constData(), &info) != 0) {
         if (failure)
             *failure = errno;

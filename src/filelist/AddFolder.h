@@ -38,6 +38,9 @@ void GetSubDirectories2016(QStringList &collection, const FolderEnumeration::Rep
 // True when the path, links followed, names an existing regular file. Never fails.
 [[nodiscard]] bool IsExistingFile(const QString &path);
 
+// IsExistingFile for a native path.
+[[nodiscard]] bool isRegularFile(const QByteArray &nativePath);
+
 // True when a name cannot be carried safely: not valid UTF-8, or holding a
 // code point below 32, from 127 to 159, or a '?'.
 [[nodiscard]] bool HasUnusableChars(const QByteArray &name);

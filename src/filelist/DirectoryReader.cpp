@@ -18,9 +18,7 @@ unsigned char entryType(DIR *dir, const dirent *entry)
 {
     if (entry->d_type != DT_UNKNOWN)
         return entry->d_type;
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
         return DT_UNKNOWN;
     if (S_ISDIR(info.st_mode))

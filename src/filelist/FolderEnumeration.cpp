@@ -9,7 +9,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -184,11 +183,7 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(
             return;
         int attributes = Attribute::Archive | (name[0] == '.' ? Attribute::Hidden : 0);
         if (type == EntryType::Link) {
-            struct stat target
-            {
-            };
-            if (::stat((nativeFolder + QByteArray::fromRawData(name, length)).constData(), &target) != 0
-                || !S_ISREG(target.st_mode))
+            if (!isRegularFile(nativeFolder + QByteArray::fromRawData(name, length)))
                 return;
             attributes |= Attribute::ReparsePoint;
         }
