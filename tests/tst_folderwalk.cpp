@@ -2,7 +2,9 @@
 #include "testsupport/FolderFixture.h"
 
 #include <QTest>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // GetSubDirectories2016, ListMatchingFiles, IsExistingFile and HasUnusableChars
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void linkLoopIsNotFollowed();
     void chosenLinkIsEntered();
     void deepChain();
+    void pathLengthLimit();
     void missingStartStaysInPlace();
     void unreadableFolders();
     void otherFailuresAreReported();
@@ -128,6 +131,48 @@ void TestFolderWalk::deepChain()
         expected.append(tree.path(QFile::decodeName(relative) + u'/'));
     }
     QCOMPARE(walk(tree.path(QStringLiteral("top"))), expected);
+}
+
+// Folders are made one inside the other, as a path this long cannot be
+// handed to mkdir in one piece. The last folder's path with its '/' is 4096
+// bytes: it is taken but not entered, and its files are too long to list.
+void TestFolderWalk::pathLengthLimit()
+{
+    FolderFixture tree;
+    const QByteArray root = QFile::encodeName(tree.root());
+    QByteArrayList names;
+    qsizetype length = root.size();
+    while (PathMax - 1 - length > 256) {
+        names.append(QByteArray(200, char('a' + names.size() % 26)));
+        length += 201;
+    }
+    names.append(QByteArray(PathMax - 1 - length - 1, 'z'));
+    names.append("inner");
+    QList<int> folders { ::open(root.constData(), O_RDONLY | O_DIRECTORY) };
+    QStringList expected;
+    QByteArray path = root;
+    for (const QByteArray &name : std::as_const(names)) {
+        QVERIFY(::mkdirat(folders.last(), name.constData(), 0755) == 0);
+        folders.append(::openat(folders.last(), name.constData(), O_RDONLY | O_DIRECTORY));
+        path += '/' + name;
+        expected.append(QFile::decodeName(path) + u'/');
+    }
+    QVERIFY(::close(::openat(folders.last(), "x.jpg", O_WRONLY | O_CREAT, 0644)) == 0);
+    expected.removeLast();
+    const QStringList collection = walk(expected.first().chopped(1));
+    const QStringList listed = ListMatchingFiles(expected.last(), QStringLiteral("*.*"));
+
+    // Too deep for QTemporaryDir to remove: take it down from the bottom.
+    ::unlinkat(folders.last(), "x.jpg", 0);
+    for (qsizetype level = names.size() - 1; level >= 0; --level) {
+        ::unlinkat(folders.at(level), names.at(level).constData(), AT_REMOVEDIR);
+        ::close(folders.at(level + 1));
+    }
+    ::close(folders.first());
+
+    QCOMPARE(expected.last().size(), PathMax);
+    QCOMPARE(collection, expected);
+    QCOMPARE(listed, QStringList());
 }
 
 void TestFolderWalk::missingStartStaysInPlace()

@@ -161,8 +161,9 @@ QByteArray FolderEnumeration::filesOf(const QString &key) const
     const auto cached = m_files.constFind(key);
     if (cached != m_files.constEnd())
         return *cached;
+    // Without its '/' a folder at the length limit can still be opened.
     DirectoryContents contents;
-    const int failure = readDirectory(QFile::encodeName(key), contents);
+    const int failure = readDirectory(withoutTrailingSlashes(QFile::encodeName(key)), contents);
     if (failure == ENOENT || failure == ENOTDIR)
         return {};
     if (failure)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@
 class FolderFixture
 {
 public:
-    FolderFixture() = default;
+    FolderFixture() { m_dir.setAutoRemove(false); }
     FolderFixture(const FolderFixture &) = delete;
     FolderFixture &operator=(const FolderFixture &) = delete;
     ~FolderFixture()
@@ -22,6 +23,9 @@ public:
         // Give unreadable folders back their rights, so that they can be removed.
         for (const QByteArray &folder : std::as_const(m_locked))
             ::chmod(folder.constData(), 0755);
+        // By bytes, as QDir cannot remove names that are not valid UTF-8.
+        if (m_dir.isValid())
+            ::nftw(QFile::encodeName(m_dir.path()).constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 
     [[nodiscard]] bool isValid() const { return m_dir.isValid(); }
@@ -77,6 +81,12 @@ public:
     }
 
 private:
+    static int removeEntry(const char *path, const struct stat *, int, struct FTW *)
+    {
+        ::remove(path);
+        return 0;
+    }
+
     QTemporaryDir m_dir;
     QList<QByteArray> m_locked;
 };
