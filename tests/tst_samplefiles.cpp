@@ -81,7 +81,8 @@ void TestSampleFiles::snapshotRecordsFilesInNaturalOrder()
     QVERIFY(QDir(m_programFolder->filePath(QStringLiteral("Samples"))).mkdir(QStringLiteral("folder.jpg")));
     SampleFiles samples(*m_settings, m_programFolder->path());
     samples.TakeSampleSnapshot();
-    const QStringList expected{samplePath(QStringLiteral("apple.jpg")),   samplePath(QStringLiteral("Beach.png")),
+    // Like the folder search, "*.*" also takes hidden files; folders never.
+    const QStringList expected{samplePath(QStringLiteral(".hidden.jpg")), samplePath(QStringLiteral("apple.jpg")),   samplePath(QStringLiteral("Beach.png")),
                                samplePath(QStringLiteral("noextension")), samplePath(QStringLiteral("photo2.jpg")),
                                samplePath(QStringLiteral("photo002b.jpg")), samplePath(QStringLiteral("photo10.jpg"))};
     QCOMPARE(samples.recordedPaths(), expected);

@@ -16,6 +16,7 @@
 #include "app/core/SampleFiles.h"
 #include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
+#include "filelist/FolderIntake.h"
 #include "run/RemovalRun.h"
 #include "run/ToolFolder.h"
 
@@ -94,6 +95,7 @@ void Form1::createWidgets()
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_removalRun = new RemovalRun(*m_fileList, *m_progressBar, m_pointer, *m_prompts, this);
     KeyboardAccess::setUp(this);
+    m_folderIntake = new FolderIntake(*m_fileList, m_pointer, *m_prompts, *m_settings, this);
 }
 
 void Form1::placeWidgets()
@@ -113,8 +115,8 @@ void Form1::placeWidgets()
 void Form1::connectSignals()
 {
     connect(m_startButton, &QPushButton::clicked, this, &Form1::PushButton2_Click);
-    connect(m_listView, &FileListView::pathsDropped, m_fileList,
-            qOverload<const QStringList &>(&FileList::append));
+    connect(m_addFolderButton, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+    connect(m_listView, &FileListView::pathsDropped, m_folderIntake, &FolderIntake::ListView1_OLEDragDrop);
     connect(&m_pointer, &WindowPointer::shapeChanged, this, &Form1::showPointer);
     connect(m_addFilesButton, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     auto *listEditing = new ListEditing(*m_listView, *m_fileList, m_pointer, *m_prompts, this);
@@ -208,6 +210,11 @@ void Form1::PushButton5_Click()
 void Form1::setFolderOpener(std::unique_ptr<FolderOpener> opener)
 {
     m_folderOpener = std::move(opener);
+}
+
+void Form1::PushButton3_Click()
+{
+    m_folderIntake->PushButton3_Click();
 }
 
 void Form1::showPointer(WindowPointer::Shape shape)

@@ -14,6 +14,7 @@ class CaptionProgressBar;
 class FileList;
 class FileListView;
 class FolderOpener;
+class FolderIntake;
 class QPushButton;
 class RemovalRun;
 
@@ -43,6 +44,7 @@ public:
     // Where "Load Sample/Example Files" shows the Samples folder; tests put a recorder here.
     void setFolderOpener(std::unique_ptr<FolderOpener> opener);
     [[nodiscard]] bool hasHandCursor() const { return m_handCursor.has_value(); }
+    void PushButton3_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,4 +78,5 @@ private:
     QPushButton *m_samplesButton = nullptr;
     CaptionProgressBar *m_progressBar = nullptr;
     RemovalRun *m_removalRun = nullptr;
+    FolderIntake *m_folderIntake = nullptr;
 };

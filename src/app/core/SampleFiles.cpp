@@ -4,6 +4,7 @@
 #include "Prompts.h"
 #include "Scramble.h"
 #include "SettingsStore.h"
+#include "filelist/AddFolder.h"
 #include "filelist/FileList.h"
 #include "filelist/PathHelpers.h"
 #include "run/ToolFolder.h"
@@ -13,54 +14,11 @@
 #include <QStandardPaths>
 
 #include <unistd.h>
-#include <algorithm>
 
 namespace {
 
 const QString ScrambleKey = QStringLiteral("tormelid");
 constexpr QChar Separator = u'|';
-
-// The next run of digits or of other characters, starting at position.
-QStringView chunkAt(QStringView text, qsizetype position)
-{
-    const bool digits = text[position].isDigit();
-    qsizetype end = position;
-    while (end < text.size() && text[end].isDigit() == digits)
-        ++end;
-    return text.mid(position, end - position);
-}
-
-int compareNumbers(QStringView a, QStringView b)
-{
-    while (a.size() > 1 && a.front() == u'0')
-        a = a.mid(1);
-    while (b.size() > 1 && b.front() == u'0')
-        b = b.mid(1);
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
-}
-
-// Natural order, as file managers list names: "photo2" before "photo10",
-// letters without regard to case, the same in every locale.
-bool naturalLess(const QString &a, const QString &b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        const QStringView left = chunkAt(a, i);
-        const QStringView right = chunkAt(b, j);
-        const bool numbers = left.front().isDigit() && right.front().isDigit();
-        const int order = numbers ? compareNumbers(left, right) : left.compare(right, Qt::CaseInsensitive);
-        if (order != 0)
-            return order < 0;
-        i += left.size();
-        j += right.size();
-    }
-    if (i < a.size() || j < b.size())
-        return j < b.size();
-    return a < b;
-}
 
 } // namespace
 
@@ -99,12 +57,12 @@ void SampleFiles::copyShippedSamples() const
     }
 }
 
-// The folder's files (not folders, not hidden ones) in natural order.
+// The folder's files in natural order; none when there is no such folder.
 QStringList SampleFiles::sampleNames() const
 {
-    QStringList names = QDir(folder()).entryList(QDir::Files, QDir::NoSort);
-    std::sort(names.begin(), names.end(), naturalLess);
-    return names;
+    if (!IsFolder(folder()))
+        return {};
+    return ListMatchingFiles(folder(), QStringLiteral("*.*"));
 }
 
 void SampleFiles::TakeSampleSnapshot()

@@ -1,0 +1,196 @@
+#include "FolderEnumeration.h"
+
+#include "AddFolder.h"
+#include "DirectoryReader.h"
+#include "NaturalOrder.h"
+#include "WildcardPattern.h"
+#include "app/core/AppError.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// A folder attribute value that keeps the Windows walk out of a folder:
+// hidden + system + directory, with or without reparse point.
+bool isHiddenSystemFolder(int attributes)
+{
+    return attributes == 22 || attributes == 1046;
+}
+
+// Missing rights or a vanished path: the folder leaves the collection quietly.
+bool dropsEntry(int error)
+{
+    return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
+}
+
+QByteArray withoutTrailingSlashes(const QByteArray &native)
+{
+    qsizetype end = native.size();
+    while (end > 1 && native.at(end - 1) == '/')
+        --end;
+    return native.left(end);
+}
+
+bool isRootFolder(const QByteArray &native)
+{
+    return !native.isEmpty() && std::all_of(native.begin(), native.end(), [](char c) { return c == '/'; });
+}
+
+// "//" (the root as the collection holds it) and "/" name the same folder.
+QString folderKey(const QString &folder)
+{
+    qsizetype end = folder.size();
+    while (end > 0 && folder.at(end - 1) == u'/')
+        --end;
+    return folder.left(end) + u'/';
+}
+
+struct FolderProbe
+{
+    bool isFolder = false;
+    int attributes = 0;
+};
+
+// IsFolder and the attribute value together: one lstat, and a stat only for
+// a link. A path that cannot be read is no folder.
+FolderProbe probeFolder(const QByteArray &native)
+{
+    int failure = 0;
+    const int attributes = readAttributes(withoutTrailingSlashes(native), &failure);
+    return { !failure && (attributes & Attribute::Directory), attributes };
+}
+
+QString describe(int error, const QString &path)
+{
+    return QStringLiteral("%1 (%2)").arg(qt_error_string(error), path);
+}
+
+} // namespace
+
+FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop)
+    : m_report(std::move(report))
+    , m_stop(stop)
+{
+}
+
+QString FolderEnumeration::procedurePath()
+{
+    return QStringLiteral("Ardmoor2021/08/31.AddFolder.GetSubDirectories2016");
+}
+
+bool FolderEnumeration::stopped() const
+{
+    return m_stop && m_stop->load(std::memory_order_relaxed);
+}
+
+void FolderEnumeration::report(int line, int error, const QString &path) const
+{
+    if (m_report)
+        m_report(line, describe(error, path));
+}
+
+void FolderEnumeration::GetSubDirectories2016(QStringList &collection)
+{
+    QStringList next;
+    qsizetype position = 0;
+    while (position < collection.size()) {
+        if (stopped())
+            return;
+        const QString entry = collection.at(position);
+        if (const int failure = enter(entry, next)) {
+            if (dropsEntry(failure)) {
+                // The first equal entry is at or before this one; either way
+                // the pass goes on with the entry that followed this one.
+                collection.removeAt(collection.indexOf(entry));
+                continue;
+            }
+            report(112, failure, entry);
+        }
+        ++position;
+    }
+    if (!next.isEmpty())
+        GetSubDirectories2016(next);
+    takeOver(next, collection);
+}
+
+// Returns 0, or the errno that ended reading the folder.
+int FolderEnumeration::enter(const QString &entry, QStringList &next)
+{
+    const QByteArray native = QFile::encodeName(entry);
+    const FolderProbe probe = probeFolder(native);
+    if (!probe.isFolder || native.size() >= PathMax)
+        return 0;
+    if (!isRootFolder(native) && isHiddenSystemFolder(probe.attributes))
+        return 0;
+    return listSubfolders(entry, native, next);
+}
+
+int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &native, QStringList &next)
+{
+    DirectoryContents contents;
+    const int failure = readDirectory(native, contents);
+    QStringList names;
+    for (const QByteArray &name : std::as_const(contents.folders)) {
+        if (name.size() <= NameMax && !HasUnusableChars(name))
+            names.append(QFile::decodeName(name));
+    }
+    SortNaturally(names);
+    for (const QString &name : std::as_const(names))
+        next.append(entry + name + u'/');
+    if (!failure)
+        m_files.insert(folderKey(entry), contents.files);
+    return failure;
+}
+
+void FolderEnumeration::takeOver(const QStringList &next, QStringList &collection)
+{
+    for (const QString &entry : next) {
+        if (stopped())
+            return;
+        const QByteArray native = QFile::encodeName(entry);
+        const FolderProbe probe = probeFolder(native);
+        if (probe.isFolder && (isRootFolder(native) || !isHiddenSystemFolder(probe.attributes)))
+            collection.append(entry);
+    }
+}
+
+QByteArray FolderEnumeration::filesOf(const QString &key) const
+{
+    const auto cached = m_files.constFind(key);
+    if (cached != m_files.constEnd())
+        return *cached;
+    // Without its '/' a folder at the length limit can still be opened.
+    DirectoryContents contents;
+    const int failure = readDirectory(withoutTrailingSlashes(QFile::encodeName(key)), contents);
+    if (failure == ENOENT || failure == ENOTDIR)
+        return {};
+    if (failure)
+        throw AppError(describe(failure, key));
+    return contents.files;
+}
+
+QList<MatchedFile> FolderEnumeration::matchingFiles(
+    const QString &folder, const WildcardPattern &pattern) const
+{
+    const QString key = folderKey(folder);
+    const QByteArray nativeFolder = QFile::encodeName(key);
+    QList<MatchedFile> matched;
+    forEachFile(filesOf(key), [&](EntryType type, const char *name, qsizetype length) {
+        QString text;
+        if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)
+            || !pattern.matches(text))
+            return;
+        int attributes = Attribute::Archive | (name[0] == '.' ? Attribute::Hidden : 0);
+        if (type == EntryType::Link) {
+            if (!isRegularFile(nativeFolder + QByteArray::fromRawData(name, length)))
+                return;
+            attributes |= Attribute::ReparsePoint;
+        }
+        matched.append({ text, attributes });
+    });
+    std::sort(matched.begin(), matched.end(),
+        [](const MatchedFile &left, const MatchedFile &right) { return NaturalLess(left.name, right.name); });
+    return matched;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+class WildcardPattern;
+
+struct MatchedFile
+{
+    QString name;
+    int attributes = 0;
+};
+
+// One folder walk: GetSubDirectories2016 reads every folder it enters once and
+// keeps the file entries it saw, so that listing the files of those folders
+// afterwards needs no second pass over them.
+class FolderEnumeration
+{
+public:
+    // A folder that could not be read for a reason other than missing rights
+    // or a missing path, with the line number of the statement.
+    using Reporter = std::function<void(int line, const QString &description)>;
+
+    explicit FolderEnumeration(Reporter report = {}, const std::atomic_bool *stop = nullptr);
+
+    // Breadth-first: the entries of the collection, then the accepted folders
+    // one level below them, then two levels below, and so on. Within a folder
+    // subfolders are taken in natural order. Links to folders found on the way
+    // are neither entered nor taken, so a link loop cannot run away; an entry
+    // that is itself a link is entered.
+    void GetSubDirectories2016(QStringList &collection);
+
+    // The folder's files that match, in natural order, with their attribute
+    // values. Throws AppError when the folder cannot be searched; a folder that
+    // no longer exists has no files.
+    [[nodiscard]] QList<MatchedFile> matchingFiles(
+        const QString &folder, const WildcardPattern &pattern) const;
+
+    [[nodiscard]] static QString procedurePath();
+
+private:
+    [[nodiscard]] bool stopped() const;
+    [[nodiscard]] int enter(const QString &entry, QStringList &next);
+    [[nodiscard]] int listSubfolders(const QString &entry, const QByteArray &native, QStringList &next);
+    void takeOver(const QStringList &next, QStringList &collection);
+    void report(int line, int error, const QString &path) const;
+    [[nodiscard]] QByteArray filesOf(const QString &key) const;
+
+    Reporter m_report;
+    const std::atomic_bool *m_stop;
+    // Packed file entries of each folder entered, by folder path.
+    QHash<QString, QByteArray> m_files;
+};

@@ -1,0 +1,115 @@
+#include "FolderIntake.h"
+
+#include "FileList.h"
+#include "FolderEnumeration.h"
+#include "IntakeWorker.h"
+#include "app/core/ErrorTrap.h"
+#include "app/core/Prompts.h"
+#include "app/core/SettingsStore.h"
+#include "app/core/WindowPointer.h"
+
+const QString FolderIntake::ExtensionPrompt
+    = QStringLiteral("Enter file extension to load:\n\n"
+                     "(* for all files, txt for all txt files, doc for all doc files, etc.)");
+const QString FolderIntake::FolderTitle = QStringLiteral("Please select folder:");
+
+FolderIntake::FolderIntake(
+    FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings, QObject *parent)
+    : QObject(parent)
+    , m_list(list)
+    , m_pointer(pointer)
+    , m_prompts(prompts)
+    , m_settings(settings)
+    , m_worker(std::make_unique<IntakeWorker>(m_stop))
+{
+    setObjectName(QStringLiteral("FolderIntake"));
+    m_thread.setObjectName(QStringLiteral("FolderIntakeThread"));
+    m_worker->moveToThread(&m_thread);
+    connect(m_worker.get(), &IntakeWorker::rowsFound, this, &FolderIntake::onRowsFound);
+    connect(m_worker.get(), &IntakeWorker::statementFailed, this, &FolderIntake::onStatementFailed);
+    connect(m_worker.get(), &IntakeWorker::walkFailed, this, &FolderIntake::onWalkFailed);
+    connect(m_worker.get(), &IntakeWorker::jobFinished, this, &FolderIntake::onJobFinished);
+}
+
+FolderIntake::~FolderIntake()
+{
+    m_stop = true;
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void FolderIntake::PushButton3_Click()
+{
+    ErrorTrap trap(m_prompts, form1Procedure("PushButton3_Click"));
+    QString answer;
+    trap.run(100, [&] {
+        answer = m_prompts.askText(ExtensionPrompt, m_settings.extension());
+        if (!answer.isEmpty())
+            m_settings.setExtension(answer);
+    });
+    if (answer.isEmpty())
+        return;
+    QString chosen;
+    trap.run(104, [&] {
+        m_lastFolder = m_settings.lastFolder();
+        chosen = m_prompts.chooseFolder(FolderTitle, m_lastFolder);
+    });
+    if (chosen.isEmpty())
+        return;
+    trap.run(333, [&] { m_lastFolder = chosen; });
+    trap.run(334, [&] { m_settings.setLastFolder(m_lastFolder); });
+    trap.run(112, [&] { m_pointer.setShape(WindowPointer::Hourglass); });
+    IntakeJob job;
+    job.kind = IntakeJob::Kind::AddFolder;
+    job.folder = m_lastFolder;
+    job.pattern = QStringLiteral("*.") + answer;
+    m_addFolderJobs.append(m_nextJob);
+    enqueue(std::move(job));
+}
+
+void FolderIntake::ListView1_OLEDragDrop(const QStringList &droppedPaths)
+{
+    if (droppedPaths.isEmpty())
+        return;
+    IntakeJob job;
+    job.kind = IntakeJob::Kind::Drop;
+    job.dropped = droppedPaths;
+    enqueue(std::move(job));
+}
+
+void FolderIntake::enqueue(IntakeJob job)
+{
+    job.id = m_nextJob++;
+    ++m_pendingJobs;
+    if (!m_thread.isRunning())
+        m_thread.start();
+    IntakeWorker *worker = m_worker.get();
+    QMetaObject::invokeMethod(
+        worker, [worker, job] { worker->run(job); }, Qt::QueuedConnection);
+}
+
+void FolderIntake::onRowsFound(int, const QStringList &rows)
+{
+    m_list.append(rows);
+}
+
+void FolderIntake::onStatementFailed(int, int line, const QString &description)
+{
+    ErrorTrap(m_prompts, form1Procedure("PushButton3_Click")).report(description, line);
+}
+
+void FolderIntake::onWalkFailed(int line, const QString &description)
+{
+    ErrorTrap(m_prompts, FolderEnumeration::procedurePath()).report(description, line);
+}
+
+void FolderIntake::onJobFinished(int job)
+{
+    --m_pendingJobs;
+    // The hourglass stays while another "Add All…" is still to come.
+    if (m_addFolderJobs.removeOne(job) && m_addFolderJobs.isEmpty()) {
+        ErrorTrap trap(m_prompts, form1Procedure("PushButton3_Click"));
+        trap.run(136, [&] { m_pointer.setShape(WindowPointer::Default); });
+    }
+    Q_EMIT actionFinished();
+}

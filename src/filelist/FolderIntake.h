@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+class FileList;
+class IntakeWorker;
+class Prompts;
+class SettingsStore;
+class WindowPointer;
+struct IntakeJob;
+
+// "Add All JPG/PNG File(s) In Folder" and folders or files dropped on the
+// list. The walk and the listing run on a worker thread one action after
+// another; the rows come back in batches and are appended here, on the
+// window's thread, so the rows of one action stay together and in order.
+class FolderIntake : public QObject
+{
+    Q_OBJECT
+
+public:
+    FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings,
+        QObject *parent = nullptr);
+    ~FolderIntake() override;
+
+    void PushButton3_Click();
+    void ListView1_OLEDragDrop(const QStringList &droppedPaths);
+
+    // True while an action has rows still to come.
+    [[nodiscard]] bool isWorking() const { return m_pendingJobs > 0; }
+
+    static const QString ExtensionPrompt;
+    static const QString FolderTitle;
+
+Q_SIGNALS:
+    // The last row of one action is in the list.
+    void actionFinished();
+
+private:
+    void enqueue(IntakeJob job);
+    void onRowsFound(int job, const QStringList &rows);
+    void onStatementFailed(int job, int line, const QString &description);
+    void onWalkFailed(int line, const QString &description);
+    void onJobFinished(int job);
+
+    FileList &m_list;
+    WindowPointer &m_pointer;
+    Prompts &m_prompts;
+    SettingsStore &m_settings;
+    QString m_lastFolder;
+
+    std::atomic_bool m_stop { false };
+    QThread m_thread;
+    std::unique_ptr<IntakeWorker> m_worker;
+    int m_nextJob = 1;
+    int m_pendingJobs = 0;
+    QList<int> m_addFolderJobs;
+};

@@ -1,0 +1,335 @@
+#include "filelist/AddFolder.h"
+#include "testsupport/FolderFixture.h"
+
+#include <QTest>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// GetSubDirectories2016, ListMatchingFiles, IsExistingFile and HasUnusableChars
+// on trees made here, links, FIFOs and odd names included.
+class TestFolderWalk : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void breadthFirstOrder();
+    void subfoldersInNaturalOrder();
+    void subfolderNames_data();
+    void subfolderNames();
+    void linkLoopIsNotFollowed();
+    void chosenLinkIsEntered();
+    void deepChain();
+    void pathLengthLimit();
+    void missingStartStaysInPlace();
+    void unreadableFolders();
+    void otherFailuresAreReported();
+    void listMatching_data();
+    void listMatching();
+    void listMatchingMissingFolder();
+    void isExistingFile_data();
+    void isExistingFile();
+    void hasUnusableChars_data();
+    void hasUnusableChars();
+
+private:
+    // Walks from one folder and fails the test on any report.
+    QStringList walk(const QString &start);
+};
+
+QStringList TestFolderWalk::walk(const QString &start)
+{
+    QStringList collection { start + u'/' };
+    QStringList reports;
+    GetSubDirectories2016(collection, [&](int line, const QString &description) {
+        reports.append(QString::number(line) + u' ' + description);
+    });
+    if (!reports.isEmpty())
+        qWarning() << "reported:" << reports;
+    return reports.isEmpty() ? collection : QStringList { QStringLiteral("reported") };
+}
+
+void TestFolderWalk::breadthFirstOrder()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "A", "A/B", "A/E", "A/B/D" }));
+    QVERIFY(tree.files({ "A/a.jpg", "A/B/b.jpg" }));
+    QCOMPARE(walk(tree.path(QStringLiteral("A"))),
+        tree.paths({ QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/E/"),
+            QStringLiteral("A/B/D/") }));
+}
+
+void TestFolderWalk::subfoldersInNaturalOrder()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "A", "A/img10", "A/img2", "A/Img1", "A/img2/z", "A/img2/a", "A/img10/m" }));
+    QCOMPARE(walk(tree.path(QStringLiteral("A"))),
+        tree.paths({ QStringLiteral("A/"), QStringLiteral("A/Img1/"), QStringLiteral("A/img2/"),
+            QStringLiteral("A/img10/"), QStringLiteral("A/img2/a/"), QStringLiteral("A/img2/z/"),
+            QStringLiteral("A/img10/m/") }));
+}
+
+void TestFolderWalk::subfolderNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("dot folder") << QByteArray(".config") << true;
+    QTest::newRow("accented letters") << QByteArray("\xc3\xa9t\xc3\xa9") << true;
+    QTest::newRow("tilde") << QByteArray("~backup") << true;
+    QTest::newRow("control character") << QByteArray("tab\tname") << false;
+    QTest::newRow("delete character") << QByteArray("del\x7f") << false;
+    QTest::newRow("C1 control") << QByteArray("c1\xc2\x85") << false;
+    QTest::newRow("question mark") << QByteArray("what?") << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("bad\xff\xfe") << false;
+    QTest::newRow("name of 255 bytes") << QByteArray(255, 'n') << true;
+}
+
+void TestFolderWalk::subfolderNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, entered);
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "A", "A/" + name, "A/" + name + "/inner" }));
+    const QStringList collection = walk(tree.path(QStringLiteral("A")));
+    const QString folder = tree.path(QStringLiteral("A/")) + QFile::decodeName(name) + u'/';
+    const QStringList expected = entered
+        ? QStringList { tree.path(QStringLiteral("A/")), folder, folder + QStringLiteral("inner/") }
+        : QStringList { tree.path(QStringLiteral("A/")) };
+    QCOMPARE(collection, expected);
+}
+
+void TestFolderWalk::linkLoopIsNotFollowed()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "A", "A/B" }));
+    QVERIFY(tree.link("..", "A/B/up"));
+    QVERIFY(tree.link(tree.native("A"), "A/B/self"));
+    QVERIFY(tree.link("B", "A/sideways"));
+    QCOMPARE(
+        walk(tree.path(QStringLiteral("A"))), tree.paths({ QStringLiteral("A/"), QStringLiteral("A/B/") }));
+}
+
+void TestFolderWalk::chosenLinkIsEntered()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "real", "real/S" }));
+    QVERIFY(tree.link("real", "chosen"));
+    QCOMPARE(walk(tree.path(QStringLiteral("chosen"))),
+        tree.paths({ QStringLiteral("chosen/"), QStringLiteral("chosen/S/") }));
+}
+
+void TestFolderWalk::deepChain()
+{
+    FolderFixture tree;
+    QByteArray relative = "top";
+    QStringList expected { tree.path(QStringLiteral("top/")) };
+    QVERIFY(tree.folder(relative));
+    for (int level = 1; level <= 30; ++level) {
+        relative += "/level" + QByteArray::number(level);
+        QVERIFY(tree.folder(relative));
+        expected.append(tree.path(QFile::decodeName(relative) + u'/'));
+    }
+    QCOMPARE(walk(tree.path(QStringLiteral("top"))), expected);
+}
+
+// Folders are made one inside the other, as a path this long cannot be
+// handed to mkdir in one piece. The last folder's path with its '/' is 4096
+// bytes: it is taken but not entered, and its files are too long to list.
+void TestFolderWalk::pathLengthLimit()
+{
+    FolderFixture tree;
+    const QByteArray root = QFile::encodeName(tree.root());
+    QByteArrayList names;
+    qsizetype length = root.size();
+    while (PathMax - 1 - length > 256) {
+        names.append(QByteArray(200, char('a' + names.size() % 26)));
+        length += 201;
+    }
+    names.append(QByteArray(PathMax - 1 - length - 1, 'z'));
+    names.append("inner");
+    QList<int> folders { ::open(root.constData(), O_RDONLY | O_DIRECTORY) };
+    QStringList expected;
+    QByteArray path = root;
+    for (const QByteArray &name : std::as_const(names)) {
+        QVERIFY(::mkdirat(folders.last(), name.constData(), 0755) == 0);
+        folders.append(::openat(folders.last(), name.constData(), O_RDONLY | O_DIRECTORY));
+        path += '/' + name;
+        expected.append(QFile::decodeName(path) + u'/');
+    }
+    QVERIFY(::close(::openat(folders.last(), "x.jpg", O_WRONLY | O_CREAT, 0644)) == 0);
+    expected.removeLast();
+    const QStringList collection = walk(expected.first().chopped(1));
+    const QStringList listed = ListMatchingFiles(expected.last(), QStringLiteral("*.*"));
+
+    // Too deep for QTemporaryDir to remove: take it down from the bottom.
+    ::unlinkat(folders.last(), "x.jpg", 0);
+    for (qsizetype level = names.size() - 1; level >= 0; --level) {
+        ::unlinkat(folders.at(level), names.at(level).constData(), AT_REMOVEDIR);
+        ::close(folders.at(level + 1));
+    }
+    ::close(folders.first());
+
+    QCOMPARE(expected.last().size(), PathMax);
+    QCOMPARE(collection, expected);
+    QCOMPARE(listed, QStringList());
+}
+
+void TestFolderWalk::missingStartStaysInPlace()
+{
+    FolderFixture tree;
+    QCOMPARE(walk(tree.path(QStringLiteral("gone"))), QStringList { tree.path(QStringLiteral("gone/")) });
+}
+
+void TestFolderWalk::unreadableFolders()
+{
+    if (::geteuid() == 0)
+        QSKIP("Running as root reads every folder");
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "A", "A/B", "A/C", "A/B/D", "locked" }));
+    QVERIFY(tree.lock("A/B"));
+    QVERIFY(tree.lock("locked"));
+    QCOMPARE(
+        walk(tree.path(QStringLiteral("A"))), tree.paths({ QStringLiteral("A/"), QStringLiteral("A/C/") }));
+    QCOMPARE(walk(tree.path(QStringLiteral("locked"))), QStringList());
+}
+
+// A folder that cannot be opened for want of a file descriptor: reported
+// with the walk's own procedure path, and kept in the collection.
+void TestFolderWalk::otherFailuresAreReported()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "A", "A/B" }));
+    const QString start = tree.path(QStringLiteral("A/"));
+    QStringList collection { start };
+    QList<int> lines;
+    QStringList descriptions;
+    rlimit saved {};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+    rlimit none = saved;
+    // A new descriptor takes the lowest free number; below this limit none is free.
+    const int lowestFree = ::dup(0);
+    QVERIFY(lowestFree >= 0 && ::close(lowestFree) == 0);
+    none.rlim_cur = rlim_t(lowestFree);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &none) == 0);
+    GetSubDirectories2016(collection, [&](int line, const QString &description) {
+        lines.append(line);
+        descriptions.append(description);
+    });
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
+    QCOMPARE(collection, QStringList { start });
+    QCOMPARE(lines, QList<int> { 112 });
+    QVERIFY2(descriptions.at(0).contains(start), qPrintable(descriptions.at(0)));
+}
+
+void TestFolderWalk::listMatching_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList jpgs { QStringLiteral(".hidden.jpg"), QStringLiteral("ctrl\x01.jpg"),
+        QStringLiteral("IMG1.JPG"), QStringLiteral("img2.jpg"), QStringLiteral("img10.jpg"),
+        QStringLiteral("link.jpg"), QStringLiteral("PHOTO.JPG"), QStringLiteral("~temp.jpg") };
+    const QStringList all { QStringLiteral(".hidden.jpg"), QStringLiteral("a.jpg;png"),
+        QStringLiteral("ctrl\x01.jpg"), QStringLiteral("IMG1.JPG"), QStringLiteral("img2.jpg"),
+        QStringLiteral("img10.jpg"), QStringLiteral("link.jpg"), QStringLiteral("photo.jpeg"),
+        QStringLiteral("PHOTO.JPG"), QStringLiteral("readme"), QStringLiteral("~temp.jpg") };
+    QTest::newRow("jpg") << QStringLiteral("*.jpg") << jpgs;
+    QTest::newRow("JPG") << QStringLiteral("*.JPG") << jpgs;
+    QTest::newRow("every file") << QStringLiteral("*.*") << all;
+    QTest::newRow("star") << QStringLiteral("*") << all;
+    QTest::newRow("jpeg") << QStringLiteral("*.jpeg") << QStringList { QStringLiteral("photo.jpeg") };
+    QTest::newRow("one pattern with ;")
+        << QStringLiteral("*.jpg;png") << QStringList { QStringLiteral("a.jpg;png") };
+    QTest::newRow("nothing") << QStringLiteral("*.png") << QStringList();
+}
+
+// Folders, FIFOs, dangling links, links to folders and names that are not
+// valid UTF-8 are never listed; everything else that matches is.
+void TestFolderWalk::listMatching()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+    FolderFixture tree;
+    QVERIFY(tree.folders({ "F", "F/folder.jpg", "F/sub" }));
+    QVERIFY(tree.files({ "F/img10.jpg", "F/img2.jpg", "F/IMG1.JPG", "F/PHOTO.JPG", "F/photo.jpeg", "F/readme",
+        "F/.hidden.jpg", "F/~temp.jpg", "F/a.jpg;png", "F/ctrl\x01.jpg", "F/bad\xff.jpg",
+        "F/sub/inside.jpg" }));
+    QVERIFY(tree.link("img2.jpg", "F/link.jpg"));
+    QVERIFY(tree.link("missing.jpg", "F/dangling.jpg"));
+    QVERIFY(tree.link("sub", "F/linked-folder.jpg"));
+    QVERIFY(tree.fifo("F/fifo.jpg"));
+    QCOMPARE(ListMatchingFiles(tree.path(QStringLiteral("F")), pattern), expected);
+    QCOMPARE(ListMatchingFiles(tree.path(QStringLiteral("F/")), pattern), expected);
+}
+
+void TestFolderWalk::listMatchingMissingFolder()
+{
+    FolderFixture tree;
+    QCOMPARE(ListMatchingFiles(tree.path(QStringLiteral("gone")), QStringLiteral("*.*")), QStringList());
+}
+
+void TestFolderWalk::isExistingFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("file") << QStringLiteral("file.jpg") << true;
+    QTest::newRow("hidden file") << QStringLiteral(".hidden") << true;
+    QTest::newRow("read-only file") << QStringLiteral("readonly.jpg") << true;
+    QTest::newRow("link to file") << QStringLiteral("link.jpg") << true;
+    QTest::newRow("folder") << QStringLiteral("folder") << false;
+    QTest::newRow("link to folder") << QStringLiteral("folder-link") << false;
+    QTest::newRow("dangling link") << QStringLiteral("dangling") << false;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << false;
+    QTest::newRow("missing") << QStringLiteral("missing.jpg") << false;
+    QTest::newRow("empty path") << QString() << false;
+}
+
+void TestFolderWalk::isExistingFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, expected);
+    FolderFixture tree;
+    QVERIFY(tree.folder("folder"));
+    QVERIFY(tree.files({ "file.jpg", ".hidden", "readonly.jpg" }));
+    QVERIFY(::chmod(tree.native("readonly.jpg").constData(), 0444) == 0);
+    QVERIFY(tree.link("file.jpg", "link.jpg"));
+    QVERIFY(tree.link("folder", "folder-link"));
+    QVERIFY(tree.link("missing", "dangling"));
+    QVERIFY(tree.fifo("fifo"));
+    const QString path = name.isEmpty() ? QString() : tree.path(name);
+    QVERIFY2(IsExistingFile(path) == expected, qPrintable(path));
+}
+
+void TestFolderWalk::hasUnusableChars_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("plain") << QByteArray("Holiday 2021") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("accented") << QByteArray("\xc3\xa9t\xc3\xa9") << false;
+    QTest::newRow("no-break space") << QByteArray("a\xc2\xa0"
+                                                  "b")
+                                    << false;
+    QTest::newRow("outside the BMP") << QByteArray("\xf0\x9f\x98\x80") << false;
+    QTest::newRow("tilde") << QByteArray("~") << false;
+    QTest::newRow("question mark") << QByteArray("a?b") << true;
+    QTest::newRow("code 1") << QByteArray("a\x01") << true;
+    QTest::newRow("code 31") << QByteArray("a\x1f") << true;
+    QTest::newRow("code 127") << QByteArray("a\x7f") << true;
+    QTest::newRow("code 128") << QByteArray("a\xc2\x80") << true;
+    QTest::newRow("code 159") << QByteArray("a\xc2\x9f") << true;
+    QTest::newRow("code 160") << QByteArray("a\xc2\xa0") << false;
+    QTest::newRow("invalid byte") << QByteArray("a\xff") << true;
+    QTest::newRow("cut sequence") << QByteArray("a\xc3") << true;
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << true;
+}
+
+void TestFolderWalk::hasUnusableChars()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, expected);
+    QCOMPARE(HasUnusableChars(name), expected);
+}
+
+QTEST_GUILESS_MAIN(TestFolderWalk)
+#include "tst_folderwalk.moc"
