@@ -6,6 +6,7 @@
 #
 #   e2e_add_files.sh <kelvane> <desktop helper> <corpus> <artifact folder>
 
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start "$@"
 
@@ -18,10 +19,10 @@ e2e_remember_folder "$photos"
 
 e2e_step "start the program"
 e2e_start_program
-e2e_grab_area "$e2e_main_window" "$E2E_ROOT/list-empty.png" $LIST_AREA
+e2e_grab_area "$e2e_main_window" "$E2E_ROOT/list-empty.png" "${LIST_AREA[@]}"
 
 e2e_step "open the file dialog"
-e2e_click "$e2e_main_window" $ADD_FILES_BUTTON
+e2e_click "$e2e_main_window" "${ADD_FILES_BUTTON[@]}"
 dialog=$(e2e_wait_for_window '^Add File\(s\) - Hold Ctrl to select multiple files')
 e2e_wait_for_focus "$dialog"
 e2e_screenshot
@@ -43,7 +44,7 @@ cp "$E2E_ROOT/list-previous.png" "$E2E_ROOT/list-three.png"
 # The dialog lists only what its file type ("JPG" at first) shows; a name
 # typed alone is taken as it is.
 e2e_step "add a PNG by its full path"
-e2e_click "$e2e_main_window" $ADD_FILES_BUTTON
+e2e_click "$e2e_main_window" "${ADD_FILES_BUTTON[@]}"
 dialog=$(e2e_wait_for_window '^Add File\(s\) - Hold Ctrl to select multiple files')
 e2e_wait_for_focus "$dialog"
 e2e_type "$photos/dirty.png"
@@ -54,7 +55,7 @@ e2e_wait_for_list_filled "$E2E_ROOT/list-three.png"
 e2e_screenshot
 
 e2e_step "start removing"
-e2e_click "$e2e_main_window" $START_BUTTON
+e2e_click "$e2e_main_window" "${START_BUTTON[@]}"
 box=$(e2e_wait_for_window '^Kelvane$' 60)
 e2e_screenshot
 

@@ -6,6 +6,7 @@
 #
 #   e2e_add_folder.sh <kelvane> <desktop helper> <corpus> <artifact folder>
 
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_start "$@"
 
@@ -24,10 +25,10 @@ e2e_remember_folder "$photos"
 
 e2e_step "start the program"
 e2e_start_program
-e2e_grab_area "$e2e_main_window" "$E2E_ROOT/list-empty.png" $LIST_AREA
+e2e_grab_area "$e2e_main_window" "$E2E_ROOT/list-empty.png" "${LIST_AREA[@]}"
 
 e2e_step "press Add All JPG/PNG File(s) In Folder"
-e2e_click "$e2e_main_window" $ADD_FOLDER_BUTTON
+e2e_click "$e2e_main_window" "${ADD_FOLDER_BUTTON[@]}"
 prompt=$(e2e_wait_for_window '^Kelvane$')
 e2e_wait_for_focus "$prompt"
 e2e_screenshot
@@ -50,7 +51,7 @@ e2e_wait_for_list_filled "$E2E_ROOT/list-empty.png"
 e2e_screenshot
 
 e2e_step "start removing"
-e2e_click "$e2e_main_window" $START_BUTTON
+e2e_click "$e2e_main_window" "${START_BUTTON[@]}"
 box=$(e2e_wait_for_window '^Kelvane$' 60)
 e2e_screenshot
 

@@ -13,11 +13,14 @@ set -euo pipefail
 E2E_STEP_TIMEOUT=${E2E_STEP_TIMEOUT:-20}
 
 # Places inside the main window's client area, in pixels (twips / 15).
-readonly MAIN_WIDTH=536 MAIN_HEIGHT=321
-readonly ADD_FILES_BUTTON="136 196"  # PushButton1 (8,183,256,27)
-readonly ADD_FOLDER_BUTTON="400 196" # PushButton3 (272,183,256,27)
-readonly START_BUTTON="268 264"      # PushButton2 (8,251,520,27)
-readonly LIST_AREA="8 8 520 169"     # ListView1
+# shellcheck disable=SC2034 # used by the tests that source this file
+readonly MAIN_WIDTH=536 MAIN_HEIGHT=321 \
+    ADD_FILES_BUTTON=(136 196) \
+    ADD_FOLDER_BUTTON=(400 196) \
+    START_BUTTON=(268 264) \
+    LIST_AREA=(8 8 520 169)
+# Their middles; the controls are PushButton1 (8,183,256,27), PushButton3
+# (272,183,256,27), PushButton2 (8,251,520,27) and ListView1 (8,8,520,169).
 
 e2e_step_number=0
 e2e_step_name="start"
@@ -47,6 +50,7 @@ e2e_require_tools()
 e2e_start()
 {
     ((${#} == 4)) || { echo "usage: $0 <kelvane> <desktop helper> <corpus> <artifact folder>" >&2; exit 2; }
+    # shellcheck disable=SC2034 # E2E_CORPUS is for the tests
     E2E_PROGRAM=$1 E2E_HELPER=$2 E2E_CORPUS=$3 E2E_ARTIFACTS=$4
     e2e_require_tools
     rm -rf "$E2E_ARTIFACTS"
@@ -70,7 +74,8 @@ e2e_start_x_server()
         ((waited++ < 100)) || e2e_fail "Xvfb gave no display number within 10 s"
         sleep 0.1
     done
-    export DISPLAY=":$(tr -dc '0-9' <"$E2E_ROOT/display")"
+    DISPLAY=":$(tr -dc '0-9' <"$E2E_ROOT/display")"
+    export DISPLAY
     until xdpyinfo_ok; do
         ((waited++ < 150)) || e2e_fail "X server $DISPLAY does not answer"
         sleep 0.1
@@ -90,7 +95,7 @@ e2e_start_program()
     e2e_program_pid=$!
     e2e_main_window=$(e2e_wait_for_window '^Kelvane$')
     e2e_known_windows=$e2e_main_window
-    local geometry
+    local geometry x y width height screen_width screen_height
     geometry=$(e2e_window_geometry "$e2e_main_window")
     read -r x y width height <<<"$geometry"
     [[ "$width $height" == "$MAIN_WIDTH $MAIN_HEIGHT" ]] \
@@ -103,14 +108,16 @@ e2e_start_program()
     e2e_screenshot
 }
 
-# Prints "x y width height" of a window, or nothing when it is not viewable.
+# Prints "x y width height" of a window, or nothing when it is not viewable
+# or is a popup (completion list, tooltip), which Qt titles like the program.
 e2e_window_geometry()
 {
     xwininfo -id "$1" 2>/dev/null | awk '
         /Absolute upper-left X/ { x = $NF }  /Absolute upper-left Y/ { y = $NF }
         /^ *Width:/ { w = $NF }  /^ *Height:/ { h = $NF }
         /Map State: IsViewable/ { viewable = 1 }
-        END { if (viewable) print x, y, w, h }'
+        /Override Redirect State: yes/ { popup = 1 }
+        END { if (viewable && !popup) print x, y, w, h }'
 }
 
 e2e_program_windows() { xdotool search --all --onlyvisible --pid "$e2e_program_pid" --name "$1" 2>/dev/null || true; }
@@ -186,8 +193,10 @@ e2e_step()
 # Screenshot of the whole screen, named after the current step.
 e2e_screenshot()
 {
-    local suffix=${1:-}
-    printf -v name '%02d-%s%s.png' "$e2e_step_number" "${e2e_step_name// /-}" "${suffix:+-$suffix}"
+    local suffix=${1:-} name
+    printf -v name '%02d-%s%s' "$e2e_step_number" "$e2e_step_name" "${suffix:+-$suffix}"
+    name=$(tr -cs 'A-Za-z0-9.-' '-' <<<"$name")
+    name=${name%-}.png
     "$E2E_HELPER" screenshot "$E2E_ARTIFACTS/$name" 2>>"$E2E_ARTIFACTS/helper.log" || true
 }
 
@@ -209,8 +218,7 @@ e2e_wait_for_list_filled()
     while ((still < 4)); do
         ((SECONDS < deadline)) || e2e_fail "the list did not fill and settle within ${E2E_STEP_TIMEOUT} s"
         sleep 0.15
-        # shellcheck disable=SC2086
-        e2e_grab_area "$e2e_main_window" "$current" $LIST_AREA
+        e2e_grab_area "$e2e_main_window" "$current" "${LIST_AREA[@]}"
         if cmp -s "$current" "$empty"; then
             still=0
         elif cmp -s "$current" "$previous"; then
@@ -294,7 +302,7 @@ e2e_remember_folder()
     E2E_FOLDER=$1
     e2e_tree "$E2E_FOLDER" >"$E2E_ROOT/tree-before"
     (cd "$E2E_FOLDER" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) >"$E2E_ROOT/sums-before"
-    [[ -n $(e2e_remaining_metadata "$E2E_FOLDER"/*.* ) ]] || e2e_fail "the prepared images carry no metadata to remove"
+    [[ -n $(e2e_remaining_metadata "$E2E_FOLDER"/*.*) ]] || e2e_fail "the prepared images carry no metadata to remove"
 }
 
 # Checks the remembered folder after a run, given the files (relative paths)

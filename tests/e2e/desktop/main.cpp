@@ -3,7 +3,7 @@
 // the close request a window manager sends when the title bar's X is pressed.
 //
 //   kelvane-e2e-desktop screenshot <picture.png> [<window> <x> <y> <width> <height>]
-//   kelvane-e2e-desktop clipboard
+//   kelvane-e2e-desktop clipboard [selection]
 //   kelvane-e2e-desktop close <window>
 
 #include <QClipboard>
@@ -11,18 +11,16 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTextStream>
-
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
 int usage()
 {
     QTextStream(stderr) << "usage: kelvane-e2e-desktop screenshot <picture.png> [<window> <x> <y> <w> <h>]\n"
-                           "       kelvane-e2e-desktop clipboard\n"
+                           "       kelvane-e2e-desktop clipboard [selection]\n"
                            "       kelvane-e2e-desktop close <window>\n";
     return 2;
 }
@@ -37,8 +35,7 @@ int takeScreenshot(const QStringList &arguments)
     } else {
         const WId window = arguments.at(3).toULongLong(nullptr, 0);
         picture = QGuiApplication::primaryScreen()->grabWindow(window, arguments.at(4).toInt(),
-                                                               arguments.at(5).toInt(), arguments.at(6).toInt(),
-                                                               arguments.at(7).toInt());
+            arguments.at(5).toInt(), arguments.at(6).toInt(), arguments.at(7).toInt());
     }
     if (picture.isNull() || !picture.save(arguments.at(2), "PNG")) {
         QTextStream(stderr) << "cannot grab the screen into " << arguments.at(2) << '\n';
@@ -50,8 +47,8 @@ int takeScreenshot(const QStringList &arguments)
 int printClipboard(const QStringList &arguments)
 {
     const bool selection = arguments.value(2) == QLatin1String("selection");
-    QTextStream(stdout) << QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
-                                                                        : QClipboard::Clipboard);
+    QTextStream(stdout) << QGuiApplication::clipboard()->text(
+        selection ? QClipboard::Selection : QClipboard::Clipboard);
     return 0;
 }
 
