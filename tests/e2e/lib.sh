@@ -26,6 +26,7 @@ e2e_step_number=0
 e2e_step_name="start"
 e2e_program_pid=""
 e2e_xvfb_pid=""
+e2e_bus_pid=""
 e2e_main_window=""
 e2e_known_windows=""
 
@@ -41,7 +42,7 @@ e2e_fail()
 e2e_require_tools()
 {
     local tool
-    for tool in Xvfb xdotool xwininfo exiftool sha256sum; do
+    for tool in Xvfb dbus-daemon xdotool xwininfo exiftool sha256sum; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is missing; run tools/install-dependencies.sh"
     done
 }
@@ -60,6 +61,7 @@ e2e_start()
     mkdir -m 700 "$E2E_ROOT/home" "$E2E_ROOT/config" "$E2E_ROOT/runtime" "$E2E_ROOT/temp"
     E2E_TEMP=$E2E_ROOT/temp
     e2e_start_x_server
+    e2e_start_session_bus
 }
 
 e2e_start_x_server()
@@ -84,6 +86,25 @@ e2e_start_x_server()
 }
 
 xdpyinfo_ok() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+
+# A session bus of its own, as a desktop has: Qt looks for the accessibility
+# bus there, never on the bus of whoever runs the tests. (Without any bus,
+# libdbus leaks a buffer on the failed connection, which the sanitizer build
+# reports at exit.)
+e2e_start_session_bus()
+{
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_ROOT/bus" \
+        >"$E2E_ARTIFACTS/dbus.log" 2>&1 &
+    e2e_bus_pid=$!
+    local waited=0
+    until grep -q . "$E2E_ROOT/bus" 2>/dev/null; do
+        kill -0 "$e2e_bus_pid" 2>/dev/null || e2e_fail "dbus-daemon did not start: $(cat "$E2E_ARTIFACTS/dbus.log")"
+        ((waited++ < 100)) || e2e_fail "dbus-daemon gave no address within 10 s"
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_ROOT/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
 
 # Starts the program with its own settings, home and temporary folders and
 # finds its window.
@@ -356,10 +377,12 @@ e2e_finish()
         kill "$e2e_program_pid" 2>/dev/null || true
         wait "$e2e_program_pid" 2>/dev/null || true
     fi
-    if [[ -n $e2e_xvfb_pid ]]; then
-        kill "$e2e_xvfb_pid" 2>/dev/null || true
-        wait "$e2e_xvfb_pid" 2>/dev/null || true
-    fi
+    local pid
+    for pid in "$e2e_bus_pid" "$e2e_xvfb_pid"; do
+        [[ -n $pid ]] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$E2E_ROOT"
     if ((status == 0)) && [[ ${E2E_KEEP_ARTIFACTS:-0} != 1 ]]; then
         rm -rf "$E2E_ARTIFACTS"
