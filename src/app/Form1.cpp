@@ -62,6 +62,7 @@ void Form1::createWidgets()
     m_progressBar = new CaptionProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_removalRun = new RemovalRun(*m_fileList, *m_progressBar, m_pointer, *m_prompts, this);
+    m_removalRun->setProgramFolder(m_programFolder);
 }
 
 void Form1::placeWidgets()
