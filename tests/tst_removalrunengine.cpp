@@ -49,6 +49,8 @@ private Q_SLOTS:
         QCOMPARE(viaEngine.commands, int(names.size()));
         QCOMPARE(plain.commands, 0);
         QCOMPARE(viaEngine.messages, QString(plain.messages).replace(plainFolder, engineFolder));
+        QVERIFY2(viaEngine.messages.startsWith(QStringLiteral("Done.\n\n4 of %1 files").arg(names.size())),
+                 qPrintable(viaEngine.messages));
         QVERIFY(viaEngine.messages.contains(QStringLiteral("Corrupted JPEG image")));
         for (const QString &name : names) {
             const QString copy = CopyPrefix + name;

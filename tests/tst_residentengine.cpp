@@ -57,6 +57,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("viaEngine");
         QTest::newRow("plain name") << "a b.jpg" << "removed_a b.jpg" << "a b.jpg" << true;
+        QTest::newRow("unicode") << "Fotó € 写真.jpg" << "removed_Fotó € 写真.jpg" << "Fotó € 写真.jpg" << true;
         QTest::newRow("leading dash") << "-a.jpg" << "./removed_-a.jpg" << "./-a.jpg" << true;
         QTest::newRow("temporary name of a % copy") << "50%done.jpg" << ".kelvane-0123.jpg" << "" << true;
         QTest::newRow("pattern in the output") << "b.jpg" << "removed_%f.jpg" << "b.jpg" << false;
@@ -83,6 +84,10 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(m_engine.commandsRun(), commands + (viaEngine ? 1 : 0));
+            if (round == 1) {
+                const QString written = QString(output).replace(QStringLiteral("%f"), QFileInfo(name).baseName());
+                QVERIFY2(QFileInfo::exists(engineFolder + u'/' + written), qPrintable(written));
+            }
         }
     }
 
