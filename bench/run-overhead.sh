@@ -8,8 +8,11 @@
 #   script   the same run with the two-line script at the tool path that starts
 #            the installed exiftool per file (the run before the launcher)
 #   loop     a shell loop calling exiftool with the same seven arguments per file
-#   batch    one exiftool call for the whole set: ExifTool's own work, paid once
-#            for start-up; no program that runs ExifTool can beat it
+#   resident one ExifTool kept open (-stay_open) and fed every file's command at
+#            once, without any program between: the least that one ExifTool
+#            command per file can cost
+#   batch    one exiftool call for the whole set: ExifTool's own work with its
+#            start-up and option handling paid once
 #   cp       cp of each file: the floor for writing the copies at all
 # and prints every figure (medians of the rounds). The last line is
 # "ratio <program / loop>" for the small JPEGs.
@@ -75,6 +78,17 @@ time_batch() {
     echo $(($(now_ms) - start))
 }
 
+time_resident() {
+    local start file commands=$work/commands
+    while read -r file; do
+        printf '%s\n' "${exiftool_args[@]}" -out "${file%/*}/removed_${file##*/}" "$file" -execute
+    done < <(sources "$1") >"$commands"
+    printf '%s\n' -stay_open False >>"$commands"
+    start=$(now_ms)
+    exiftool -stay_open True -@ - <"$commands" >/dev/null 2>&1
+    echo $(($(now_ms) - start))
+}
+
 time_cp() {
     local start file
     start=$(now_ms)
@@ -87,13 +101,14 @@ time_cp() {
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 divide() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-methods=(program script loop batch cp)
+methods=(program script loop resident batch cp)
 
 measure() { # method dir
     case $1 in
     program) time_program "$2" ;;
     script) time_program "$2" --plain-launcher ;;
     loop) time_loop "$2" ;;
+    resident) time_resident "$2" ;;
     batch) time_batch "$2" ;;
     cp) time_cp "$2" ;;
     esac
@@ -140,6 +155,7 @@ run_set() { # name description
     done
     echo "  $1 program/loop $(divide "${med[program]}" "${med[loop]}")"
     echo "  $1 program/cp $(divide "${med[program]}" "${med[cp]}")"
+    echo "  $1 program/resident $(divide "${med[program]}" "${med[resident]}")"
     echo "  $1 program/batch $(divide "${med[program]}" "${med[batch]}")"
     echo "  $1 script/loop $(divide "${med[script]}" "${med[loop]}")  (foundation: plain launcher)"
     last_ratio=$(divide "${med[program]}" "${med[loop]}")

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 // The launcher at the tool path against the plain exiftool: same copies, exit
 // status and messages, whether the resident ExifTool runs the command or the
@@ -125,6 +127,26 @@ private Q_SLOTS:
         compareWithPlain(viaLauncher, plain, RemovalArguments(OutputPathFor(viaLauncher), viaLauncher),
                          RemovalArguments(OutputPathFor(plain), plain));
         QVERIFY(m_engine.listen(ToolFolder::path(), m_exiftool));
+    }
+
+    void launchersAtOnceAreServedInTurn()
+    {
+        const QStringList sources = copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"),
+                                                QStringLiteral("XMP.jpg")},
+                                               folder(QStringLiteral("together")));
+        const int commands = m_engine.commandsRun();
+        std::vector<std::unique_ptr<QProcess>> launchers;
+        for (const QString &source : sources) {
+            launchers.push_back(std::make_unique<QProcess>());
+            launchers.back()->start(ToolPath(), RemovalArguments(OutputPathFor(source), source));
+        }
+        for (const auto &launcher : launchers)
+            QTRY_COMPARE_WITH_TIMEOUT(launcher->state(), QProcess::NotRunning, 60000);
+        for (const auto &launcher : launchers)
+            QCOMPARE(launcher->exitCode(), 0);
+        for (const QString &source : sources)
+            QVERIFY2(QFileInfo::exists(OutputPathFor(source)), qPrintable(source));
+        QCOMPARE(m_engine.commandsRun(), commands + 3);
     }
 
     // A killed ExifTool fails its file with a reason and leaves no copy;

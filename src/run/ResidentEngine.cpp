@@ -150,7 +150,8 @@ void ResidentEngine::runNextCommand()
         m_current = m_queue.takeFirst();
         if (!m_current.client)
             continue; // the launcher went while it waited
-        if (!m_tool) {
+        if (!m_tool || m_tool->hasEnded()) {
+            // An ended tool still reports its end and is deleted then.
             m_tool = new StayOpenTool(m_exiftool, this);
             connect(m_tool, &StayOpenTool::executed, this, &ResidentEngine::onExecuted);
             connect(m_tool, &StayOpenTool::ended, this, &ResidentEngine::onToolEnded);
@@ -170,7 +171,10 @@ void ResidentEngine::onExecuted(int status, const QByteArray &output, const QByt
 
 void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray &errors)
 {
-    m_tool->deleteLater();
+    auto *tool = qobject_cast<StayOpenTool *>(sender());
+    tool->deleteLater();
+    if (tool != m_tool)
+        return; // already replaced, with no command of its own left
     m_tool = nullptr;
     if (!started)
         m_toolCannotStart = true;
@@ -194,7 +198,9 @@ void ResidentEngine::finishCommand(const QList<QByteArray> &reply)
     }
     m_current = {};
     m_running = false;
-    runNextCommand();
+    // Queued: when ExifTool answered and died at once, Qt reports both in one
+    // go, and the next command must find the tool marked as ended.
+    QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);
 }
 
 // A copy that appeared during a command whose ExifTool was killed may be

@@ -139,7 +139,9 @@ void StayOpenTool::finishCommandIfComplete()
 
 void StayOpenTool::onFinished()
 {
-    // Output that arrived together with the end still counts.
+    // Set first: whoever gets executed() below must not hand this tool another command.
+    m_ended = true;
+    // A command whose output is whole was done before ExifTool went.
     m_output += m_process->readAllStandardOutput();
     m_errors += m_process->readAllStandardError();
     finishCommandIfComplete();
@@ -154,9 +156,10 @@ void StayOpenTool::onErrorOccurred()
 
 void StayOpenTool::end(bool started)
 {
-    if (m_ended)
-        return;
     m_ended = true;
+    if (m_endReported)
+        return;
+    m_endReported = true;
     const bool midCommand = m_busy;
     m_busy = false;
     Q_EMIT ended(started, midCommand, m_errors);

@@ -25,6 +25,7 @@ public:
     ~StayOpenTool() override;
 
     // Starts ExifTool on the first command; executed() or ended() follows.
+    // Only for a tool that is neither busy nor ended.
     void execute(const QList<QByteArray> &arguments);
     // ExifTool ends after the command it is working on; ended() follows.
     void stop();
@@ -54,7 +55,8 @@ private:
     QByteArray m_token;
     int m_command = 0;
     bool m_busy = false;
-    bool m_ended = false;
+    bool m_ended = false;       // ExifTool is gone or never came
+    bool m_endReported = false; // ended() was emitted
     QByteArray m_output;
     QByteArray m_errors;
 };
