@@ -59,8 +59,7 @@ private:
     Prompts &m_prompts;
     ErrorTrap m_trap;
     ProcessRunner m_runner;
-    // Declared after the runner: on destruction ExifTool is signalled before
-    // the runner lets go of the launcher waiting for it.
+    // The run's ExifTool, which the launcher at the tool path hands each file.
     ResidentEngine m_engine;
 
     bool m_RunInProgress = false;
