@@ -85,7 +85,7 @@ void StayOpenTool::execute(const QList<QByteArray> &arguments)
     QByteArray command;
     for (const QByteArray &argument : arguments)
         command += argument + '\n';
-    command += "-echo4\n{done-" + m_token + '-' + QByteArray::number(m_command) + " ${status}}\n";
+    command += "-echo4\n" + statusMarker() + "${status}}\n";
     command += "-execute" + QByteArray::number(m_command) + '\n';
     m_process->write(command);
 }
