@@ -1,6 +1,7 @@
 #include "run/CleanCopy.h"
 #include "run/ResidentEngine.h"
 #include "run/ToolFolder.h"
+#include "run/launcher/EngineProtocol.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
@@ -115,6 +116,8 @@ private Q_SLOTS:
         child.setProgram(QCoreApplication::applicationFilePath());
         QSignalSpy finished(&child, &QProcess::finished);
         child.start();
+        const QString childSocket =
+            ToolFolder::path() + u'/' + QString::fromStdString(EngineProtocol::socketName(long(child.processId())));
         QVERIFY(finished.wait(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const QList<QByteArray> pids = child.readAllStandardOutput().trimmed().split(' ');
@@ -122,6 +125,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(0).toLongLong()), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(1).toLongLong()), 60000);
         QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("Landscape_6.jpg")));
+
+        QVERIFY(QFileInfo::exists(childSocket));
+        ResidentEngine next;
+        QVERIFY(next.listen(ToolFolder::path(), m_exiftool));
+        QVERIFY2(!QFileInfo::exists(childSocket), "the socket of a dead program is cleared away");
     }
 
 private:

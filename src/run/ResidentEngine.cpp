@@ -4,12 +4,16 @@
 #include "run/launcher/EngineProtocol.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
 #include <string>
 #include <vector>
+
+#include <cerrno>
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +32,19 @@ bool exists(const QByteArray &path)
 {
     struct stat info {};
     return ::lstat(path.constData(), &info) == 0;
+}
+
+// Sockets of programs that died without closing them.
+void removeStaleSockets(const QString &toolFolder)
+{
+    const QString prefix = QLatin1String(EngineProtocol::SocketPrefix);
+    const QDir folder(toolFolder);
+    for (const QString &name : folder.entryList({prefix + u'*'}, QDir::Files | QDir::System)) {
+        bool isNumber = false;
+        const long pid = name.mid(prefix.size()).toLong(&isNumber);
+        if (isNumber && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace
@@ -52,6 +69,7 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool)
     m_toolCannotStart = false;
     m_socketPath = toolFolder + QLatin1Char('/')
         + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));
+    removeStaleSockets(toolFolder);
     // A socket left by a crashed program with the same process id.
     QLocalServer::removeServer(m_socketPath);
     return m_server->listen(m_socketPath);

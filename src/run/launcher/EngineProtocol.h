@@ -26,9 +26,11 @@ inline constexpr std::size_t MaxArguments = 64;
 
 // The socket of the engine owned by the process pid; it lies in the tool
 // folder, beside the launcher that process starts.
+inline constexpr const char *SocketPrefix = "engine-";
+
 inline std::string socketName(long pid)
 {
-    return "engine-" + std::to_string(pid);
+    return SocketPrefix + std::to_string(pid);
 }
 
 // The stay-open argument file carries one argument per line, drops leading
