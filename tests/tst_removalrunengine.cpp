@@ -14,7 +14,7 @@
 
 namespace {
 
-class RecordingBar : public ProgressDisplay
+class StubBar : public ProgressDisplay
 {
 public:
     [[nodiscard]] double value() const override { return m_value; }
@@ -170,7 +170,7 @@ private:
     {
         FileList list;
         list.append(sources);
-        RecordingBar bar;
+        StubBar bar;
         WindowPointer pointer;
         ScriptedPrompts prompts;
         RemovalRun removal(list, bar, pointer, prompts);

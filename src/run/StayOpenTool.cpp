@@ -11,12 +11,12 @@
 
 namespace {
 
-// ExifTools still ending after their owner went. Keeping them reachable tells
-// leak checkers that they are kept on purpose.
+// ExifTools still ending after their owner went. The list is never freed, so
+// leak checkers see them as kept on purpose.
 std::vector<QProcess *> &abandonedProcesses()
 {
-    static std::vector<QProcess *> processes;
-    return processes;
+    static auto *processes = new std::vector<QProcess *>;
+    return *processes;
 }
 
 // Runs in the child before ExifTool starts.
