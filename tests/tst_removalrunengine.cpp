@@ -14,19 +14,6 @@
 
 namespace {
 
-class StubBar : public ProgressDisplay
-{
-public:
-    [[nodiscard]] double value() const override { return m_value; }
-    void setValue(double value) override { m_value = value; }
-    [[nodiscard]] QString text() const override { return m_text; }
-    void setText(const QString &text) override { m_text = text; }
-
-private:
-    double m_value = 0;
-    QString m_text = IdleProgressCaption;
-};
-
 const QString LauncherFolder = QStringLiteral(KELVANE_PROGRAM_FOLDER);
 
 } // namespace
@@ -170,7 +157,7 @@ private:
     {
         FileList list;
         list.append(sources);
-        StubBar bar;
+        RecordingBar bar;
         WindowPointer pointer;
         ScriptedPrompts prompts;
         RemovalRun removal(list, bar, pointer, prompts);
