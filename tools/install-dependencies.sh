@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libimage-exiftool-perl
     fonts-liberation
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon
     appstream desktop-file-utils dpkg-dev file
 )
 

@@ -96,6 +96,7 @@ void Form1::createWidgets()
     m_removalRun = new RemovalRun(*m_fileList, *m_progressBar, m_pointer, *m_prompts, this);
     KeyboardAccess::setUp(this);
     m_folderIntake = new FolderIntake(*m_fileList, m_pointer, *m_prompts, *m_settings, this);
+    m_removalRun->setProgramFolder(m_programFolder);
 }
 
 void Form1::placeWidgets()

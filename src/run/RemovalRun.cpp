@@ -17,6 +17,7 @@ RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &poin
     , m_pointer(pointer)
     , m_prompts(prompts)
     , m_trap(prompts, form1Procedure("PushButton2_Click"))
+    , m_programFolder(QCoreApplication::applicationDirPath())
 {
     connect(&m_runner, &ProcessRunner::finished, this, &RemovalRun::onFileFinished);
 }
@@ -54,10 +55,13 @@ void RemovalRun::prepareTool()
             m_toolProblem = error.description();
             throw;
         }
-        ProvisionTool(m_toolPath);
+        ProvisionTool(m_toolPath, m_programFolder);
     });
     if (!ready && m_toolProblem.isEmpty())
         m_toolProblem = QStringLiteral("ExifTool is not available");
+    // Without the engine the launcher runs ExifTool itself: slower, same result.
+    if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty())
+        m_engine.listen(m_toolFolder, exiftool);
 }
 
 void RemovalRun::startNextFile()
@@ -106,6 +110,7 @@ QString RemovalRun::readToolErrors() const
 
 void RemovalRun::finishRun()
 {
+    m_engine.stop();
     if (m_folderSafe) {
         DeleteFileQuietly(m_toolPath);
         DeleteFileQuietly(m_errorFile);

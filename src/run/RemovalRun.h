@@ -2,6 +2,7 @@
 
 #include "CleanCopy.h"
 #include "ProcessRunner.h"
+#include "ResidentEngine.h"
 #include "app/core/ErrorTrap.h"
 
 #include <QObject>
@@ -32,6 +33,10 @@ public:
 
     void PushButton2_Click();
     [[nodiscard]] bool RunInProgress() const { return m_RunInProgress; }
+    // Where the launcher the run puts at the tool path is taken from; the
+    // executable's folder unless set.
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+    [[nodiscard]] const ResidentEngine &engine() const { return m_engine; }
     [[nodiscard]] const QList<FileFailure> &failures() const { return m_failures; }
 
 Q_SIGNALS:
@@ -54,8 +59,11 @@ private:
     Prompts &m_prompts;
     ErrorTrap m_trap;
     ProcessRunner m_runner;
+    // The run's ExifTool, which the launcher at the tool path hands each file.
+    ResidentEngine m_engine;
 
     bool m_RunInProgress = false;
+    QString m_programFolder;
     QString m_toolFolder;
     QString m_toolPath;
     QString m_toolProblem; // set when no tool may be started in this run

@@ -1,9 +1,11 @@
 #include "ToolFolder.h"
 
 #include "app/core/AppError.h"
+#include "run/launcher/EngineProtocol.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -24,6 +26,15 @@ QString shellQuoted(const QString &text)
     QString quoted = text;
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// The launcher built beside the program; empty when it is missing or unreadable.
+QByteArray launcherImage(const QString &programFolder)
+{
+    QFile launcher(programFolder + QLatin1Char('/') + QLatin1String(EngineProtocol::LauncherName));
+    if (!QFileInfo(launcher).isFile() || !launcher.open(QIODevice::ReadOnly))
+        return {};
+    return launcher.readAll();
 }
 
 } // namespace
@@ -78,20 +89,28 @@ void DeleteFileQuietly(const QString &path)
         ::unlink(native.constData());
 }
 
-void ProvisionTool(const QString &toolPath)
+QString InstalledExifTool()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+}
+
+void ProvisionTool(const QString &toolPath, const QString &programFolder)
 {
     if (FileExists(toolPath))
         return;
-    const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+    const QString exiftool = InstalledExifTool();
     if (exiftool.isEmpty())
         throw AppError(QStringLiteral("ExifTool is not installed, so no metadata can be removed. "
                                       "Install the package libimage-exiftool-perl "
                                       "(sudo apt install libimage-exiftool-perl) and press \"Start Removing\" again."));
-    QSaveFile launcher(toolPath);
-    if (!launcher.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, launcher.errorString()));
-    launcher.write("#!/bin/sh\nexec " + QFile::encodeName(shellQuoted(exiftool)) + " \"$@\"\n");
-    launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!launcher.commit())
-        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, launcher.errorString()));
+    QByteArray tool = programFolder.isEmpty() ? QByteArray() : launcherImage(programFolder);
+    if (tool.isEmpty())
+        tool = "#!/bin/sh\nexec " + QFile::encodeName(shellQuoted(exiftool)) + " \"$@\"\n";
+    QSaveFile file(toolPath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, file.errorString()));
+    file.write(tool);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!file.commit())
+        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, file.errorString()));
 }

@@ -26,7 +26,12 @@ void ensurePrivate(const QString &folder);
 // Removes one file; every failure is swallowed.
 void DeleteFileQuietly(const QString &path);
 
-// Puts a launcher for the installed ExifTool at toolPath unless a file is
-// already there. Throws AppError when ExifTool is not installed or the
-// launcher cannot be written.
-void ProvisionTool(const QString &toolPath);
+// The installed exiftool found on PATH; empty when there is none.
+[[nodiscard]] QString InstalledExifTool();
+
+// Puts the tool at toolPath unless a file is already there: a copy of the
+// launcher that hands each file to the run's resident ExifTool, taken from the
+// program folder, or, when that holds none, a script that starts the installed
+// exiftool. Throws AppError when ExifTool is not installed or the tool cannot
+// be written.
+void ProvisionTool(const QString &toolPath, const QString &programFolder = QString());

@@ -1,0 +1,133 @@
+// Drives the real removal run without a window, for bench/run-overhead.sh.
+//
+//   kelvane-run-bench run FOLDER [--plain-launcher]
+//       Lists every file of FOLDER not named removed_*, runs "Start Removing"
+//       on them and prints "run_ms <milliseconds>" and "failed <count>".
+//       --plain-launcher puts the two-line script that starts the installed
+//       exiftool at the tool path first; the run uses a file already there.
+//   kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY
+//       Writes a JPEG of random noise, which compresses badly: a large photo.
+
+#include "app/core/Prompts.h"
+#include "app/core/WindowPointer.h"
+#include "filelist/FileList.h"
+#include "run/ProgressDisplay.h"
+#include "run/RemovalRun.h"
+#include "run/ToolFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class SilentPrompts : public Prompts
+{
+public:
+    void showMessage(const QString &, const QString &details) override { lastDetails = details; }
+    void showError(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool askYesNo(const QString &) override { return false; }
+    QString askText(const QString &, const QString &) override { return {}; }
+    QStringList chooseFiles(const QString &, const QStringList &) override { return {}; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+
+    QString lastDetails;
+};
+
+class SilentBar : public ProgressDisplay
+{
+public:
+    [[nodiscard]] double value() const override { return m_value; }
+    void setValue(double value) override { m_value = value; }
+    [[nodiscard]] QString text() const override { return m_text; }
+    void setText(const QString &text) override { m_text = text; }
+
+private:
+    double m_value = 0;
+    QString m_text = IdleProgressCaption;
+};
+
+QStringList sources(const QString &folder)
+{
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!name.startsWith(QStringLiteral("removed_")))
+            paths.append(dir.absoluteFilePath(name));
+    }
+    return paths;
+}
+
+int runOnFolder(const QString &folder, bool plainLauncher)
+{
+    if (plainLauncher) {
+        ToolFolder::ensurePrivate(ToolFolder::path());
+        ProvisionTool(ToolPath()); // without a program folder: the script
+    }
+    FileList list;
+    list.append(sources(folder));
+    SilentBar bar;
+    WindowPointer pointer;
+    SilentPrompts prompts;
+    RemovalRun run(list, bar, pointer, prompts);
+    QElapsedTimer clock;
+    qint64 elapsed = 0;
+    bool finished = false;
+    bool engineStopped = false;
+    const auto quitWhenDone = [&] {
+        if (finished && engineStopped)
+            QCoreApplication::quit();
+    };
+    QObject::connect(&run, &RemovalRun::runFinished, [&] {
+        elapsed = clock.elapsed();
+        finished = true;
+        quitWhenDone();
+    });
+    // Leave no ExifTool behind that would still be ending during the next measurement.
+    QObject::connect(&run.engine(), &ResidentEngine::stopped, [&] {
+        engineStopped = true;
+        quitWhenDone();
+    });
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        run.PushButton2_Click();
+    });
+    QCoreApplication::exec();
+    std::printf("run_ms %lld\nfailed %lld\nengine_commands %d\n", static_cast<long long>(elapsed),
+                static_cast<long long>(run.failures().size()), run.engine().commandsRun());
+    if (!run.failures().isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(prompts.lastDetails));
+    return run.failures().isEmpty() ? 0 : 1;
+}
+
+int makeJpeg(const QString &path, int width, int height, int quality)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    auto *random = QRandomGenerator::global();
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = 0xff000000u | (random->generate() & 0xffffffu);
+    }
+    return image.save(path, "JPEG", quality) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 3 && arguments.at(1) == QStringLiteral("run"))
+        return runOnFolder(arguments.at(2), arguments.contains(QStringLiteral("--plain-launcher")));
+    if (arguments.size() == 6 && arguments.at(1) == QStringLiteral("make-jpeg"))
+        return makeJpeg(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt());
+    std::fprintf(stderr, "usage: kelvane-run-bench run FOLDER [--plain-launcher]\n"
+                         "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n");
+    return 2;
+}

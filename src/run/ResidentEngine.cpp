@@ -1,0 +1,231 @@
+#include "ResidentEngine.h"
+
+#include "StayOpenTool.h"
+#include "run/launcher/EngineProtocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <string>
+#include <vector>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray message(const QList<QByteArray> &fields)
+{
+    std::string text;
+    for (const QByteArray &field : fields)
+        EngineProtocol::appendField(text, field.toStdString());
+    return QByteArray::fromStdString(text);
+}
+
+bool exists(const QByteArray &path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0;
+}
+
+// Sockets of programs that died without closing them.
+void removeStaleSockets(const QString &toolFolder)
+{
+    const QString prefix = QLatin1String(EngineProtocol::SocketPrefix);
+    const QDir folder(toolFolder);
+    for (const QString &name : folder.entryList({prefix + u'*'}, QDir::Files | QDir::System)) {
+        bool isNumber = false;
+        const long pid = name.mid(prefix.size()).toLong(&isNumber);
+        if (isNumber && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+} // namespace
+
+ResidentEngine::ResidentEngine(QObject *parent)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
+{
+    connect(m_server, &QLocalServer::newConnection, this, &ResidentEngine::onNewConnection);
+}
+
+ResidentEngine::~ResidentEngine()
+{
+    // ExifTool gets its signal before the launchers lose their connection.
+    delete m_tool;
+}
+
+bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool)
+{
+    m_server->close();
+    m_exiftool = exiftool;
+    m_toolCannotStart = false;
+    m_socketPath = toolFolder + QLatin1Char('/')
+        + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));
+    removeStaleSockets(toolFolder);
+    // A socket left by a crashed program with the same process id.
+    QLocalServer::removeServer(m_socketPath);
+    return m_server->listen(m_socketPath);
+}
+
+bool ResidentEngine::isListening() const
+{
+    return m_server->isListening();
+}
+
+qint64 ResidentEngine::exiftoolProcessId() const
+{
+    return m_tool ? m_tool->processId() : 0;
+}
+
+void ResidentEngine::stop()
+{
+    m_server->close();
+    for (QLocalSocket *client : m_incoming.keys())
+        client->abort();
+    for (const Command &command : std::as_const(m_queue)) {
+        if (command.client)
+            command.client->abort();
+    }
+    m_queue.clear();
+    if (m_current.client)
+        m_current.client->abort();
+    m_current = {};
+    m_running = false;
+    retireTool();
+}
+
+void ResidentEngine::retireTool()
+{
+    StayOpenTool *tool = m_tool;
+    m_tool = nullptr;
+    if (!tool) {
+        QMetaObject::invokeMethod(this, &ResidentEngine::stopped, Qt::QueuedConnection);
+        return;
+    }
+    tool->disconnect(this);
+    connect(tool, &StayOpenTool::ended, this, [this, tool] {
+        tool->deleteLater();
+        Q_EMIT stopped();
+    });
+    tool->stop();
+}
+
+void ResidentEngine::onNewConnection()
+{
+    while (QLocalSocket *client = m_server->nextPendingConnection()) {
+        if (!EngineProtocol::peerIsSameUser(int(client->socketDescriptor()))) {
+            client->abort();
+            client->deleteLater();
+            continue;
+        }
+        m_incoming.insert(client, {});
+        connect(client, &QLocalSocket::readyRead, this, [this, client] { onClientData(client); });
+        connect(client, &QLocalSocket::disconnected, this, [this, client] {
+            m_incoming.remove(client);
+            client->deleteLater();
+        });
+    }
+}
+
+void ResidentEngine::onClientData(QLocalSocket *client)
+{
+    if (!m_incoming.contains(client))
+        return;
+    QByteArray &buffer = m_incoming[client];
+    buffer += client->readAll();
+    std::vector<std::string> arguments;
+    const auto state = EngineProtocol::parseRequest(buffer.toStdString(), arguments);
+    if (state == EngineProtocol::Parse::Incomplete)
+        return;
+    m_incoming.remove(client);
+    if (state == EngineProtocol::Parse::Malformed) {
+        client->abort();
+        return;
+    }
+    if (m_toolCannotStart || !EngineProtocol::isEngineCommand(arguments)) {
+        client->write(message({EngineProtocol::Refused}));
+        client->disconnectFromServer();
+        return;
+    }
+    Command command{client, {}, false};
+    for (const std::string &argument : arguments)
+        command.arguments.append(QByteArray::fromStdString(argument));
+    m_queue.append(command);
+    runNextCommand();
+}
+
+void ResidentEngine::runNextCommand()
+{
+    while (!m_running && !m_queue.isEmpty()) {
+        m_current = m_queue.takeFirst();
+        if (!m_current.client)
+            continue; // the launcher went while it waited
+        if (!m_tool || m_tool->hasEnded()) {
+            // An ended tool still reports its end and is deleted then.
+            m_tool = new StayOpenTool(m_exiftool, this);
+            connect(m_tool, &StayOpenTool::executed, this, &ResidentEngine::onExecuted);
+            connect(m_tool, &StayOpenTool::ended, this, &ResidentEngine::onToolEnded);
+        }
+        m_current.outputExisted = exists(m_current.arguments.at(4));
+        m_running = true;
+        m_tool->execute(m_current.arguments);
+        ++m_commandsRun;
+        Q_EMIT commandStarted();
+    }
+}
+
+void ResidentEngine::onExecuted(int status, const QByteArray &output, const QByteArray &errors)
+{
+    finishCommand({EngineProtocol::Done, QByteArray::number(status), output, errors});
+}
+
+void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray &errors)
+{
+    auto *tool = qobject_cast<StayOpenTool *>(sender());
+    tool->deleteLater();
+    if (tool != m_tool)
+        return; // already replaced, with no command of its own left
+    m_tool = nullptr;
+    if (!started)
+        m_toolCannotStart = true;
+    if (!midCommand)
+        return;
+    if (!started) {
+        finishCommand({EngineProtocol::Refused});
+        return;
+    }
+    removeCopyOfLostCommand();
+    const QByteArray reason = "Error: ExifTool stopped unexpectedly while working on this file - "
+        + m_current.arguments.at(5) + '\n';
+    finishCommand({EngineProtocol::Done, "1", QByteArray(), errors + reason});
+}
+
+void ResidentEngine::finishCommand(const QList<QByteArray> &reply)
+{
+    if (m_current.client) {
+        m_current.client->write(message(reply));
+        m_current.client->disconnectFromServer();
+    }
+    m_current = {};
+    m_running = false;
+    // Queued: when ExifTool answered and died at once, Qt reports both in one
+    // go, and the next command must find the tool marked as ended.
+    QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);
+}
+
+// A copy that appeared during a command whose ExifTool was killed may be
+// half-written; the file is reported as failed, so no copy must remain.
+void ResidentEngine::removeCopyOfLostCommand() const
+{
+    const QByteArray &output = m_current.arguments.at(4);
+    if (!m_current.outputExisted && !output.contains('%') && exists(output))
+        ::unlink(output.constData());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class StayOpenTool;
+
+// The resident ExifTool of a removal run and the socket through which the
+// launchers the run starts hand it their files. The socket lies in the private
+// tool folder and serves only this user's processes; commands run one at a
+// time, in the order they come. An ExifTool that dies fails the file it was
+// working on and is replaced for the next one.
+class ResidentEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ResidentEngine(QObject *parent = nullptr);
+    ~ResidentEngine() override;
+
+    // Listens in the tool folder, which must already be private; ExifTool
+    // starts with the first file. False when the socket cannot be made: the
+    // launchers then run ExifTool themselves.
+    bool listen(const QString &toolFolder, const QString &exiftool);
+    // Closes the socket and lets ExifTool end; stopped() follows once it has.
+    void stop();
+
+    [[nodiscard]] bool isListening() const;
+    [[nodiscard]] QString socketPath() const { return m_socketPath; }
+    [[nodiscard]] int commandsRun() const { return m_commandsRun; }
+    [[nodiscard]] qint64 exiftoolProcessId() const;
+
+Q_SIGNALS:
+    void commandStarted();
+    void stopped();
+
+private:
+    struct Command
+    {
+        QPointer<QLocalSocket> client;
+        QList<QByteArray> arguments;
+        bool outputExisted = false;
+    };
+
+    void onNewConnection();
+    void onClientData(QLocalSocket *client);
+    void runNextCommand();
+    void onExecuted(int status, const QByteArray &output, const QByteArray &errors);
+    void onToolEnded(bool started, bool midCommand, const QByteArray &errors);
+    void finishCommand(const QList<QByteArray> &reply);
+    void removeCopyOfLostCommand() const;
+    void retireTool();
+
+    QLocalServer *m_server = nullptr;
+    QString m_socketPath;
+    QString m_exiftool;
+    StayOpenTool *m_tool = nullptr;
+    bool m_toolCannotStart = false;
+    QHash<QLocalSocket *, QByteArray> m_incoming;
+    QList<Command> m_queue;
+    Command m_current;
+    bool m_running = false;
+    int m_commandsRun = 0;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+// Running the tool at the tool path and the plain exiftool side by side, and
+// looking for ExifTool processes. Header-only: only the engine tests use it.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+
+#include <unistd.h>
+
+struct ToolOutcome
+{
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+    bool copyWritten = false;
+    QByteArray copy;
+};
+
+// Waits through the event loop, so that an engine in this process can serve the tool.
+inline ToolOutcome runTool(const QString &program, const QStringList &arguments, const QString &copy,
+                           const QString &workingFolder = QString())
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start();
+    if (!finished.wait(120000))
+        return {};
+    ToolOutcome outcome;
+    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.output = process.readAllStandardOutput();
+    outcome.errors = process.readAllStandardError();
+    QFile written(copy.startsWith(u'/') || workingFolder.isEmpty() ? copy : workingFolder + u'/' + copy);
+    outcome.copyWritten = !copy.isEmpty() && written.open(QIODevice::ReadOnly);
+    outcome.copy = outcome.copyWritten ? written.readAll() : QByteArray();
+    return outcome;
+}
+
+// Ended and gone, or ended and waiting for a parent that does not reap it.
+inline bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close < 0 || text.mid(close + 2, 1) == "Z";
+}
+
+// Processes started by this one that run ExifTool and have not ended.
+inline QList<qint64> runningExifToolChildren()
+{
+    QList<qint64> pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!isPid || !stat.open(QIODevice::ReadOnly) || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(0) != "Z" && fields.at(1).toLongLong() == ::getpid()
+            && commandLine.readAll().contains("exiftool"))
+            pids.append(pid);
+    }
+    return pids;
+}

@@ -1,0 +1,165 @@
+#include "run/CleanCopy.h"
+#include "run/ResidentEngine.h"
+#include "run/ToolFolder.h"
+#include "run/launcher/EngineProtocol.h"
+#include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const char *const CrashingEngineVariable = "KELVANE_CRASHING_ENGINE";
+
+// Run as a child of the test: serves one launcher and dies without any
+// cleanup once ExifTool has the command, as a crashing program would.
+int crashingEngine(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QString source = qEnvironmentVariable(CrashingEngineVariable);
+    ResidentEngine engine;
+    if (!engine.listen(ToolFolder::path(), InstalledExifTool()))
+        return 2;
+    QProcess launcher;
+    launcher.setStandardInputFile(QProcess::nullDevice());
+    launcher.setStandardOutputFile(QProcess::nullDevice());
+    launcher.setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(&engine, &ResidentEngine::commandStarted, [&] {
+        std::printf("%lld %lld\n", engine.exiftoolProcessId(), launcher.processId());
+        std::fflush(stdout);
+        ::raise(SIGKILL);
+    });
+    launcher.start(ToolPath(), RemovalArguments(OutputPathFor(source), source));
+    return QCoreApplication::exec();
+}
+
+bool ignoresSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+} // namespace
+
+// The resident ExifTool never outlives what owns it: not when the run ends,
+// not when the engine goes mid-file, not when the program dies.
+class TestEngineLifetime : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_exiftool = InstalledExifTool();
+        QVERIFY2(!m_exiftool.isEmpty(), "ExifTool is not installed");
+        ToolFolder::ensurePrivate(ToolFolder::path());
+        ProvisionTool(ToolPath(), QStringLiteral(KELVANE_PROGRAM_FOLDER));
+    }
+
+    void stopsWhenTold()
+    {
+        ResidentEngine engine;
+        QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
+        const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder()).constFirst();
+        const QString output = OutputPathFor(source);
+        QCOMPARE(runTool(ToolPath(), RemovalArguments(output, source), output).exitCode, 0);
+        const qint64 pid = engine.exiftoolProcessId();
+        QVERIFY(!processEnded(pid));
+        QVERIFY2(ignoresSignal(pid, SIGPIPE), "a vanished reader could kill ExifTool mid-write");
+        QSignalSpy stopped(&engine, &ResidentEngine::stopped);
+        engine.stop();
+        QVERIFY(!QFileInfo::exists(engine.socketPath()));
+        QVERIFY(stopped.wait(30000));
+        QVERIFY(processEnded(pid));
+        QVERIFY(runningExifToolChildren().isEmpty());
+    }
+
+    // As when the window is closed during a run: ExifTool is interrupted
+    // cleanly and the launcher finishes the copy with a plain exiftool.
+    void engineGoingMidFile()
+    {
+        auto *engine = new ResidentEngine;
+        QVERIFY(engine->listen(ToolFolder::path(), m_exiftool));
+        const QString source = copyCorpus({QStringLiteral("Landscape_6.jpg")}, folder()).constFirst();
+        const QString output = OutputPathFor(source);
+        qint64 pid = 0;
+        connect(engine, &ResidentEngine::commandStarted, this, [&] {
+            pid = engine->exiftoolProcessId();
+            engine->deleteLater();
+        });
+        const ToolOutcome outcome = runTool(ToolPath(), RemovalArguments(output, source), output);
+        QVERIFY(pid > 0);
+        QTRY_VERIFY(processEnded(pid));
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(outcome.copy, plainCopy(QStringLiteral("Landscape_6.jpg")));
+    }
+
+    void programDyingMidFile()
+    {
+        const QString source = copyCorpus({QStringLiteral("Landscape_6.jpg")}, folder()).constFirst();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(CrashingEngineVariable), source);
+        child.setProcessEnvironment(environment);
+        child.setProgram(QCoreApplication::applicationFilePath());
+        QSignalSpy finished(&child, &QProcess::finished);
+        child.start();
+        const QString childSocket =
+            ToolFolder::path() + u'/' + QString::fromStdString(EngineProtocol::socketName(long(child.processId())));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QList<QByteArray> pids = child.readAllStandardOutput().trimmed().split(' ');
+        QCOMPARE(pids.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(0).toLongLong()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(1).toLongLong()), 60000);
+        QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("Landscape_6.jpg")));
+
+        QVERIFY(QFileInfo::exists(childSocket));
+        ResidentEngine next;
+        QVERIFY(next.listen(ToolFolder::path(), m_exiftool));
+        QVERIFY2(!QFileInfo::exists(childSocket), "the socket of a dead program is cleared away");
+    }
+
+private:
+    QString folder() const
+    {
+        const QString path = m_temp.filePath(QStringLiteral("files%1").arg(++m_folders));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    QByteArray plainCopy(const QString &name) const
+    {
+        const QString source = copyCorpus({name}, folder()).constFirst();
+        const QString output = OutputPathFor(source);
+        return runTool(m_exiftool, RemovalArguments(output, source), output).copy;
+    }
+
+    TemporaryTemp m_temp;
+    QString m_exiftool;
+    mutable int m_folders = 0;
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(CrashingEngineVariable))
+        return crashingEngine(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestEngineLifetime test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_enginelifetime.moc"

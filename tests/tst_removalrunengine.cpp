@@ -1,0 +1,216 @@
+#include "app/core/WindowPointer.h"
+#include "filelist/FileList.h"
+#include "run/CleanCopy.h"
+#include "run/ProgressDisplay.h"
+#include "run/RemovalRun.h"
+#include "run/ToolFolder.h"
+#include "run/launcher/EngineProtocol.h"
+#include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
+
+#include <QDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+class StubBar : public ProgressDisplay
+{
+public:
+    [[nodiscard]] double value() const override { return m_value; }
+    void setValue(double value) override { m_value = value; }
+    [[nodiscard]] QString text() const override { return m_text; }
+    void setText(const QString &text) override { m_text = text; }
+
+private:
+    double m_value = 0;
+    QString m_text = IdleProgressCaption;
+};
+
+const QString LauncherFolder = QStringLiteral(KELVANE_PROGRAM_FOLDER);
+
+} // namespace
+
+// The removal run with the launcher and its resident ExifTool: the same
+// copies and failures as with a plain exiftool per file, and no ExifTool left
+// when the run is over.
+class TestRemovalRunEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sameCopiesAndFailuresAsPlainExifTool()
+    {
+        const QStringList names = corpusNames();
+        const QString engineFolder = folder(QStringLiteral("engine"));
+        const QString plainFolder = folder(QStringLiteral("plain"));
+        const Result viaEngine = run(copyCorpus(names, engineFolder), LauncherFolder);
+        const Result plain = run(copyCorpus(names, plainFolder), folder(QStringLiteral("no-launcher")));
+        QCOMPARE(viaEngine.commands, int(names.size()));
+        QCOMPARE(plain.commands, 0);
+        QCOMPARE(viaEngine.messages, QString(plain.messages).replace(plainFolder, engineFolder));
+        QVERIFY2(viaEngine.messages.startsWith(QStringLiteral("Done.\n\n4 of %1 files").arg(names.size())),
+                 qPrintable(viaEngine.messages));
+        QVERIFY(viaEngine.messages.contains(QStringLiteral("Corrupted JPEG image")));
+        for (const QString &name : names) {
+            const QString copy = CopyPrefix + name;
+            QVERIFY2(
+                readAll(engineFolder + u'/' + copy) == readAll(plainFolder + u'/' + copy), qPrintable(copy));
+        }
+    }
+
+    void namesWithPercent_data()
+    {
+        QTest::addColumn<QString>("subfolder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("in the name") << "pics"
+                                     << "50%done.jpg" << 1;
+        QTest::newRow("in the folder") << "100%d"
+                                       << "a%f.jpg" << 0;
+    }
+
+    // The copy is written under a plain name inside the source's folder;
+    // a folder with '%' in its name keeps the plain exiftool.
+    void namesWithPercent()
+    {
+        QFETCH(QString, subfolder);
+        QFETCH(QString, name);
+        QFETCH(int, commands);
+        const QString source = folder(QStringLiteral("percent")) + u'/' + subfolder + u'/' + name;
+        QVERIFY(QDir().mkpath(QFileInfo(source).path()));
+        QVERIFY(QFile::copy(corpusPath(QStringLiteral("ExifTool.jpg")), source));
+        const Result result = run({ source }, LauncherFolder);
+        QCOMPARE(result.messages, QStringLiteral("Done."));
+        QCOMPARE(result.commands, commands);
+        QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("ExifTool.jpg")));
+        QCOMPARE(QDir(QFileInfo(source).path()).count(), uint(2 + 2));
+    }
+
+    void killedExifToolFailsOnlyItsFile()
+    {
+        const QStringList sources = copyCorpus(
+            { QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("XMP.jpg") },
+            folder(QStringLiteral("killed")));
+        const Result result = run(sources, LauncherFolder, [](const ResidentEngine &engine) {
+            if (engine.commandsRun() == 1)
+                ::kill(pid_t(engine.exiftoolProcessId()), SIGKILL);
+        });
+        QCOMPARE(result.messages,
+            QStringLiteral("Done.\n\n1 of 3 files got no clean copy. The details say why.\n") + sources.at(0)
+                + QStringLiteral("\n    ExifTool stopped unexpectedly while working on "
+                                 "this file"));
+        QVERIFY(!QFileInfo::exists(OutputPathFor(sources.at(0))));
+        QCOMPARE(readAll(OutputPathFor(sources.at(1))), plainCopy(QStringLiteral("Google.jpg")));
+        QCOMPARE(readAll(OutputPathFor(sources.at(2))), plainCopy(QStringLiteral("XMP.jpg")));
+        QCOMPARE(result.commands, 3);
+    }
+
+    void nothingLeftAfterTheRun()
+    {
+        const QStringList sources
+            = copyCorpus({ QStringLiteral("IPTC.jpg") }, folder(QStringLiteral("left")));
+        const Result result = run(sources, LauncherFolder);
+        QCOMPARE(result.commands, 1);
+        QVERIFY(processEnded(result.exiftool));
+        QVERIFY(runningExifToolChildren().isEmpty());
+        QVERIFY(!QFileInfo::exists(ToolPath()));
+        QCOMPARE(QDir(ToolFolder::path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList());
+    }
+
+    void toolAlreadyThereIsUsedAsItIs()
+    {
+        m_temp.installStandInTool(QStringLiteral("#!/bin/sh\nexec exiftool \"$@\"\n"));
+        const QStringList sources
+            = copyCorpus({ QStringLiteral("IPTC.jpg") }, folder(QStringLiteral("placed")));
+        const Result result = run(sources, LauncherFolder);
+        QCOMPARE(result.messages, QStringLiteral("Done."));
+        QCOMPARE(result.commands, 0);
+        QCOMPARE(readAll(OutputPathFor(sources.first())), plainCopy(QStringLiteral("IPTC.jpg")));
+    }
+
+    void provisioning_data()
+    {
+        QTest::addColumn<bool>("launcherBuilt");
+        QTest::newRow("launcher in the program folder") << true;
+        QTest::newRow("no launcher: a script") << false;
+    }
+
+    void provisioning()
+    {
+        QFETCH(bool, launcherBuilt);
+        ToolFolder::ensurePrivate(ToolFolder::path());
+        const QString tool = ToolPath();
+        ProvisionTool(tool, launcherBuilt ? LauncherFolder : folder(QStringLiteral("empty")));
+        const QByteArray written = readAll(tool);
+        if (launcherBuilt)
+            QCOMPARE(written, readAll(LauncherFolder + u'/' + QLatin1String(EngineProtocol::LauncherName)));
+        else
+            QVERIFY2(written.startsWith("#!/bin/sh\nexec '") && written.endsWith("' \"$@\"\n"),
+                written.constData());
+        QCOMPARE(QFileInfo(tool).permissions() & 0x7077, // owner, group, others
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ProvisionTool(tool, launcherBuilt ? folder(QStringLiteral("empty")) : LauncherFolder);
+        QCOMPARE(readAll(tool), written);
+        DeleteFileQuietly(tool);
+    }
+
+private:
+    struct Result
+    {
+        QString messages;
+        int commands = 0;
+        qint64 exiftool = 0;
+    };
+
+    // Runs the list and waits until the run and its ExifTool have ended.
+    Result run(const QStringList &sources, const QString &programFolder,
+        const std::function<void(const ResidentEngine &)> &onCommand = {})
+    {
+        FileList list;
+        list.append(sources);
+        StubBar bar;
+        WindowPointer pointer;
+        ScriptedPrompts prompts;
+        RemovalRun removal(list, bar, pointer, prompts);
+        removal.setProgramFolder(programFolder);
+        Result result;
+        connect(&removal.engine(), &ResidentEngine::commandStarted, this, [&] {
+            result.exiftool = removal.engine().exiftoolProcessId();
+            if (onCommand)
+                onCommand(removal.engine());
+        });
+        QSignalSpy finished(&removal, &RemovalRun::runFinished);
+        QSignalSpy stopped(&removal.engine(), &ResidentEngine::stopped);
+        removal.PushButton2_Click();
+        if (!finished.wait(300000) || (stopped.isEmpty() && !stopped.wait(30000)))
+            return result;
+        const QList<ScriptedPrompts::Asked> &asked = prompts.asked;
+        result.messages = asked.isEmpty() ? QString() : asked.constLast().text;
+        if (!asked.isEmpty() && !asked.constLast().details.isEmpty())
+            result.messages += u'\n' + asked.constLast().details;
+        result.commands = removal.engine().commandsRun();
+        return result;
+    }
+
+    QString folder(const QString &name) const
+    {
+        const QString path = m_temp.filePath(name + QString::number(++m_folders));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    QByteArray plainCopy(const QString &name) const
+    {
+        const QString source = copyCorpus({ name }, folder(QStringLiteral("plain-copy"))).constFirst();
+        const QString output = OutputPathFor(source);
+        return runTool(InstalledExifTool(), RemovalArguments(output, source), output).copy;
+    }
+
+    TemporaryTemp m_temp;
+    mutable int m_folders = 0;
+};
+
+QTEST_GUILESS_MAIN(TestRemovalRunEngine)
+#include "tst_removalrunengine.moc"
