@@ -11,13 +11,13 @@
 # own stalls stand apart from other programs' turns. The last line is
 # the worst gap of any action over 100 ms, a stall a person starts to feel; at
 # most 1 is the goal. Run from the project root; KELVANE_BUILD names the build
-# folder (default build/), ROUNDS the rounds (3). BENCH_TRACE_GAPS=1 makes the
+# folder (default build/), ROUNDS the rounds (5). BENCH_TRACE_GAPS=1 makes the
 # harness tell every gap over 30 ms.
 set -euo pipefail
 
 build=${KELVANE_BUILD:-build}
 harness=$build/bench_responsiveness
-rounds=${ROUNDS:-3}
+rounds=${ROUNDS:-5}
 jpeg=tests/corpus/Nikon.jpg
 jpegs=200
 if [[ ! -x $harness ]]; then
