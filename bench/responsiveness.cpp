@@ -114,7 +114,7 @@ QStringList copiesOf(const QString &jpeg, int count, const QString &folder)
 
 int cleanCopies(const QString &folder)
 {
-    return int(QDir(folder).entryList({ QStringLiteral("removed_*") }, QDir::Files).size());
+    return int(QDir(folder).entryList({QStringLiteral("removed_*")}, QDir::Files).size());
 }
 
 // Counts the paints of the list's rows, to show that a visible round painted.
@@ -152,8 +152,8 @@ int runRound(const Round &round)
     qint64 actionNs = 0;
     bool wrong = false;
     if (round.action == QLatin1String("idle")) {
-        actionNs = measure(meter,
-            [&](std::function<void()> ended) { QTimer::singleShot(round.count, Qt::PreciseTimer, ended); });
+        actionNs = measure(
+            meter, [&](std::function<void()> ended) { QTimer::singleShot(round.count, Qt::PreciseTimer, ended); });
     } else if (round.action == QLatin1String("remove")) {
         form.fileList().append(copiesOf(round.argument, round.count, images.path()));
         actionNs = measure(meter, [&](std::function<void()> ended) {
@@ -162,20 +162,19 @@ int runRound(const Round &round)
         });
         const int copies = cleanCopies(images.path());
         std::printf("copies %d\n", copies);
-        wrong = copies != round.count || prompts.messages != QStringList { QStringLiteral("Done.") };
+        wrong = copies != round.count || prompts.messages != QStringList{QStringLiteral("Done.")};
     } else {
         actionNs = measure(meter, [&](std::function<void()> ended) {
-            QObject::connect(
-                &form.pointer(), &WindowPointer::shapeChanged, [ended](WindowPointer::Shape shape) {
-                    if (shape == WindowPointer::Default)
-                        ended();
-                });
+            QObject::connect(&form.pointer(), &WindowPointer::shapeChanged, [ended](WindowPointer::Shape shape) {
+                if (shape == WindowPointer::Default)
+                    ended();
+            });
             form.PushButton3_Click();
         });
     }
     meter.print();
     std::printf("ms %.1f\nrows %d\nlist_paints %d\n", double(actionNs) / 1e6, form.fileList().count(),
-        listPaints.paints);
+                listPaints.paints);
     return wrong || prompts.complaints ? 1 : 0;
 }
 
@@ -196,10 +195,9 @@ int main(int argc, char *argv[])
     round.argument = arguments.value(2);
     round.count = arguments.value(round.action == QLatin1String("remove") ? 3 : 2).toInt();
     round.visible = arguments.contains(QStringLiteral("visible"));
-    const QStringList actions { QStringLiteral("idle"), QStringLiteral("remove"), QStringLiteral("addall") };
+    const QStringList actions{QStringLiteral("idle"), QStringLiteral("remove"), QStringLiteral("addall")};
     if (!actions.contains(round.action) || round.argument.isEmpty()) {
-        std::fprintf(
-            stderr, "usage: bench_responsiveness (idle MS | remove JPEG N | addall FOLDER) [visible]\n");
+        std::fprintf(stderr, "usage: bench_responsiveness (idle MS | remove JPEG N | addall FOLDER) [visible]\n");
         return 2;
     }
     return runRound(round);

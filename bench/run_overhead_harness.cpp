@@ -127,7 +127,8 @@ int main(int argc, char *argv[])
         return runOnFolder(arguments.at(2), arguments.contains(QStringLiteral("--plain-launcher")));
     if (arguments.size() == 6 && arguments.at(1) == QStringLiteral("make-jpeg"))
         return makeJpeg(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt());
-    std::fprintf(stderr, "usage: kelvane-run-bench run FOLDER [--plain-launcher]\n"
-                         "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n");
+    std::fprintf(stderr,
+                 "usage: kelvane-run-bench run FOLDER [--plain-launcher]\n"
+                 "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n");
     return 2;
 }

@@ -81,10 +81,10 @@ void TestAddFolder::click(const QString &answer, const QString &folder)
 
 bool TestAddFolder::makePictures()
 {
-    return m_tree->folders({ "pics", "pics/sub", "pics/sub/deeper", "pics/.dotdir", "pics/~folder" })
-        && m_tree->files({ "pics/b.jpg", "pics/a10.jpg", "pics/a2.jpg", "pics/PHOTO.JPG", "pics/photo.jpeg",
-            "pics/notes", "pics/~lock.jpg", "pics/.hidden.jpg", "pics/x.jpg;png", "pics/sub/c.jpg",
-            "pics/sub/deeper/d.jpg", "pics/.dotdir/e.jpg", "pics/~folder/f.jpg" })
+    return m_tree->folders({"pics", "pics/sub", "pics/sub/deeper", "pics/.dotdir", "pics/~folder"})
+        && m_tree->files({"pics/b.jpg", "pics/a10.jpg", "pics/a2.jpg", "pics/PHOTO.JPG", "pics/photo.jpeg",
+                          "pics/notes", "pics/~lock.jpg", "pics/.hidden.jpg", "pics/x.jpg;png", "pics/sub/c.jpg",
+                          "pics/sub/deeper/d.jpg", "pics/.dotdir/e.jpg", "pics/~folder/f.jpg"})
         && m_tree->link("b.jpg", "pics/link.jpg") && m_tree->link("b.jpg", "pics/.dotlink.jpg")
         && m_tree->link("missing.jpg", "pics/dangling.jpg") && m_tree->link("sub", "pics/linked-sub")
         && m_tree->fifo("pics/fifo.jpg");
@@ -95,12 +95,10 @@ void TestAddFolder::firstUseAsksAndRemembers()
     QVERIFY(makePictures());
     click(QStringLiteral("jpg"), m_tree->path(QStringLiteral("pics")));
     QCOMPARE(m_prompts->texts(QStringLiteral("text")),
-        QStringList {
-            QStringLiteral("Enter file extension to load:\n\n"
-                           "(* for all files, txt for all txt files, doc for all doc files, etc.)") });
+             QStringList{QStringLiteral("Enter file extension to load:\n\n"
+                                        "(* for all files, txt for all txt files, doc for all doc files, etc.)")});
     QCOMPARE(m_prompts->lastDefaultText, QStringLiteral("jpg"));
-    QCOMPARE(
-        m_prompts->texts(QStringLiteral("folder")), QStringList { QStringLiteral("Please select folder:") });
+    QCOMPARE(m_prompts->texts(QStringLiteral("folder")), QStringList{QStringLiteral("Please select folder:")});
     QCOMPARE(m_prompts->lastStartFolder, QString());
     QCOMPARE(m_settings->extension(), QStringLiteral("jpg"));
     QCOMPARE(m_settings->lastFolder(), m_tree->path(QStringLiteral("pics")));
@@ -147,23 +145,23 @@ void TestAddFolder::rows_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("expected");
-    const QStringList below { QStringLiteral("pics/.dotdir/e.jpg"), QStringLiteral("pics/sub/c.jpg"),
-        QStringLiteral("pics/~folder/f.jpg"), QStringLiteral("pics/sub/deeper/d.jpg") };
-    const QStringList jpgs = QStringList { QStringLiteral("pics/.dotlink.jpg"), QStringLiteral("pics/a2.jpg"),
-        QStringLiteral("pics/a10.jpg"), QStringLiteral("pics/b.jpg"), QStringLiteral("pics/link.jpg"),
-        QStringLiteral("pics/PHOTO.JPG") }
+    const QStringList below{QStringLiteral("pics/.dotdir/e.jpg"), QStringLiteral("pics/sub/c.jpg"),
+                            QStringLiteral("pics/~folder/f.jpg"), QStringLiteral("pics/sub/deeper/d.jpg")};
+    const QStringList jpgs = QStringList{QStringLiteral("pics/.dotlink.jpg"), QStringLiteral("pics/a2.jpg"),
+                                         QStringLiteral("pics/a10.jpg"),      QStringLiteral("pics/b.jpg"),
+                                         QStringLiteral("pics/link.jpg"),     QStringLiteral("pics/PHOTO.JPG")}
         + below;
-    const QStringList all = QStringList { QStringLiteral("pics/.dotlink.jpg"), QStringLiteral("pics/a2.jpg"),
-        QStringLiteral("pics/a10.jpg"), QStringLiteral("pics/b.jpg"), QStringLiteral("pics/link.jpg"),
-        QStringLiteral("pics/notes"), QStringLiteral("pics/photo.jpeg"), QStringLiteral("pics/PHOTO.JPG"),
-        QStringLiteral("pics/x.jpg;png") }
+    const QStringList all = QStringList{QStringLiteral("pics/.dotlink.jpg"), QStringLiteral("pics/a2.jpg"),
+                                        QStringLiteral("pics/a10.jpg"),      QStringLiteral("pics/b.jpg"),
+                                        QStringLiteral("pics/link.jpg"),     QStringLiteral("pics/notes"),
+                                        QStringLiteral("pics/photo.jpeg"),   QStringLiteral("pics/PHOTO.JPG"),
+                                        QStringLiteral("pics/x.jpg;png")}
         + below;
     QTest::newRow("jpg") << QStringLiteral("jpg") << jpgs;
     QTest::newRow("JPG") << QStringLiteral("JPG") << jpgs;
     QTest::newRow("every file") << QStringLiteral("*") << all;
-    QTest::newRow("jpeg") << QStringLiteral("jpeg") << QStringList { QStringLiteral("pics/photo.jpeg") };
-    QTest::newRow("not split") << QStringLiteral("jpg;png")
-                               << QStringList { QStringLiteral("pics/x.jpg;png") };
+    QTest::newRow("jpeg") << QStringLiteral("jpeg") << QStringList{QStringLiteral("pics/photo.jpeg")};
+    QTest::newRow("not split") << QStringLiteral("jpg;png") << QStringList{QStringLiteral("pics/x.jpg;png")};
     QTest::newRow("not cleaned") << QStringLiteral(".jpg") << QStringList();
     QTest::newRow("nothing matches") << QStringLiteral("tif") << QStringList();
 }
@@ -189,7 +187,7 @@ void TestAddFolder::hourglassUntilTheLastRow()
     click(QStringLiteral("*"), m_tree->path(QStringLiteral("pics")));
     QVERIFY(!shapesAtInsert.isEmpty());
     QVERIFY(std::all_of(shapesAtInsert.begin(), shapesAtInsert.end(),
-        [](WindowPointer::Shape shape) { return shape == WindowPointer::Hourglass; }));
+                        [](WindowPointer::Shape shape) { return shape == WindowPointer::Hourglass; }));
     QCOMPARE(shapes.count(), 2);
     QCOMPARE(shapes.at(0).at(0).value<WindowPointer::Shape>(), WindowPointer::Hourglass);
     QCOMPARE(shapes.at(1).at(0).value<WindowPointer::Shape>(), WindowPointer::Default);
@@ -202,9 +200,8 @@ void TestAddFolder::sameFolderTwice()
 {
     QVERIFY(makePictures());
     QSignalSpy shapes(m_pointer.get(), &WindowPointer::shapeChanged);
-    m_prompts->textAnswers = QStringList { QStringLiteral("jpg"), QStringLiteral("jpg") };
-    m_prompts->folderAnswers
-        = QStringList { m_tree->path(QStringLiteral("pics")), m_tree->path(QStringLiteral("pics")) };
+    m_prompts->textAnswers = QStringList{QStringLiteral("jpg"), QStringLiteral("jpg")};
+    m_prompts->folderAnswers = QStringList{m_tree->path(QStringLiteral("pics")), m_tree->path(QStringLiteral("pics"))};
     m_intake->PushButton3_Click();
     m_intake->PushButton3_Click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_intake->isWorking(), 20000);
@@ -227,12 +224,10 @@ void TestAddFolder::failedSettingsAreReportedAndTheActionGoesOn()
     click(QStringLiteral("jpg"), m_tree->path(QStringLiteral("pics")));
     const QStringList errors = m_prompts->texts(QStringLiteral("error"));
     QCOMPARE(errors.size(), 2);
-    QVERIFY2(errors.at(0).contains(
-                 QStringLiteral("\nin Tessoran2021/08/31.Form1.PushButton3_Click at line 100\n\n")),
-        qPrintable(errors.at(0)));
-    QVERIFY2(errors.at(1).contains(
-                 QStringLiteral("\nin Tessoran2021/08/31.Form1.PushButton3_Click at line 334\n\n")),
-        qPrintable(errors.at(1)));
+    QVERIFY2(errors.at(0).contains(QStringLiteral("\nin Tessoran2021/08/31.Form1.PushButton3_Click at line 100\n\n")),
+             qPrintable(errors.at(0)));
+    QVERIFY2(errors.at(1).contains(QStringLiteral("\nin Tessoran2021/08/31.Form1.PushButton3_Click at line 334\n\n")),
+             qPrintable(errors.at(1)));
     QCOMPARE(m_list->count(), 10);
     QCOMPARE(m_pointer->shape(), WindowPointer::Default);
 }
@@ -270,8 +265,7 @@ void TestAddFolder::buttonOfTheWindow()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QList<Qt::CursorShape> cursorsAtInsert;
-    connect(&form.fileList(), &FileList::rowsInserted, this,
-        [&] { cursorsAtInsert.append(form.cursor().shape()); });
+    connect(&form.fileList(), &FileList::rowsInserted, this, [&] { cursorsAtInsert.append(form.cursor().shape()); });
     auto *intake = form.findChild<FolderIntake *>();
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton3")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!intake->isWorking(), 20000);
@@ -279,7 +273,7 @@ void TestAddFolder::buttonOfTheWindow()
     QCOMPARE(form.fileList().itemText(1), m_tree->path(QStringLiteral("pics/.dotlink.jpg")));
     QVERIFY(!cursorsAtInsert.isEmpty());
     QVERIFY(std::all_of(cursorsAtInsert.begin(), cursorsAtInsert.end(),
-        [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+                        [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
     QCOMPARE(form.pointer().shape(), WindowPointer::Default);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
 }

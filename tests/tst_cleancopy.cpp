@@ -39,11 +39,12 @@ void TestCleanCopy::arguments_data()
                             << QStringLiteral("/pics/a b.jpg");
     QTest::newRow("quotes") << QStringLiteral("/p/\"x\" 'y'.jpg") << QStringLiteral("/p/removed_\"x\" 'y'.jpg")
                             << QStringLiteral("/p/\"x\" 'y'.jpg");
-    QTest::newRow("leading dash in name") << QStringLiteral("/p/-all=.jpg") << QStringLiteral("/p/removed_-all=.jpg")
-                                          << QStringLiteral("/p/-all=.jpg");
-    QTest::newRow("relative leading dash") << QStringLiteral("-x.jpg") << QStringLiteral("removed_-x.jpg")
-                                           << QStringLiteral("./-x.jpg");
-    QTest::newRow("unicode") << QStringLiteral("/Fotos/Zürich 東京.jpg") << QStringLiteral("/Fotos/removed_Zürich 東京.jpg")
+    QTest::newRow("leading dash in name")
+        << QStringLiteral("/p/-all=.jpg") << QStringLiteral("/p/removed_-all=.jpg") << QStringLiteral("/p/-all=.jpg");
+    QTest::newRow("relative leading dash")
+        << QStringLiteral("-x.jpg") << QStringLiteral("removed_-x.jpg") << QStringLiteral("./-x.jpg");
+    QTest::newRow("unicode") << QStringLiteral("/Fotos/Zürich 東京.jpg")
+                             << QStringLiteral("/Fotos/removed_Zürich 東京.jpg")
                              << QStringLiteral("/Fotos/Zürich 東京.jpg");
     QTest::newRow("already removed") << QStringLiteral("/p/removed_x.jpg") << QStringLiteral("/p/removed_removed_x.jpg")
                                      << QStringLiteral("/p/removed_x.jpg");
@@ -59,8 +60,12 @@ void TestCleanCopy::arguments()
     QCOMPARE(OutputPathFor(source), output);
     const CleanCopyPlan plan = PlanCleanCopy(QStringLiteral("/tmp/kelvane-1/exiftool"), source);
     QCOMPARE(plan.request.program, QStringLiteral("/tmp/kelvane-1/exiftool"));
-    const QStringList expected{QStringLiteral("-all="), QStringLiteral("-Photoshop:All="),
-                               QStringLiteral("-XMP-crss:all="), QStringLiteral("-out"), output, sourceArgument};
+    const QStringList expected{QStringLiteral("-all="),
+                               QStringLiteral("-Photoshop:All="),
+                               QStringLiteral("-XMP-crss:all="),
+                               QStringLiteral("-out"),
+                               output,
+                               sourceArgument};
     QCOMPARE(plan.request.arguments, expected);
     QVERIFY(plan.request.workingDirectory.isEmpty());
 }

@@ -62,10 +62,10 @@ void TestDrops::cleanup()
 
 bool TestDrops::makeTree()
 {
-    return m_tree->folders({ "A", "A/sub", "A/.dot", "B", "empty", "real", "real/in" })
-        && m_tree->files({ "A/z.jpg", "A/img10.png", "A/img2.png", "A/notes.txt", "A/~lock.jpg", "A/.hidden",
-            "A/sub/s.jpg", "A/.dot/d.jpg", "B/b.jpg", "real/in/r.jpg", "one.jpg", "two.png", "text.txt",
-            "~tilde.jpg" })
+    return m_tree->folders({"A", "A/sub", "A/.dot", "B", "empty", "real", "real/in"})
+        && m_tree->files({"A/z.jpg", "A/img10.png", "A/img2.png", "A/notes.txt", "A/~lock.jpg", "A/.hidden",
+                          "A/sub/s.jpg", "A/.dot/d.jpg", "B/b.jpg", "real/in/r.jpg", "one.jpg", "two.png", "text.txt",
+                          "~tilde.jpg"})
         && m_tree->link("z.jpg", "A/.dotlink") && m_tree->link("sub", "A/sublink") && m_tree->fifo("A/fifo")
         && m_tree->link("real", "linked");
 }
@@ -94,8 +94,7 @@ bool TestDrops::drop(QMimeData *data)
     if (enter.isAccepted() != move.isAccepted() || move.isAccepted() != dropped.isAccepted())
         qWarning() << "accepted on enter, move, drop:" << enter.isAccepted() << move.isAccepted()
                    << dropped.isAccepted();
-    return enter.isAccepted() && move.isAccepted() && dropped.isAccepted()
-        && dropped.dropAction() == Qt::CopyAction;
+    return enter.isAccepted() && move.isAccepted() && dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
 }
 
 void TestDrops::refusesDataWithoutFiles()
@@ -104,7 +103,7 @@ void TestDrops::refusesDataWithoutFiles()
     text->setText(QStringLiteral("/etc/passwd"));
     QVERIFY(!drop(text));
     auto *web = new QMimeData;
-    web->setUrls({ QUrl(QStringLiteral("https://example.org/a.jpg")) });
+    web->setUrls({QUrl(QStringLiteral("https://example.org/a.jpg"))});
     QVERIFY(!drop(web));
     QTest::qWait(50);
     QCOMPARE(m_form->fileList().count(), 0);
@@ -115,28 +114,29 @@ void TestDrops::drops_data()
 {
     QTest::addColumn<QStringList>("dropped");
     QTest::addColumn<QStringList>("expected");
-    const QStringList filesOfA { QStringLiteral("A/.dotlink"), QStringLiteral("A/img2.png"),
-        QStringLiteral("A/img10.png"), QStringLiteral("A/notes.txt"), QStringLiteral("A/z.jpg"),
-        QStringLiteral("A/.dot/d.jpg"), QStringLiteral("A/sub/s.jpg") };
+    const QStringList filesOfA{QStringLiteral("A/.dotlink"),  QStringLiteral("A/img2.png"),
+                               QStringLiteral("A/img10.png"), QStringLiteral("A/notes.txt"),
+                               QStringLiteral("A/z.jpg"),     QStringLiteral("A/.dot/d.jpg"),
+                               QStringLiteral("A/sub/s.jpg")};
     QTest::newRow("three files, unchanged and unfiltered")
-        << QStringList { QStringLiteral("two.png"), QStringLiteral("text.txt"), QStringLiteral("one.jpg") }
-        << QStringList { QStringLiteral("two.png"), QStringLiteral("text.txt"), QStringLiteral("one.jpg") };
+        << QStringList{QStringLiteral("two.png"), QStringLiteral("text.txt"), QStringLiteral("one.jpg")}
+        << QStringList{QStringLiteral("two.png"), QStringLiteral("text.txt"), QStringLiteral("one.jpg")};
     QTest::newRow("tilde file dropped itself")
-        << QStringList { QStringLiteral("~tilde.jpg") } << QStringList { QStringLiteral("~tilde.jpg") };
-    QTest::newRow("folder") << QStringList { QStringLiteral("A") } << filesOfA;
-    QTest::newRow("folder and file") << QStringList { QStringLiteral("A"), QStringLiteral("one.jpg") }
-                                     << filesOfA + QStringList { QStringLiteral("one.jpg") };
-    QTest::newRow("file and folder") << QStringList { QStringLiteral("one.jpg"), QStringLiteral("A") }
-                                     << QStringList { QStringLiteral("one.jpg") } + filesOfA;
-    QTest::newRow("two folders") << QStringList { QStringLiteral("B"), QStringLiteral("A") }
-                                 << QStringList { QStringLiteral("B/b.jpg") } + filesOfA;
-    QTest::newRow("empty folder") << QStringList { QStringLiteral("empty") } << QStringList();
-    QTest::newRow("link to a folder")
-        << QStringList { QStringLiteral("linked") } << QStringList { QStringLiteral("linked/in/r.jpg") };
-    QTest::newRow("missing path skipped") << QStringList { QStringLiteral("gone.jpg"),
-        QStringLiteral("one.jpg") } << QStringList { QStringLiteral("one.jpg") };
-    QTest::newRow("same file twice") << QStringList { QStringLiteral("one.jpg"), QStringLiteral("one.jpg") }
-                                     << QStringList { QStringLiteral("one.jpg"), QStringLiteral("one.jpg") };
+        << QStringList{QStringLiteral("~tilde.jpg")} << QStringList{QStringLiteral("~tilde.jpg")};
+    QTest::newRow("folder") << QStringList{QStringLiteral("A")} << filesOfA;
+    QTest::newRow("folder and file") << QStringList{QStringLiteral("A"), QStringLiteral("one.jpg")}
+                                     << filesOfA + QStringList{QStringLiteral("one.jpg")};
+    QTest::newRow("file and folder") << QStringList{QStringLiteral("one.jpg"), QStringLiteral("A")}
+                                     << QStringList{QStringLiteral("one.jpg")} + filesOfA;
+    QTest::newRow("two folders") << QStringList{QStringLiteral("B"), QStringLiteral("A")}
+                                 << QStringList{QStringLiteral("B/b.jpg")} + filesOfA;
+    QTest::newRow("empty folder") << QStringList{QStringLiteral("empty")} << QStringList();
+    QTest::newRow("link to a folder") << QStringList{QStringLiteral("linked")}
+                                      << QStringList{QStringLiteral("linked/in/r.jpg")};
+    QTest::newRow("missing path skipped")
+        << QStringList{QStringLiteral("gone.jpg"), QStringLiteral("one.jpg")} << QStringList{QStringLiteral("one.jpg")};
+    QTest::newRow("same file twice") << QStringList{QStringLiteral("one.jpg"), QStringLiteral("one.jpg")}
+                                     << QStringList{QStringLiteral("one.jpg"), QStringLiteral("one.jpg")};
 }
 
 void TestDrops::drops()
@@ -158,8 +158,8 @@ void TestDrops::rowsOfOneDropStayTogether()
 {
     QVERIFY(makeTree());
     QSignalSpy finished(m_form->findChild<FolderIntake *>(), &FolderIntake::actionFinished);
-    QVERIFY(drop(urls(m_tree->paths({ QStringLiteral("A"), QStringLiteral("B") }))));
-    QVERIFY(drop(urls(m_tree->paths({ QStringLiteral("one.jpg"), QStringLiteral("A") }))));
+    QVERIFY(drop(urls(m_tree->paths({QStringLiteral("A"), QStringLiteral("B")}))));
+    QVERIFY(drop(urls(m_tree->paths({QStringLiteral("one.jpg"), QStringLiteral("A")}))));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
     const QStringList paths = m_form->fileList().paths();
     QCOMPARE(paths.size(), 16);

@@ -46,11 +46,12 @@ private Q_SLOTS:
         QTest::newRow("carriage return") << command("/p/removed_a.jpg\r", "/p/a.jpg\r") << false;
         QTest::newRow("nul") << command("/p/removed_a.jpg", std::string("/p/a\0b.jpg", 10)) << false;
         QTest::newRow("empty source") << command("/p/removed_a.jpg", "") << false;
-        QTest::newRow("other option") << Arguments{"-all=", "-Photoshop:All=", "-XMP-crss:all=", "-o",
-                                                   "/p/removed_a.jpg", "/p/a.jpg"}
+        QTest::newRow("other option") << Arguments{"-all=", "-Photoshop:All=",  "-XMP-crss:all=",
+                                                   "-o",    "/p/removed_a.jpg", "/p/a.jpg"}
                                       << false;
-        QTest::newRow("extra argument") << Arguments{"-all=", "-Photoshop:All=", "-XMP-crss:all=", "-out",
-                                                     "/p/removed_a.jpg", "/p/a.jpg", "/p/b.jpg"}
+        QTest::newRow("extra argument") << Arguments{"-all=",   "-Photoshop:All=",  "-XMP-crss:all=",
+                                                     "-out",    "/p/removed_a.jpg", "/p/a.jpg",
+                                                     "/p/b.jpg"}
                                         << false;
         QTest::newRow("version") << Arguments{"-ver"} << false;
     }
@@ -82,8 +83,8 @@ private Q_SLOTS:
         QTest::newRow("folder with %") << command(".kelvane-1.jpg", "/p%d/a.jpg") << "/p%d" << false << none;
         QTest::newRow("relative pattern") << command("removed_%f.jpg", "/p/a.jpg") << "/p" << false << none;
         QTest::newRow("pattern, relative source") << command("/p/removed_%f.jpg", "a.jpg") << "/p" << false << none;
-        QTest::newRow("absolute pattern") << command("/p/x%f.jpg", "/p/a.jpg") << "/q%" << true
-                                          << command("/p/x%f.jpg", "/p/a.jpg");
+        QTest::newRow("absolute pattern")
+            << command("/p/x%f.jpg", "/p/a.jpg") << "/q%" << true << command("/p/x%f.jpg", "/p/a.jpg");
         QTest::newRow("no working folder") << command("removed_a.jpg", "a.jpg") << "" << false << none;
         QTest::newRow("line break") << command("removed_a\nb.jpg", "a\nb.jpg") << "/p" << false << none;
         QTest::newRow("version") << Arguments{"-ver"} << "/p" << false << none;
@@ -122,8 +123,7 @@ private Q_SLOTS:
         QCOMPARE(EngineProtocol::parseRequest(message, received), EngineProtocol::Parse::Complete);
         QCOMPARE(shown(received), shown(sent));
         for (std::size_t cut = 0; cut < message.size(); ++cut)
-            QCOMPARE(EngineProtocol::parseRequest(message.substr(0, cut), received),
-                     EngineProtocol::Parse::Incomplete);
+            QCOMPARE(EngineProtocol::parseRequest(message.substr(0, cut), received), EngineProtocol::Parse::Incomplete);
     }
 
     void malformedRequests_data()

@@ -38,8 +38,8 @@ private Q_SLOTS:
 
 namespace {
 
-const QStringList SpelledNames{QStringLiteral("PHOTO.JPG"), QStringLiteral("a.Jpeg"), QStringLiteral("c.jpg"),
-                               QStringLiteral("B.PNG"),     QStringLiteral("e.png"),  QStringLiteral("notes.txt"),
+const QStringList SpelledNames{QStringLiteral("PHOTO.JPG"), QStringLiteral("a.Jpeg"),   QStringLiteral("c.jpg"),
+                               QStringLiteral("B.PNG"),     QStringLiteral("e.png"),    QStringLiteral("notes.txt"),
                                QStringLiteral("jpg"),       QStringLiteral("x.jpg.txt")};
 
 // "a|b|c" as a list, for short table rows.
@@ -91,13 +91,11 @@ void TestFileDialog::answers_data()
     QTest::newRow("cancel keeps the list") << names("/pics/a.jpg") << none << names("/pics/a.jpg");
     QTest::newRow("one path, unchanged") << none << names("/pics//a.jpg") << names("/pics//a.jpg");
     QTest::newRow("three paths, normalised, in order")
-        << none << names("/pics/c.jpg|//pics//a.jpg|/pics/b b.PNG")
-        << names("/pics/c.jpg|/pics/a.jpg|/pics/b b.PNG");
+        << none << names("/pics/c.jpg|//pics//a.jpg|/pics/b b.PNG") << names("/pics/c.jpg|/pics/a.jpg|/pics/b b.PNG");
     QTest::newRow("at the root") << none << names("//a.jpg|//b.jpg") << names("/a.jpg|/b.jpg");
     QTest::newRow("already listed, added again")
         << names("/pics/a.jpg") << names("/pics/a.jpg") << names("/pics/a.jpg|/pics/a.jpg");
-    QTest::newRow("any file") << none << names("/pics/notes.txt|/pics/a.jpg")
-                              << names("/pics/notes.txt|/pics/a.jpg");
+    QTest::newRow("any file") << none << names("/pics/notes.txt|/pics/a.jpg") << names("/pics/notes.txt|/pics/a.jpg");
 }
 
 void TestFileDialog::answers()
@@ -182,8 +180,7 @@ void TestFileDialog::realDialog()
     }
     QStringList everything = SpelledNames;
     everything.sort();
-    const QStringList expectedListing{QStringLiteral("JPG: PHOTO.JPG a.Jpeg c.jpg"),
-                                      QStringLiteral("PNG: B.PNG e.png"),
+    const QStringList expectedListing{QStringLiteral("JPG: PHOTO.JPG a.Jpeg c.jpg"), QStringLiteral("PNG: B.PNG e.png"),
                                       QStringLiteral("All Files: ") + everything.join(u' ')};
     QWidget owner;
     DialogPrompts prompts(&owner);
@@ -210,8 +207,9 @@ void TestFileDialog::realDialog()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(title, FileDialogIntake::dialogTitle());
-    QCOMPARE(chosen, (QStringList{folder.filePath(QStringLiteral("c.jpg")), folder.filePath(QStringLiteral("PHOTO.JPG")),
-                                  folder.filePath(QStringLiteral("a.Jpeg"))}));
+    QCOMPARE(chosen,
+             (QStringList{folder.filePath(QStringLiteral("c.jpg")), folder.filePath(QStringLiteral("PHOTO.JPG")),
+                          folder.filePath(QStringLiteral("a.Jpeg"))}));
 }
 
 QTEST_MAIN(TestFileDialog)

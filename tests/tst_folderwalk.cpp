@@ -40,34 +40,34 @@ private:
 
 QStringList TestFolderWalk::walk(const QString &start)
 {
-    QStringList collection { start + u'/' };
+    QStringList collection{start + u'/'};
     QStringList reports;
     GetSubDirectories2016(collection, [&](int line, const QString &description) {
         reports.append(QString::number(line) + u' ' + description);
     });
     if (!reports.isEmpty())
         qWarning() << "reported:" << reports;
-    return reports.isEmpty() ? collection : QStringList { QStringLiteral("reported") };
+    return reports.isEmpty() ? collection : QStringList{QStringLiteral("reported")};
 }
 
 void TestFolderWalk::breadthFirstOrder()
 {
     FolderFixture tree;
-    QVERIFY(tree.folders({ "A", "A/B", "A/E", "A/B/D" }));
-    QVERIFY(tree.files({ "A/a.jpg", "A/B/b.jpg" }));
-    QCOMPARE(walk(tree.path(QStringLiteral("A"))),
-        tree.paths({ QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/E/"),
-            QStringLiteral("A/B/D/") }));
+    QVERIFY(tree.folders({"A", "A/B", "A/E", "A/B/D"}));
+    QVERIFY(tree.files({"A/a.jpg", "A/B/b.jpg"}));
+    QCOMPARE(
+        walk(tree.path(QStringLiteral("A"))),
+        tree.paths({QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/E/"), QStringLiteral("A/B/D/")}));
 }
 
 void TestFolderWalk::subfoldersInNaturalOrder()
 {
     FolderFixture tree;
-    QVERIFY(tree.folders({ "A", "A/img10", "A/img2", "A/Img1", "A/img2/z", "A/img2/a", "A/img10/m" }));
+    QVERIFY(tree.folders({"A", "A/img10", "A/img2", "A/Img1", "A/img2/z", "A/img2/a", "A/img10/m"}));
     QCOMPARE(walk(tree.path(QStringLiteral("A"))),
-        tree.paths({ QStringLiteral("A/"), QStringLiteral("A/Img1/"), QStringLiteral("A/img2/"),
-            QStringLiteral("A/img10/"), QStringLiteral("A/img2/a/"), QStringLiteral("A/img2/z/"),
-            QStringLiteral("A/img10/m/") }));
+             tree.paths({QStringLiteral("A/"), QStringLiteral("A/Img1/"), QStringLiteral("A/img2/"),
+                         QStringLiteral("A/img10/"), QStringLiteral("A/img2/a/"), QStringLiteral("A/img2/z/"),
+                         QStringLiteral("A/img10/m/")}));
 }
 
 void TestFolderWalk::subfolderNames_data()
@@ -90,40 +90,39 @@ void TestFolderWalk::subfolderNames()
     QFETCH(QByteArray, name);
     QFETCH(bool, entered);
     FolderFixture tree;
-    QVERIFY(tree.folders({ "A", "A/" + name, "A/" + name + "/inner" }));
+    QVERIFY(tree.folders({"A", "A/" + name, "A/" + name + "/inner"}));
     const QStringList collection = walk(tree.path(QStringLiteral("A")));
     const QString folder = tree.path(QStringLiteral("A/")) + QFile::decodeName(name) + u'/';
     const QStringList expected = entered
-        ? QStringList { tree.path(QStringLiteral("A/")), folder, folder + QStringLiteral("inner/") }
-        : QStringList { tree.path(QStringLiteral("A/")) };
+        ? QStringList{tree.path(QStringLiteral("A/")), folder, folder + QStringLiteral("inner/")}
+        : QStringList{tree.path(QStringLiteral("A/"))};
     QCOMPARE(collection, expected);
 }
 
 void TestFolderWalk::linkLoopIsNotFollowed()
 {
     FolderFixture tree;
-    QVERIFY(tree.folders({ "A", "A/B" }));
+    QVERIFY(tree.folders({"A", "A/B"}));
     QVERIFY(tree.link("..", "A/B/up"));
     QVERIFY(tree.link(tree.native("A"), "A/B/self"));
     QVERIFY(tree.link("B", "A/sideways"));
-    QCOMPARE(
-        walk(tree.path(QStringLiteral("A"))), tree.paths({ QStringLiteral("A/"), QStringLiteral("A/B/") }));
+    QCOMPARE(walk(tree.path(QStringLiteral("A"))), tree.paths({QStringLiteral("A/"), QStringLiteral("A/B/")}));
 }
 
 void TestFolderWalk::chosenLinkIsEntered()
 {
     FolderFixture tree;
-    QVERIFY(tree.folders({ "real", "real/S" }));
+    QVERIFY(tree.folders({"real", "real/S"}));
     QVERIFY(tree.link("real", "chosen"));
     QCOMPARE(walk(tree.path(QStringLiteral("chosen"))),
-        tree.paths({ QStringLiteral("chosen/"), QStringLiteral("chosen/S/") }));
+             tree.paths({QStringLiteral("chosen/"), QStringLiteral("chosen/S/")}));
 }
 
 void TestFolderWalk::deepChain()
 {
     FolderFixture tree;
     QByteArray relative = "top";
-    QStringList expected { tree.path(QStringLiteral("top/")) };
+    QStringList expected{tree.path(QStringLiteral("top/"))};
     QVERIFY(tree.folder(relative));
     for (int level = 1; level <= 30; ++level) {
         relative += "/level" + QByteArray::number(level);
@@ -148,7 +147,7 @@ void TestFolderWalk::pathLengthLimit()
     }
     names.append(QByteArray(PathMax - 1 - length - 1, 'z'));
     names.append("inner");
-    QList<int> folders { ::open(root.constData(), O_RDONLY | O_DIRECTORY) };
+    QList<int> folders{::open(root.constData(), O_RDONLY | O_DIRECTORY)};
     QStringList expected;
     QByteArray path = root;
     for (const QByteArray &name : std::as_const(names)) {
@@ -178,7 +177,7 @@ void TestFolderWalk::pathLengthLimit()
 void TestFolderWalk::missingStartStaysInPlace()
 {
     FolderFixture tree;
-    QCOMPARE(walk(tree.path(QStringLiteral("gone"))), QStringList { tree.path(QStringLiteral("gone/")) });
+    QCOMPARE(walk(tree.path(QStringLiteral("gone"))), QStringList{tree.path(QStringLiteral("gone/"))});
 }
 
 void TestFolderWalk::unreadableFolders()
@@ -186,11 +185,10 @@ void TestFolderWalk::unreadableFolders()
     if (::geteuid() == 0)
         QSKIP("Running as root reads every folder");
     FolderFixture tree;
-    QVERIFY(tree.folders({ "A", "A/B", "A/C", "A/B/D", "locked" }));
+    QVERIFY(tree.folders({"A", "A/B", "A/C", "A/B/D", "locked"}));
     QVERIFY(tree.lock("A/B"));
     QVERIFY(tree.lock("locked"));
-    QCOMPARE(
-        walk(tree.path(QStringLiteral("A"))), tree.paths({ QStringLiteral("A/"), QStringLiteral("A/C/") }));
+    QCOMPARE(walk(tree.path(QStringLiteral("A"))), tree.paths({QStringLiteral("A/"), QStringLiteral("A/C/")}));
     QCOMPARE(walk(tree.path(QStringLiteral("locked"))), QStringList());
 }
 
@@ -199,12 +197,12 @@ void TestFolderWalk::unreadableFolders()
 void TestFolderWalk::otherFailuresAreReported()
 {
     FolderFixture tree;
-    QVERIFY(tree.folders({ "A", "A/B" }));
+    QVERIFY(tree.folders({"A", "A/B"}));
     const QString start = tree.path(QStringLiteral("A/"));
-    QStringList collection { start };
+    QStringList collection{start};
     QList<int> lines;
     QStringList descriptions;
-    rlimit saved {};
+    rlimit saved{};
     QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
     rlimit none = saved;
     // A new descriptor takes the lowest free number; below this limit none is free.
@@ -217,8 +215,8 @@ void TestFolderWalk::otherFailuresAreReported()
         descriptions.append(description);
     });
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
-    QCOMPARE(collection, QStringList { start });
-    QCOMPARE(lines, QList<int> { 112 });
+    QCOMPARE(collection, QStringList{start});
+    QCOMPARE(lines, QList<int>{112});
     QVERIFY2(descriptions.at(0).contains(start), qPrintable(descriptions.at(0)));
 }
 
@@ -226,20 +224,19 @@ void TestFolderWalk::listMatching_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("expected");
-    const QStringList jpgs { QStringLiteral(".hidden.jpg"), QStringLiteral("ctrl\x01.jpg"),
-        QStringLiteral("IMG1.JPG"), QStringLiteral("img2.jpg"), QStringLiteral("img10.jpg"),
-        QStringLiteral("link.jpg"), QStringLiteral("PHOTO.JPG"), QStringLiteral("~temp.jpg") };
-    const QStringList all { QStringLiteral(".hidden.jpg"), QStringLiteral("a.jpg;png"),
-        QStringLiteral("ctrl\x01.jpg"), QStringLiteral("IMG1.JPG"), QStringLiteral("img2.jpg"),
-        QStringLiteral("img10.jpg"), QStringLiteral("link.jpg"), QStringLiteral("photo.jpeg"),
-        QStringLiteral("PHOTO.JPG"), QStringLiteral("readme"), QStringLiteral("~temp.jpg") };
+    const QStringList jpgs{QStringLiteral(".hidden.jpg"), QStringLiteral("ctrl\x01.jpg"), QStringLiteral("IMG1.JPG"),
+                           QStringLiteral("img2.jpg"),    QStringLiteral("img10.jpg"),    QStringLiteral("link.jpg"),
+                           QStringLiteral("PHOTO.JPG"),   QStringLiteral("~temp.jpg")};
+    const QStringList all{QStringLiteral(".hidden.jpg"), QStringLiteral("a.jpg;png"),  QStringLiteral("ctrl\x01.jpg"),
+                          QStringLiteral("IMG1.JPG"),    QStringLiteral("img2.jpg"),   QStringLiteral("img10.jpg"),
+                          QStringLiteral("link.jpg"),    QStringLiteral("photo.jpeg"), QStringLiteral("PHOTO.JPG"),
+                          QStringLiteral("readme"),      QStringLiteral("~temp.jpg")};
     QTest::newRow("jpg") << QStringLiteral("*.jpg") << jpgs;
     QTest::newRow("JPG") << QStringLiteral("*.JPG") << jpgs;
     QTest::newRow("every file") << QStringLiteral("*.*") << all;
     QTest::newRow("star") << QStringLiteral("*") << all;
-    QTest::newRow("jpeg") << QStringLiteral("*.jpeg") << QStringList { QStringLiteral("photo.jpeg") };
-    QTest::newRow("one pattern with ;")
-        << QStringLiteral("*.jpg;png") << QStringList { QStringLiteral("a.jpg;png") };
+    QTest::newRow("jpeg") << QStringLiteral("*.jpeg") << QStringList{QStringLiteral("photo.jpeg")};
+    QTest::newRow("one pattern with ;") << QStringLiteral("*.jpg;png") << QStringList{QStringLiteral("a.jpg;png")};
     QTest::newRow("nothing") << QStringLiteral("*.png") << QStringList();
 }
 
@@ -250,10 +247,10 @@ void TestFolderWalk::listMatching()
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
     FolderFixture tree;
-    QVERIFY(tree.folders({ "F", "F/folder.jpg", "F/sub" }));
-    QVERIFY(tree.files({ "F/img10.jpg", "F/img2.jpg", "F/IMG1.JPG", "F/PHOTO.JPG", "F/photo.jpeg", "F/readme",
-        "F/.hidden.jpg", "F/~temp.jpg", "F/a.jpg;png", "F/ctrl\x01.jpg", "F/bad\xff.jpg",
-        "F/sub/inside.jpg" }));
+    QVERIFY(tree.folders({"F", "F/folder.jpg", "F/sub"}));
+    QVERIFY(tree.files({"F/img10.jpg", "F/img2.jpg", "F/IMG1.JPG", "F/PHOTO.JPG", "F/photo.jpeg", "F/readme",
+                        "F/.hidden.jpg", "F/~temp.jpg", "F/a.jpg;png", "F/ctrl\x01.jpg", "F/bad\xff.jpg",
+                        "F/sub/inside.jpg"}));
     QVERIFY(tree.link("img2.jpg", "F/link.jpg"));
     QVERIFY(tree.link("missing.jpg", "F/dangling.jpg"));
     QVERIFY(tree.link("sub", "F/linked-folder.jpg"));
@@ -290,7 +287,7 @@ void TestFolderWalk::isExistingFile()
     QFETCH(bool, expected);
     FolderFixture tree;
     QVERIFY(tree.folder("folder"));
-    QVERIFY(tree.files({ "file.jpg", ".hidden", "readonly.jpg" }));
+    QVERIFY(tree.files({"file.jpg", ".hidden", "readonly.jpg"}));
     QVERIFY(::chmod(tree.native("readonly.jpg").constData(), 0444) == 0);
     QVERIFY(tree.link("file.jpg", "link.jpg"));
     QVERIFY(tree.link("folder", "folder-link"));

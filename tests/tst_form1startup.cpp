@@ -10,17 +10,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QSignalSpy>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -274,8 +274,9 @@ void TestForm1Startup::sampleButtonLoadsSamples()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(window->fileList().paths(), (QStringList{inProgramFolder(QStringLiteral("Samples/Garden tulips.png")),
-                                                      inProgramFolder(QStringLiteral("Samples/Harbour at dusk.jpg"))}));
+    QCOMPARE(window->fileList().paths(),
+             (QStringList{inProgramFolder(QStringLiteral("Samples/Garden tulips.png")),
+                          inProgramFolder(QStringLiteral("Samples/Harbour at dusk.jpg"))}));
     QCOMPARE(m_prompts->texts(QStringLiteral("yesno")), (QStringList{SampleFolderQuestion, SampleFolderQuestion}));
     QCOMPARE(opened, QStringList{inProgramFolder(QStringLiteral("Samples"))});
     QCOMPARE(m_prompts->texts(QStringLiteral("error")), QStringList());
@@ -326,8 +327,8 @@ void TestForm1Startup::shippedSamplesCarryMetadataAndComeOutClean()
                      && before.contains(QStringLiteral("XMP:Creator")),
                  qPrintable(source + QStringLiteral(": ") + before.join(u',')));
         const QStringList ownKind = name.endsWith(QLatin1String(".jpg"))
-                                        ? QStringList{QStringLiteral("IPTC:By-line"), QStringLiteral("File:Comment")}
-                                        : QStringList{QStringLiteral("PNG:Author")};
+            ? QStringList{QStringLiteral("IPTC:By-line"), QStringLiteral("File:Comment")}
+            : QStringList{QStringLiteral("PNG:Author")};
         for (const QString &tag : ownKind)
             QVERIFY2(before.contains(tag), qPrintable(source + QStringLiteral(": no ") + tag));
         QVERIFY2(QFile::exists(clean), qPrintable(clean));

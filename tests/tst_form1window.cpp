@@ -58,7 +58,8 @@ std::unique_ptr<Form1> TestForm1Window::makeWindow(bool skinned)
 {
     if (skinned) {
         QDir(m_programFolder->path()).mkdir(QStringLiteral("x"));
-        QFile::copy(QStringLiteral(KELVANE_PROGRAM_FOLDER "/x/o.cjs"), m_programFolder->filePath(QStringLiteral("x/o.cjs")));
+        QFile::copy(QStringLiteral(KELVANE_PROGRAM_FOLDER "/x/o.cjs"),
+                    m_programFolder->filePath(QStringLiteral("x/o.cjs")));
     }
     return std::make_unique<Form1>(std::make_unique<ScriptedPrompts>(), m_programFolder->path());
 }
@@ -122,7 +123,8 @@ void TestForm1Window::captions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::newRow("PushButton1") << QStringLiteral("PushButton1") << QStringLiteral("Add JPG/PNG File(s)");
-    QTest::newRow("PushButton3") << QStringLiteral("PushButton3") << QStringLiteral("Add All JPG/PNG File(s) In Folder");
+    QTest::newRow("PushButton3") << QStringLiteral("PushButton3")
+                                 << QStringLiteral("Add All JPG/PNG File(s) In Folder");
     QTest::newRow("PushButton4") << QStringLiteral("PushButton4") << QStringLiteral("Clear List");
     QTest::newRow("PushButton5") << QStringLiteral("PushButton5") << QStringLiteral("Load Sample/Example Files");
     QTest::newRow("PushButton2") << QStringLiteral("PushButton2") << QStringLiteral("Start Removing");
@@ -156,8 +158,8 @@ void TestForm1Window::captionsFitTheirButtons()
     QCOMPARE(buttons.size(), 5);
     for (const QPushButton *button : buttons) {
         const QString what = button->objectName() + QStringLiteral(": needs ")
-                             + QString::number(button->sizeHint().width()) + QStringLiteral(" x ")
-                             + QString::number(button->sizeHint().height());
+            + QString::number(button->sizeHint().width()) + QStringLiteral(" x ")
+            + QString::number(button->sizeHint().height());
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(what));
         QVERIFY2(button->fontMetrics().height() <= button->height(), qPrintable(what));
     }
@@ -190,8 +192,9 @@ void TestForm1Window::listColumnAndHint()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(list->header()->sectionSize(0), 433);
-    QCOMPARE(list->toolTip(), QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | line "
-                                             "to right and out of window to reveal full names."));
+    QCOMPARE(list->toolTip(),
+             QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | line "
+                            "to right and out of window to reveal full names."));
 }
 
 void TestForm1Window::hintShowsOverTheList_data()

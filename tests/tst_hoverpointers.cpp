@@ -66,21 +66,20 @@ void TestHoverPointers::moves_data()
                               QStringLiteral("PushButton3"), QStringLiteral("PushButton4"),
                               QStringLiteral("PushButton5")};
     for (const QString &button : buttons) {
-        QTest::addRow("%s", qPrintable(button)) << button << QPoint() << WindowPointer::Default
-                                                << WindowPointer::Custom;
+        QTest::addRow("%s", qPrintable(button))
+            << button << QPoint() << WindowPointer::Default << WindowPointer::Custom;
         QTest::addRow("%s while busy", qPrintable(button))
             << button << QPoint() << WindowPointer::Hourglass << WindowPointer::Hourglass;
     }
     const QString window = QStringLiteral("Form1");
     QTest::newRow("window edge") << window << QPoint(3, 3) << WindowPointer::Custom << WindowPointer::Default;
-    QTest::newRow("between buttons") << window << QPoint(267, 200) << WindowPointer::Custom
-                                     << WindowPointer::Default;
+    QTest::newRow("between buttons") << window << QPoint(267, 200) << WindowPointer::Custom << WindowPointer::Default;
     QTest::newRow("window while busy") << window << QPoint(3, 3) << WindowPointer::Hourglass
                                        << WindowPointer::Hourglass;
     QTest::newRow("progress bar") << QStringLiteral("ProgressBar1") << QPoint() << WindowPointer::Custom
                                   << WindowPointer::Default;
-    QTest::newRow("progress bar while busy") << QStringLiteral("ProgressBar1") << QPoint()
-                                             << WindowPointer::Hourglass << WindowPointer::Hourglass;
+    QTest::newRow("progress bar while busy")
+        << QStringLiteral("ProgressBar1") << QPoint() << WindowPointer::Hourglass << WindowPointer::Hourglass;
 }
 
 void TestHoverPointers::moves()

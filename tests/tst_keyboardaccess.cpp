@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,8 +77,9 @@ void TestKeyboardAccess::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited.join(u' '), QStringLiteral("ListView1 PushButton1 PushButton3 PushButton4 PushButton5 "
-                                                "PushButton2 ListView1"));
+    QCOMPARE(visited.join(u' '),
+             QStringLiteral("ListView1 PushButton1 PushButton3 PushButton4 PushButton5 "
+                            "PushButton2 ListView1"));
 }
 
 void TestKeyboardAccess::buttonKeys_data()
@@ -91,8 +92,7 @@ void TestKeyboardAccess::buttonKeys_data()
     const QStringList dialog{QStringLiteral("files")};
     QTest::newRow("Clear List by Space") << QStringLiteral("PushButton4") << int(Qt::Key_Space) << 0 << nothing;
     QTest::newRow("Clear List by Enter") << QStringLiteral("PushButton4") << int(Qt::Key_Return) << 0 << nothing;
-    QTest::newRow("Clear List by keypad Enter") << QStringLiteral("PushButton4") << int(Qt::Key_Enter) << 0
-                                                << nothing;
+    QTest::newRow("Clear List by keypad Enter") << QStringLiteral("PushButton4") << int(Qt::Key_Enter) << 0 << nothing;
     QTest::newRow("Add Files by Space") << QStringLiteral("PushButton1") << int(Qt::Key_Space) << 2 << dialog;
     QTest::newRow("Add Files by Enter") << QStringLiteral("PushButton1") << int(Qt::Key_Return) << 2 << dialog;
     QTest::newRow("Clear List ignores X") << QStringLiteral("PushButton4") << int(Qt::Key_X) << 2 << nothing;
@@ -123,8 +123,7 @@ void TestKeyboardAccess::accessibleTexts_data()
     QTest::newRow("list") << QStringLiteral("ListView1") << QStringLiteral("JPG/PNG File(s)");
     QTest::newRow("add files") << QStringLiteral("PushButton1") << QStringLiteral("Add JPG/PNG File(s)");
     QTest::newRow("start") << QStringLiteral("PushButton2") << QStringLiteral("Start Removing");
-    QTest::newRow("add folder") << QStringLiteral("PushButton3")
-                                << QStringLiteral("Add All JPG/PNG File(s) In Folder");
+    QTest::newRow("add folder") << QStringLiteral("PushButton3") << QStringLiteral("Add All JPG/PNG File(s) In Folder");
     QTest::newRow("clear") << QStringLiteral("PushButton4") << QStringLiteral("Clear List");
     QTest::newRow("samples") << QStringLiteral("PushButton5") << QStringLiteral("Load Sample/Example Files");
     QTest::newRow("bar") << QStringLiteral("ProgressBar1") << QStringLiteral("Progress");

@@ -112,16 +112,14 @@ void TestListEditing::keys_data()
                                   << withoutB;
     QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
                                  << withoutB;
-    QTest::newRow("Alt+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::AltModifier) << false
-                                << withoutB;
+    QTest::newRow("Alt+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::AltModifier) << false << withoutB;
     QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
                                    << withoutB;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << false << ThreePaths;
-    QTest::newRow("Shift+Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                     << false << ThreePaths;
+    QTest::newRow("Shift+Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+                                     << ThreePaths;
     QTest::newRow("X") << int(Qt::Key_X) << Qt::KeyboardModifiers() << false << ThreePaths;
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
-                            << ThreePaths;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << ThreePaths;
     QTest::newRow("Alt+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::AltModifier) << false << ThreePaths;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << ThreePaths;
     QTest::newRow("Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers() << false << ThreePaths;

@@ -44,9 +44,10 @@ void TestNaturalOrder::compare()
 
 void TestNaturalOrder::sortsLikeAFileManager()
 {
-    const QStringList expected { QStringLiteral("img1.jpg"), QStringLiteral("IMG2.jpg"),
-        QStringLiteral("img2.jpg"), QStringLiteral("img10.jpg"), QStringLiteral("img10a.jpg"),
-        QStringLiteral("img100.jpg"), QStringLiteral("photo 3.png"), QStringLiteral("Photo 20.png") };
+    const QStringList expected{QStringLiteral("img1.jpg"),    QStringLiteral("IMG2.jpg"),
+                               QStringLiteral("img2.jpg"),    QStringLiteral("img10.jpg"),
+                               QStringLiteral("img10a.jpg"),  QStringLiteral("img100.jpg"),
+                               QStringLiteral("photo 3.png"), QStringLiteral("Photo 20.png")};
     QStringList names = expected;
     std::reverse(names.begin(), names.end());
     SortNaturally(names);

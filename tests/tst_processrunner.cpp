@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 class TestProcessRunner : public QObject
 {
     Q_OBJECT

@@ -51,11 +51,11 @@ QStringList remainingMetadata(const QString &path)
     static const QStringList forbiddenGroups{QStringLiteral("EXIF"),       QStringLiteral("XMP"),
                                              QStringLiteral("IPTC"),       QStringLiteral("Photoshop"),
                                              QStringLiteral("MakerNotes"), QStringLiteral("ICC_Profile")};
-    static const QStringList pngText{QStringLiteral("Title"),     QStringLiteral("Author"),
-                                     QStringLiteral("Description"), QStringLiteral("Copyright"),
-                                     QStringLiteral("Software"),  QStringLiteral("Source"),
-                                     QStringLiteral("CreationTime"), QStringLiteral("ModifyDate"),
-                                     QStringLiteral("TextualData"), QStringLiteral("InternationalText"),
+    static const QStringList pngText{QStringLiteral("Title"),         QStringLiteral("Author"),
+                                     QStringLiteral("Description"),   QStringLiteral("Copyright"),
+                                     QStringLiteral("Software"),      QStringLiteral("Source"),
+                                     QStringLiteral("CreationTime"),  QStringLiteral("ModifyDate"),
+                                     QStringLiteral("TextualData"),   QStringLiteral("InternationalText"),
                                      QStringLiteral("CompressedText")};
     QStringList found;
     for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
@@ -254,8 +254,8 @@ void TestRemovalRun::percentNames()
         QVERIFY(pictures.mkdir(folder));
     const QString place = folder.isEmpty() ? m_pictures->path() : pictures.filePath(folder);
     const QString source = place + QLatin1Char('/') + name;
-    const QString corpusName = name.endsWith(QStringLiteral(".png")) ? QStringLiteral("PNG.png")
-                                                                      : QStringLiteral("XMP.jpg");
+    const QString corpusName =
+        name.endsWith(QStringLiteral(".png")) ? QStringLiteral("PNG.png") : QStringLiteral("XMP.jpg");
     QVERIFY(QFile::copy(corpusPath(corpusName), source));
     m_list.append(source);
     runToEnd();
@@ -293,10 +293,12 @@ void TestRemovalRun::privateSourceGivesPrivateCopy()
     QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     m_list.append(source);
     runToEnd();
-    struct stat info {};
-    QCOMPARE(::stat(QFile::encodeName(m_pictures->filePath(QStringLiteral("removed_Canon1DmkIII.jpg"))).constData(),
-                    &info),
-             0);
+    struct stat info
+    {
+    };
+    QCOMPARE(
+        ::stat(QFile::encodeName(m_pictures->filePath(QStringLiteral("removed_Canon1DmkIII.jpg"))).constData(), &info),
+        0);
     QCOMPARE(info.st_mode & 0777, mode_t(0600));
 }
 
@@ -334,8 +336,7 @@ void TestRemovalRun::readOnlyFolder()
     QVERIFY(QFile::setPermissions(m_pictures->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     m_list.append(source);
     runToEnd();
-    QFile::setPermissions(m_pictures->path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_pictures->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!QFile::exists(log));
     QCOMPARE(m_run->failures().size(), 1);
     QVERIFY(m_run->failures().first().reason.contains(QStringLiteral("is read-only for you")));

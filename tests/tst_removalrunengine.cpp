@@ -41,8 +41,7 @@ private Q_SLOTS:
         QVERIFY(viaEngine.messages.contains(QStringLiteral("Corrupted JPEG image")));
         for (const QString &name : names) {
             const QString copy = CopyPrefix + name;
-            QVERIFY2(
-                readAll(engineFolder + u'/' + copy) == readAll(plainFolder + u'/' + copy), qPrintable(copy));
+            QVERIFY2(readAll(engineFolder + u'/' + copy) == readAll(plainFolder + u'/' + copy), qPrintable(copy));
         }
     }
 
@@ -67,7 +66,7 @@ private Q_SLOTS:
         const QString source = folder(QStringLiteral("percent")) + u'/' + subfolder + u'/' + name;
         QVERIFY(QDir().mkpath(QFileInfo(source).path()));
         QVERIFY(QFile::copy(corpusPath(QStringLiteral("ExifTool.jpg")), source));
-        const Result result = run({ source }, LauncherFolder);
+        const Result result = run({source}, LauncherFolder);
         QCOMPARE(result.messages, QStringLiteral("Done."));
         QCOMPARE(result.commands, commands);
         QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("ExifTool.jpg")));
@@ -76,17 +75,17 @@ private Q_SLOTS:
 
     void killedExifToolFailsOnlyItsFile()
     {
-        const QStringList sources = copyCorpus(
-            { QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("XMP.jpg") },
-            folder(QStringLiteral("killed")));
+        const QStringList sources =
+            copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("XMP.jpg")},
+                       folder(QStringLiteral("killed")));
         const Result result = run(sources, LauncherFolder, [](const ResidentEngine &engine) {
             if (engine.commandsRun() == 1)
                 ::kill(pid_t(engine.exiftoolProcessId()), SIGKILL);
         });
         QCOMPARE(result.messages,
-            QStringLiteral("Done.\n\n1 of 3 files got no clean copy. The details say why.\n") + sources.at(0)
-                + QStringLiteral("\n    ExifTool stopped unexpectedly while working on "
-                                 "this file"));
+                 QStringLiteral("Done.\n\n1 of 3 files got no clean copy. The details say why.\n") + sources.at(0)
+                     + QStringLiteral("\n    ExifTool stopped unexpectedly while working on "
+                                      "this file"));
         QVERIFY(!QFileInfo::exists(OutputPathFor(sources.at(0))));
         QCOMPARE(readAll(OutputPathFor(sources.at(1))), plainCopy(QStringLiteral("Google.jpg")));
         QCOMPARE(readAll(OutputPathFor(sources.at(2))), plainCopy(QStringLiteral("XMP.jpg")));
@@ -95,22 +94,20 @@ private Q_SLOTS:
 
     void nothingLeftAfterTheRun()
     {
-        const QStringList sources
-            = copyCorpus({ QStringLiteral("IPTC.jpg") }, folder(QStringLiteral("left")));
+        const QStringList sources = copyCorpus({QStringLiteral("IPTC.jpg")}, folder(QStringLiteral("left")));
         const Result result = run(sources, LauncherFolder);
         QCOMPARE(result.commands, 1);
         QVERIFY(processEnded(result.exiftool));
         QVERIFY(runningExifToolChildren().isEmpty());
         QVERIFY(!QFileInfo::exists(ToolPath()));
         QCOMPARE(QDir(ToolFolder::path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-            QStringList());
+                 QStringList());
     }
 
     void toolAlreadyThereIsUsedAsItIs()
     {
         m_temp.installStandInTool(QStringLiteral("#!/bin/sh\nexec exiftool \"$@\"\n"));
-        const QStringList sources
-            = copyCorpus({ QStringLiteral("IPTC.jpg") }, folder(QStringLiteral("placed")));
+        const QStringList sources = copyCorpus({QStringLiteral("IPTC.jpg")}, folder(QStringLiteral("placed")));
         const Result result = run(sources, LauncherFolder);
         QCOMPARE(result.messages, QStringLiteral("Done."));
         QCOMPARE(result.commands, 0);
@@ -134,10 +131,9 @@ private Q_SLOTS:
         if (launcherBuilt)
             QCOMPARE(written, readAll(LauncherFolder + u'/' + QLatin1String(EngineProtocol::LauncherName)));
         else
-            QVERIFY2(written.startsWith("#!/bin/sh\nexec '") && written.endsWith("' \"$@\"\n"),
-                written.constData());
+            QVERIFY2(written.startsWith("#!/bin/sh\nexec '") && written.endsWith("' \"$@\"\n"), written.constData());
         QCOMPARE(QFileInfo(tool).permissions() & 0x7077, // owner, group, others
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ProvisionTool(tool, launcherBuilt ? folder(QStringLiteral("empty")) : LauncherFolder);
         QCOMPARE(readAll(tool), written);
         DeleteFileQuietly(tool);
@@ -153,7 +149,7 @@ private:
 
     // Runs the list and waits until the run and its ExifTool have ended.
     Result run(const QStringList &sources, const QString &programFolder,
-        const std::function<void(const ResidentEngine &)> &onCommand = {})
+               const std::function<void(const ResidentEngine &)> &onCommand = {})
     {
         FileList list;
         list.append(sources);
@@ -190,7 +186,7 @@ private:
 
     QByteArray plainCopy(const QString &name) const
     {
-        const QString source = copyCorpus({ name }, folder(QStringLiteral("plain-copy"))).constFirst();
+        const QString source = copyCorpus({name}, folder(QStringLiteral("plain-copy"))).constFirst();
         const QString output = OutputPathFor(source);
         return runTool(InstalledExifTool(), RemovalArguments(output, source), output).copy;
     }

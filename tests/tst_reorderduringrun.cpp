@@ -45,8 +45,8 @@ void TestReorderDuringRun::reorder()
 
     TemporaryTemp temp;
     const QString log = temp.filePath(QStringLiteral("sources.log"));
-    temp.installStandInTool(QStringLiteral("#!/bin/sh\nfor last; do :; done\nprintf '%s\\n' \"$last\" >> '%1'\n")
-                                .arg(log));
+    temp.installStandInTool(
+        QStringLiteral("#!/bin/sh\nfor last; do :; done\nprintf '%s\\n' \"$last\" >> '%1'\n").arg(log));
     QTemporaryDir pictures;
     QStringList sources;
     for (const char *name : {"a", "b", "c"}) {

@@ -58,11 +58,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("viaEngine");
-        QTest::newRow("plain name") << "a b.jpg" << "removed_a b.jpg" << "a b.jpg" << true;
-        QTest::newRow("unicode") << "Fotó € 写真.jpg" << "removed_Fotó € 写真.jpg" << "Fotó € 写真.jpg" << true;
-        QTest::newRow("leading dash") << "-a.jpg" << "./removed_-a.jpg" << "./-a.jpg" << true;
-        QTest::newRow("temporary name of a % copy") << "50%done.jpg" << ".kelvane-0123.jpg" << "" << true;
-        QTest::newRow("pattern in the output") << "b.jpg" << "removed_%f.jpg" << "b.jpg" << false;
+        QTest::newRow("plain name") << "a b.jpg"
+                                    << "removed_a b.jpg"
+                                    << "a b.jpg" << true;
+        QTest::newRow("unicode") << "Fotó € 写真.jpg"
+                                 << "removed_Fotó € 写真.jpg"
+                                 << "Fotó € 写真.jpg" << true;
+        QTest::newRow("leading dash") << "-a.jpg"
+                                      << "./removed_-a.jpg"
+                                      << "./-a.jpg" << true;
+        QTest::newRow("temporary name of a % copy") << "50%done.jpg"
+                                                    << ".kelvane-0123.jpg"
+                                                    << "" << true;
+        QTest::newRow("pattern in the output") << "b.jpg"
+                                               << "removed_%f.jpg"
+                                               << "b.jpg" << false;
     }
 
     // Relative names are read in the working folder, as the run's mend for
@@ -131,9 +141,9 @@ private Q_SLOTS:
 
     void launchersAtOnceAreServedInTurn()
     {
-        const QStringList sources = copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"),
-                                                QStringLiteral("XMP.jpg")},
-                                               folder(QStringLiteral("together")));
+        const QStringList sources =
+            copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("XMP.jpg")},
+                       folder(QStringLiteral("together")));
         const int commands = m_engine.commandsRun();
         std::vector<std::unique_ptr<QProcess>> launchers;
         for (const QString &source : sources) {

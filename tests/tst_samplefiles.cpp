@@ -82,9 +82,10 @@ void TestSampleFiles::snapshotRecordsFilesInNaturalOrder()
     SampleFiles samples(*m_settings, m_programFolder->path());
     samples.TakeSampleSnapshot();
     // Like the folder search, "*.*" also takes hidden files; folders never.
-    const QStringList expected{samplePath(QStringLiteral(".hidden.jpg")), samplePath(QStringLiteral("apple.jpg")),   samplePath(QStringLiteral("Beach.png")),
-                               samplePath(QStringLiteral("noextension")), samplePath(QStringLiteral("photo2.jpg")),
-                               samplePath(QStringLiteral("photo002b.jpg")), samplePath(QStringLiteral("photo10.jpg"))};
+    const QStringList expected{samplePath(QStringLiteral(".hidden.jpg")), samplePath(QStringLiteral("apple.jpg")),
+                               samplePath(QStringLiteral("Beach.png")),   samplePath(QStringLiteral("noextension")),
+                               samplePath(QStringLiteral("photo2.jpg")),  samplePath(QStringLiteral("photo002b.jpg")),
+                               samplePath(QStringLiteral("photo10.jpg"))};
     QCOMPARE(samples.recordedPaths(), expected);
 }
 
@@ -143,8 +144,9 @@ void TestSampleFiles::loadAddsRecordedFilesOnce()
     RecordingFolderOpener opener(m_opened);
     QCOMPARE(samples.LoadSampleFiles(list, m_prompts, opener), 2);
     QCOMPARE(samples.LoadSampleFiles(list, m_prompts, opener), 0);
-    QCOMPARE(list.paths(), (QStringList{QStringLiteral("/home/ann/own.jpg"), samplePath(QStringLiteral("a.jpg")),
-                                        samplePath(QStringLiteral("b.png"))}));
+    QCOMPARE(list.paths(),
+             (QStringList{QStringLiteral("/home/ann/own.jpg"), samplePath(QStringLiteral("a.jpg")),
+                          samplePath(QStringLiteral("b.png"))}));
     QCOMPARE(m_prompts.texts(QStringLiteral("yesno")), (QStringList{SampleFolderQuestion, SampleFolderQuestion}));
     QCOMPARE(m_opened, QStringList());
 }
@@ -221,7 +223,8 @@ void TestSampleFiles::folderThatCannotBeShownIsReported()
     SampleFiles(*m_settings, m_programFolder->path()).LoadSampleFiles(list, m_prompts, opener);
     const QStringList messages = m_prompts.texts(QStringLiteral("message"));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(m_programFolder->filePath(QStringLiteral("Samples"))), qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(m_programFolder->filePath(QStringLiteral("Samples"))),
+             qPrintable(messages.first()));
 }
 
 void TestSampleFiles::readOnlyProgramFolderUsesTheUsersCopy()

@@ -28,20 +28,16 @@ void TestWildcard::matches_data()
     QTest::newRow("all, dot file") << QStringLiteral("*.*") << QStringLiteral(".profile") << true;
     QTest::newRow("star alone") << QStringLiteral("*") << QStringLiteral("notes") << true;
     QTest::newRow("stars in a row") << QStringLiteral("**") << QStringLiteral("x") << true;
-    QTest::newRow("trailing dot star, no extension")
-        << QStringLiteral("photo.*") << QStringLiteral("photo") << true;
-    QTest::newRow("trailing dot star, other name")
-        << QStringLiteral("photo.*") << QStringLiteral("photos") << false;
+    QTest::newRow("trailing dot star, no extension") << QStringLiteral("photo.*") << QStringLiteral("photo") << true;
+    QTest::newRow("trailing dot star, other name") << QStringLiteral("photo.*") << QStringLiteral("photos") << false;
     QTest::newRow("list is one pattern") << QStringLiteral("*.jpg;png") << QStringLiteral("a.jpg") << false;
-    QTest::newRow("list matches literally")
-        << QStringLiteral("*.jpg;png") << QStringLiteral("a.jpg;png") << true;
+    QTest::newRow("list matches literally") << QStringLiteral("*.jpg;png") << QStringLiteral("a.jpg;png") << true;
     QTest::newRow("leading dot kept") << QStringLiteral("*..jpg") << QStringLiteral("a.jpg") << false;
     QTest::newRow("leading dot literal") << QStringLiteral("*..jpg") << QStringLiteral("a..jpg") << true;
     QTest::newRow("question mark") << QStringLiteral("?.jpg") << QStringLiteral("a.jpg") << true;
     QTest::newRow("question mark, two") << QStringLiteral("?.jpg") << QStringLiteral("ab.jpg") << false;
     QTest::newRow("question mark, none") << QStringLiteral("a?c") << QStringLiteral("ac") << false;
-    QTest::newRow("question mark, pair")
-        << QStringLiteral("?.jpg") << QStringLiteral("\U0001F600.jpg") << true;
+    QTest::newRow("question mark, pair") << QStringLiteral("?.jpg") << QStringLiteral("\U0001F600.jpg") << true;
     QTest::newRow("star then pair") << QStringLiteral("*?.jpg") << QStringLiteral("\U0001F600.jpg") << true;
     QTest::newRow("backtracking") << QStringLiteral("a*b*c") << QStringLiteral("aXbYbZc") << true;
     QTest::newRow("backtracking fails") << QStringLiteral("a*b*c") << QStringLiteral("aXbYbZ") << false;

@@ -126,8 +126,7 @@ void Form1::connectSignals()
     auto *hoverPointers = new HoverPointers(m_pointer, this);
     hoverPointers->watchBackground(this);
     hoverPointers->watchBackground(m_progressBar);
-    for (QPushButton *button :
-         {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton})
+    for (QPushButton *button : {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton})
         hoverPointers->watchButton(button);
     connect(m_samplesButton, &QPushButton::clicked, this, &Form1::PushButton5_Click);
 }

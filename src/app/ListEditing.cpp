@@ -7,8 +7,7 @@
 
 #include <QItemSelectionModel>
 
-ListEditing::ListEditing(FileListView &view, FileList &list, WindowPointer &pointer, Prompts &prompts,
-                         QObject *parent)
+ListEditing::ListEditing(FileListView &view, FileList &list, WindowPointer &pointer, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_list(list)

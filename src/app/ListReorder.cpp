@@ -77,8 +77,7 @@ void ListReorder::swapWithDragged(const QModelIndex &hovered)
     const QString draggedText = m_list.itemText(dragged);
     m_list.setItemText(dragged, m_list.itemText(target));
     m_list.setItemText(target, draggedText);
-    m_view.selectionModel()->setCurrentIndex(hovered, QItemSelectionModel::ClearAndSelect
-                                                          | QItemSelectionModel::Rows);
+    m_view.selectionModel()->setCurrentIndex(hovered, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_DragItem = hovered;
 }
 

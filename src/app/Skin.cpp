@@ -25,7 +25,7 @@ void paintBackground(QWidget &widget, const QColor &colour)
 bool followsBackground(const QWidget *widget)
 {
     return qobject_cast<const QRadioButton *>(widget) || qobject_cast<const QCheckBox *>(widget)
-           || qobject_cast<const QGroupBox *>(widget) || qobject_cast<const QLabel *>(widget);
+        || qobject_cast<const QGroupBox *>(widget) || qobject_cast<const QLabel *>(widget);
 }
 
 } // namespace

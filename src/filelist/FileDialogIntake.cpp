@@ -32,10 +32,9 @@ QString FileDialogIntake::anyCasePattern(const QString &extension)
 
 QStringList FileDialogIntake::nameFilters()
 {
-    return {QStringLiteral("JPG (%1 %2)").arg(anyCasePattern(QStringLiteral("jpg")),
-                                               anyCasePattern(QStringLiteral("jpeg"))),
-            QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))),
-            QStringLiteral("All Files (*)")};
+    return {QStringLiteral("JPG (%1 %2)")
+                .arg(anyCasePattern(QStringLiteral("jpg")), anyCasePattern(QStringLiteral("jpeg"))),
+            QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))), QStringLiteral("All Files (*)")};
 }
 
 void FileDialogIntake::PushButton1_Click()

@@ -59,7 +59,7 @@ FolderProbe probeFolder(const QByteArray &native)
 {
     int failure = 0;
     const int attributes = readAttributes(withoutTrailingSlashes(native), &failure);
-    return { !failure && (attributes & Attribute::Directory), attributes };
+    return {!failure && (attributes & Attribute::Directory), attributes};
 }
 
 QString describe(int error, const QString &path)
@@ -171,8 +171,7 @@ QByteArray FolderEnumeration::filesOf(const QString &key) const
     return contents.files;
 }
 
-QList<MatchedFile> FolderEnumeration::matchingFiles(
-    const QString &folder, const WildcardPattern &pattern) const
+QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const WildcardPattern &pattern) const
 {
     const QString key = folderKey(folder);
     const QByteArray nativeFolder = QFile::encodeName(key);
@@ -188,9 +187,9 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(
                 return;
             attributes |= Attribute::ReparsePoint;
         }
-        matched.append({ text, attributes });
+        matched.append({text, attributes});
     });
     std::sort(matched.begin(), matched.end(),
-        [](const MatchedFile &left, const MatchedFile &right) { return NaturalLess(left.name, right.name); });
+              [](const MatchedFile &left, const MatchedFile &right) { return NaturalLess(left.name, right.name); });
     return matched;
 }

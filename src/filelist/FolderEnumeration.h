@@ -38,8 +38,7 @@ public:
     // The folder's files that match, in natural order, with their attribute
     // values. Throws AppError when the folder cannot be searched; a folder that
     // no longer exists has no files.
-    [[nodiscard]] QList<MatchedFile> matchingFiles(
-        const QString &folder, const WildcardPattern &pattern) const;
+    [[nodiscard]] QList<MatchedFile> matchingFiles(const QString &folder, const WildcardPattern &pattern) const;
 
     [[nodiscard]] static QString procedurePath();
 

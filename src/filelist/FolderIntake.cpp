@@ -8,13 +8,13 @@
 #include "app/core/SettingsStore.h"
 #include "app/core/WindowPointer.h"
 
-const QString FolderIntake::ExtensionPrompt
-    = QStringLiteral("Enter file extension to load:\n\n"
-                     "(* for all files, txt for all txt files, doc for all doc files, etc.)");
+const QString FolderIntake::ExtensionPrompt =
+    QStringLiteral("Enter file extension to load:\n\n"
+                   "(* for all files, txt for all txt files, doc for all doc files, etc.)");
 const QString FolderIntake::FolderTitle = QStringLiteral("Please select folder:");
 
-FolderIntake::FolderIntake(
-    FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings, QObject *parent)
+FolderIntake::FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings,
+                           QObject *parent)
     : QObject(parent)
     , m_list(list)
     , m_pointer(pointer)

@@ -23,7 +23,7 @@ class FolderIntake : public QObject
 
 public:
     FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings,
-        QObject *parent = nullptr);
+                 QObject *parent = nullptr);
     ~FolderIntake() override;
 
     void PushButton3_Click();
@@ -52,7 +52,7 @@ private:
     SettingsStore &m_settings;
     QString m_lastFolder;
 
-    std::atomic_bool m_stop { false };
+    std::atomic_bool m_stop{false};
     QThread m_thread;
     std::unique_ptr<IntakeWorker> m_worker;
     int m_nextJob = 1;

@@ -61,9 +61,9 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
 {
     const bool addAll = m_job.kind == IntakeJob::Kind::AddFolder;
     const int job = m_job.id;
-    FolderEnumeration walk(
-        [this](int line, const QString &description) { Q_EMIT walkFailed(line, description); }, &m_stop);
-    QStringList collection { folder + u'/' };
+    FolderEnumeration walk([this](int line, const QString &description) { Q_EMIT walkFailed(line, description); },
+                           &m_stop);
+    QStringList collection{folder + u'/'};
     walk.GetSubDirectories2016(collection);
     const WildcardPattern wildcard(pattern);
     if (m_batch.isEmpty())

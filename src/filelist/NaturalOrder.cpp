@@ -43,8 +43,8 @@ int compareNumbers(QStringView left, qsizetype &l, QStringView right, qsizetype 
     r = rightEnd;
     if (leftEnd - leftStart != rightEnd - rightStart)
         return leftEnd - leftStart < rightEnd - rightStart ? -1 : 1;
-    const int digits = left.sliced(leftStart, leftEnd - leftStart)
-                           .compare(right.sliced(rightStart, rightEnd - rightStart));
+    const int digits =
+        left.sliced(leftStart, leftEnd - leftStart).compare(right.sliced(rightStart, rightEnd - rightStart));
     return digits < 0 ? -1 : (digits > 0 ? 1 : 0);
 }
 
@@ -81,5 +81,5 @@ int NaturalCompare(QStringView left, QStringView right)
 void SortNaturally(QStringList &names)
 {
     std::sort(names.begin(), names.end(),
-        [](const QString &left, const QString &right) { return NaturalLess(left, right); });
+              [](const QString &left, const QString &right) { return NaturalLess(left, right); });
 }

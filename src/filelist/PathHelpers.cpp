@@ -39,7 +39,9 @@ bool ListContainsPath(const FileList &list, const QString &path)
 
 bool IsFolder(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     const QByteArray native = QFile::encodeName(path);
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }

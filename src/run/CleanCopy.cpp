@@ -74,8 +74,12 @@ QString moveIntoPlace(const QString &from, const QString &to)
 // The tool writes copies with the default mode; a private photo must not give a readable copy.
 void limitModeToSource(const QString &output, const QString &source)
 {
-    struct stat sourceInfo {};
-    struct stat outputInfo {};
+    struct stat sourceInfo
+    {
+    };
+    struct stat outputInfo
+    {
+    };
     if (::stat(nativePath(source).constData(), &sourceInfo) != 0
         || ::stat(nativePath(output).constData(), &outputInfo) != 0)
         return;
@@ -86,7 +90,9 @@ void limitModeToSource(const QString &output, const QString &source)
 
 QString refusalFor(const QString &source)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     const QByteArray native = nativePath(source);
     if (native.isEmpty() || ::stat(native.constData(), &info) != 0)
         return QStringLiteral("Cannot read the file: %1").arg(systemMessage(native.isEmpty() ? ENOENT : errno));
@@ -117,8 +123,12 @@ QString OutputPathFor(const QString &source)
 
 QStringList RemovalArguments(const QString &output, const QString &source)
 {
-    return {QStringLiteral("-all="),  QStringLiteral("-Photoshop:All="), QStringLiteral("-XMP-crss:all="),
-            QStringLiteral("-out"),   safeArgument(output),              safeArgument(source)};
+    return {QStringLiteral("-all="),
+            QStringLiteral("-Photoshop:All="),
+            QStringLiteral("-XMP-crss:all="),
+            QStringLiteral("-out"),
+            safeArgument(output),
+            safeArgument(source)};
 }
 
 CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)

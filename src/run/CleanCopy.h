@@ -22,10 +22,10 @@ inline const QString CopyPrefix = QStringLiteral("removed_");
 struct CleanCopyPlan
 {
     QString source;
-    QString output;     // the copy the user gets
+    QString output; // the copy the user gets
     QString toolOutput; // where the tool writes; differs from output for names with '%'
     ProcessRequest request;
-    QString refusal;    // set when no tool must be started
+    QString refusal; // set when no tool must be started
 };
 
 [[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source);

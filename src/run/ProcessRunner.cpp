@@ -86,7 +86,8 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, std::optional<int>
 void ProcessRunner::failToStart(int errorNumber)
 {
     const int code = StartErrorBase + errorNumber;
-    QMetaObject::invokeMethod(this, [this, code] { Q_EMIT finished(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, code] { Q_EMIT finished(code); }, Qt::QueuedConnection);
 }
 
 void ProcessRunner::onRound()

@@ -14,7 +14,7 @@ struct ProcessRequest
     QString program;
     QStringList arguments;
     QString workingDirectory; // empty: the program's own
-    QString errorFile;        // where the child's stderr goes; empty: discarded
+    QString errorFile; // where the child's stderr goes; empty: discarded
 };
 
 // Starts one program and reports its end through finished(). While it waits it

@@ -9,8 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts,
-                       QObject *parent)
+RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_list(list)
     , m_bar(bar)

@@ -30,7 +30,9 @@ QByteArray message(const QList<QByteArray> &fields)
 
 bool exists(const QByteArray &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::lstat(path.constData(), &info) == 0;
 }
 
@@ -203,8 +205,8 @@ void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray
         return;
     }
     removeCopyOfLostCommand();
-    const QByteArray reason = "Error: ExifTool stopped unexpectedly while working on this file - "
-        + m_current.arguments.at(5) + '\n';
+    const QByteArray reason =
+        "Error: ExifTool stopped unexpectedly while working on this file - " + m_current.arguments.at(5) + '\n';
     finishCommand({EngineProtocol::Done, "1", QByteArray(), errors + reason});
 }
 

@@ -62,8 +62,8 @@ void StayOpenTool::startProcess()
 {
     m_process = new QProcess(this);
     m_process->setProgram(m_exiftool);
-    m_process->setArguments({QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"),
-                             QStringLiteral("-")});
+    m_process->setArguments(
+        {QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"), QStringLiteral("-")});
     const pid_t parent = ::getpid();
     m_process->setChildProcessModifier([parent] { tieToParent(parent); });
     connect(m_process, &QProcess::readyReadStandardOutput, this, &StayOpenTool::onOutput);
@@ -93,7 +93,8 @@ void StayOpenTool::execute(const QList<QByteArray> &arguments)
 void StayOpenTool::stop()
 {
     if (!m_process || m_ended) {
-        QMetaObject::invokeMethod(this, [this] { end(m_process != nullptr); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { end(m_process != nullptr); }, Qt::QueuedConnection);
         return;
     }
     m_process->write("-stay_open\nFalse\n");

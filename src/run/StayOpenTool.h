@@ -55,7 +55,7 @@ private:
     QByteArray m_token;
     int m_command = 0;
     bool m_busy = false;
-    bool m_ended = false;       // ExifTool is gone or never came
+    bool m_ended = false; // ExifTool is gone or never came
     bool m_endReported = false; // ended() was emitted
     QByteArray m_output;
     QByteArray m_errors;

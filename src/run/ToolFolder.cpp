@@ -52,7 +52,9 @@ void ToolFolder::ensurePrivate(const QString &folder)
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         throw AppError(QStringLiteral("Cannot create the tool folder %1: %2").arg(folder, systemMessage(errno)));
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(native.constData(), &info) != 0)
         throw AppError(QStringLiteral("Cannot read the tool folder %1: %2").arg(folder, systemMessage(errno)));
     QString problem;
@@ -66,8 +68,8 @@ void ToolFolder::ensurePrivate(const QString &folder)
         problem = QStringLiteral("others may write or read it (mode %1, expected 700)")
                       .arg(info.st_mode & 07777, 3, 8, QLatin1Char('0'));
     if (!problem.isEmpty())
-        throw AppError(QStringLiteral("The tool folder %1 is not safe to use: %2. No tool was started.")
-                           .arg(folder, problem));
+        throw AppError(
+            QStringLiteral("The tool folder %1 is not safe to use: %2. No tool was started.").arg(folder, problem));
 }
 
 QString ToolPath()
@@ -77,7 +79,9 @@ QString ToolPath()
 
 bool FileExists(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     const QByteArray native = QFile::encodeName(path);
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0;
 }

@@ -105,8 +105,8 @@ QString corpusPath(const QString &name)
 
 QStringList corpusNames()
 {
-    return QDir(QStringLiteral(KELVANE_CORPUS)).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")},
-                                                           QDir::Files, QDir::Name);
+    return QDir(QStringLiteral(KELVANE_CORPUS))
+        .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files, QDir::Name);
 }
 
 QStringList copyCorpus(const QStringList &names, const QString &folder)
@@ -115,8 +115,8 @@ QStringList copyCorpus(const QStringList &names, const QString &folder)
     for (const QString &name : names) {
         const QString copy = folder + QLatin1Char('/') + name;
         QFile::copy(corpusPath(name), copy);
-        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                        | QFileDevice::ReadOther);
+        QFile::setPermissions(
+            copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         copies.append(copy);
     }
     return copies;

@@ -43,7 +43,7 @@ bool writeHandCursor(const QDir &source)
 {
     const QImage hand = renderSvg(source.filePath(QStringLiteral("assets/cursors/hand.svg")), 32);
     return QDir().mkpath(source.filePath(QStringLiteral("programfolder")))
-           && writeCursorFile(hand, HandHotspot, source.filePath(QStringLiteral("programfolder/HAND-M.CUR")));
+        && writeCursorFile(hand, HandHotspot, source.filePath(QStringLiteral("programfolder/HAND-M.CUR")));
 }
 
 bool writeSamples(const QDir &source)

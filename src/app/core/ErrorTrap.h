@@ -20,8 +20,7 @@ class ErrorTrap
 public:
     ErrorTrap(Prompts &prompts, QString procedurePath);
 
-    template<typename Statement>
-    bool run(int line, Statement &&statement)
+    template <typename Statement> bool run(int line, Statement &&statement)
     {
         try {
             statement();

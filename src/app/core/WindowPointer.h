@@ -9,7 +9,13 @@ class WindowPointer : public QObject
     Q_OBJECT
 
 public:
-    enum Shape { Default = 0, Arrow = 1, Hourglass = 11, Custom = 99 };
+    enum Shape
+    {
+        Default = 0,
+        Arrow = 1,
+        Hourglass = 11,
+        Custom = 99
+    };
     Q_ENUM(Shape)
 
     explicit WindowPointer(QObject *parent = nullptr)

@@ -64,7 +64,12 @@ inline void appendField(std::string &message, const std::string &field)
     message += ',';
 }
 
-enum class Parse { Incomplete, Complete, Malformed };
+enum class Parse
+{
+    Incomplete,
+    Complete,
+    Malformed
+};
 
 // Reads the netstring at pos; on Complete, pos is moved past it.
 inline Parse readField(const std::string &buffer, std::size_t &pos, std::string &field)
@@ -142,8 +147,7 @@ inline bool peerIsSameUser(int socket)
 {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
-        && isSameUser(peer);
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer && isSameUser(peer);
 }
 
 } // namespace EngineProtocol

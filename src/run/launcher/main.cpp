@@ -135,10 +135,14 @@ bool askEngine(const std::string &socketPath, const std::vector<std::string> &ar
 
 bool isSelf(const std::string &candidate)
 {
-    struct stat self {};
-    struct stat other {};
-    return ::stat("/proc/self/exe", &self) == 0 && ::stat(candidate.c_str(), &other) == 0
-        && self.st_dev == other.st_dev && self.st_ino == other.st_ino;
+    struct stat self
+    {
+    };
+    struct stat other
+    {
+    };
+    return ::stat("/proc/self/exe", &self) == 0 && ::stat(candidate.c_str(), &other) == 0 && self.st_dev == other.st_dev
+        && self.st_ino == other.st_ino;
 }
 
 // The installed exiftool from the absolute folders of PATH, never this launcher.
@@ -152,7 +156,9 @@ std::string installedExifTool()
         if (folder.empty() || folder.front() != '/')
             continue;
         const std::string candidate = folder + "/exiftool";
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0
             && !isSelf(candidate))
             return candidate;

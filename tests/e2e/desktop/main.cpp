@@ -34,8 +34,8 @@ int takeScreenshot(const QStringList &arguments)
         picture = QGuiApplication::primaryScreen()->grabWindow(0);
     } else {
         const WId window = arguments.at(3).toULongLong(nullptr, 0);
-        picture = QGuiApplication::primaryScreen()->grabWindow(window, arguments.at(4).toInt(),
-            arguments.at(5).toInt(), arguments.at(6).toInt(), arguments.at(7).toInt());
+        picture = QGuiApplication::primaryScreen()->grabWindow(window, arguments.at(4).toInt(), arguments.at(5).toInt(),
+                                                               arguments.at(6).toInt(), arguments.at(7).toInt());
     }
     if (picture.isNull() || !picture.save(arguments.at(2), "PNG")) {
         QTextStream(stderr) << "cannot grab the screen into " << arguments.at(2) << '\n';
@@ -47,8 +47,8 @@ int takeScreenshot(const QStringList &arguments)
 int printClipboard(const QStringList &arguments)
 {
     const bool selection = arguments.value(2) == QLatin1String("selection");
-    QTextStream(stdout) << QGuiApplication::clipboard()->text(
-        selection ? QClipboard::Selection : QClipboard::Clipboard);
+    QTextStream(stdout) << QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                                        : QClipboard::Clipboard);
     return 0;
 }
 
@@ -79,10 +79,10 @@ int requestClose(const QStringList &arguments)
     event.type = internAtom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = internAtom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_void_cookie_t cookie = xcb_send_event_checked(
-        connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-        xcb_request_check(connection, cookie), &std::free);
+    const xcb_void_cookie_t cookie =
+        xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(connection, cookie),
+                                                                           &std::free);
     xcb_disconnect(connection);
     return error ? 1 : 0;
 }
