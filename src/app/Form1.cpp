@@ -27,8 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int TwipsPerPixel = 15;
@@ -99,6 +97,11 @@ void Form1::createWidgets()
     m_removalRun->setProgramFolder(m_programFolder);
 }
 
+QList<QPushButton *> Form1::buttons() const
+{
+    return {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton};
+}
+
 void Form1::placeWidgets()
 {
     setFixedSize(536, 321);
@@ -126,7 +129,7 @@ void Form1::connectSignals()
     auto *hoverPointers = new HoverPointers(m_pointer, this);
     hoverPointers->watchBackground(this);
     hoverPointers->watchBackground(m_progressBar);
-    for (QPushButton *button : {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton})
+    for (QPushButton *button : buttons())
         hoverPointers->watchButton(button);
     connect(m_samplesButton, &QPushButton::clicked, this, &Form1::PushButton5_Click);
 }
@@ -140,7 +143,7 @@ void Form1::styleWidgets()
     setAutoFillBackground(true);
     setFont(arialBold(9));
     m_listView->setFont(arialBold(9));
-    for (QPushButton *button : {m_addFilesButton, m_startButton, m_addFolderButton, m_clearButton, m_samplesButton})
+    for (QPushButton *button : buttons())
         button->setFont(arialBold(11.25));
     m_listView->setToolTip(ListHint);
 }

@@ -52,6 +52,7 @@ protected:
 private:
     void createWidgets();
     void placeWidgets();
+    [[nodiscard]] QList<QPushButton *> buttons() const;
     void connectSignals();
     void styleWidgets();
     void centreOnScreen();
