@@ -84,6 +84,7 @@ private Q_SLOTS:
     void barFollowsTheFiles();
     void secondPressIsIgnored();
     void rowsAddedDuringARunWait();
+    void toolRemovedByAnotherCopyDuringARun();
     void percentNames_data();
     void percentNames();
     void notARegularFile();
@@ -233,6 +234,18 @@ void TestRemovalRun::rowsAddedDuringARunWait()
     QCOMPARE(lines(log).size(), 2);
     QCOMPARE(m_bar.values.mid(0, 2), (QList<double>{50.0, 50.0}));
     QCOMPARE(message(), QStringLiteral("Done."));
+}
+
+void TestRemovalRun::toolRemovedByAnotherCopyDuringARun()
+{
+    const QString log = m_temp->filePath(QStringLiteral("calls"));
+    m_temp->installStandInTool(standInTool(log, 0.3));
+    m_list.append(copyCorpus({QStringLiteral("Apple.jpg"), QStringLiteral("XMP.jpg")}, m_pictures->path()));
+    QTimer::singleShot(100, this, [] { QFile::remove(ToolPath()); });
+    runToEnd();
+    QCOMPARE(lines(log).size(), 1);
+    QCOMPARE(message(), QStringLiteral("Done."));
+    QVERIFY(remainingMetadata(m_pictures->filePath(QStringLiteral("removed_XMP.jpg"))).isEmpty());
 }
 
 void TestRemovalRun::percentNames_data()

@@ -84,6 +84,13 @@ bool RemovalRun::startFile(int position)
         m_failures.append({m_source, refusal});
         return false;
     }
+    try {
+        // Another running copy of the program shares the tool and removes it when its own run ends.
+        ProvisionTool(m_toolPath, m_programFolder);
+    } catch (const AppError &error) {
+        m_failures.append({m_source, error.description()});
+        return false;
+    }
     m_plan.request.errorFile = m_errorFile;
     m_runner.RunAndWait(m_plan.request, 0, &m_bar, m_bar.text(), qRound(m_bar.value()), m_list.count());
     return true;
