@@ -40,18 +40,35 @@ if [[ $found != "$listed" ]]; then
     exit 1
 fi
 
-program_times=()
-find_times=()
-peaks=()
-for round in $(seq 1 "$rounds"); do
+time_program() {
     output=$("$harness" "$tree" jpg)
     program_ms=$(awk '$1 == "ms" { print $2 }' <<<"$output")
     peaks+=("$(awk '$1 == "peak_kb" { print $2 }' <<<"$output")")
+}
+
+time_find() {
+    local start
     start=$(now)
     find "$tree" -type f -iname '*.jpg' >/dev/null
     find_ms=$(awk -v ns=$(($(now) - start)) 'BEGIN { printf "%.3f", ns / 1e6 }')
+}
+
+program_times=()
+find_times=()
+round_ratios=()
+peaks=()
+for round in $(seq 1 "$rounds"); do
+    # Alternate which goes first, so neither always finds the other's warm caches.
+    if ((round % 2)); then
+        time_program
+        time_find
+    else
+        time_find
+        time_program
+    fi
     program_times+=("$program_ms")
     find_times+=("$find_ms")
+    round_ratios+=("$(awk -v p="$program_ms" -v f="$find_ms" 'BEGIN { printf "%.3f", p / f }')")
     printf 'round %d: program %8.1f ms   find %8.1f ms\n' "$round" "$program_ms" "$find_ms"
 done
 
@@ -60,4 +77,6 @@ baseline=$(printf '%s\n' "${find_times[@]}" | median)
 peak=$(printf '%s\n' "${peaks[@]}" | sort -g | tail -1)
 printf 'median: program %.1f ms, find %.1f ms\n' "$program" "$baseline"
 awk -v kb="$peak" 'BEGIN { printf "program peak memory: %.1f MB\n", kb / 1024 }'
-awk -v p="$program" -v f="$baseline" 'BEGIN { printf "ratio %.2f\n", p / f }'
+# The ratio is the median of the rounds' own ratios: the two of a round ran
+# under the same load, which medians taken apart would not keep together.
+printf 'ratio %.2f\n' "$(printf '%s\n' "${round_ratios[@]}" | median)"
