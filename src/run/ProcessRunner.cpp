@@ -123,6 +123,6 @@ void ProcessRunner::end(int exitCode)
 {
     m_roundTimer.stop();
     if (m_bar)
-        m_bar->setText(m_statusText.isEmpty() ? QStringLiteral("Progress Bar") : m_statusText);
+        m_bar->setText(m_statusText.isEmpty() ? IdleProgressCaption : m_statusText);
     Q_EMIT finished(exitCode);
 }
