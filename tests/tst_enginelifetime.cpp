@@ -62,10 +62,8 @@ class TestEngineLifetime : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_exiftool = InstalledExifTool();
+        m_exiftool = provisionLauncher();
         QVERIFY2(!m_exiftool.isEmpty(), "ExifTool is not installed");
-        ToolFolder::ensurePrivate(ToolFolder::path());
-        ProvisionTool(ToolPath(), QStringLiteral(KELVANE_PROGRAM_FOLDER));
     }
 
     void stopsWhenTold()

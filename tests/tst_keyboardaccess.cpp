@@ -1,14 +1,11 @@
-#include "app/FileListView.h"
-#include "app/Form1.h"
 #include "filelist/FileList.h"
-#include "testsupport/TestSupport.h"
+#include "testsupport/ShownWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -31,10 +28,7 @@ private Q_SLOTS:
     void tooltips();
 
 private:
-    QTemporaryDir *m_programFolder = nullptr;
-    ScriptedPrompts *m_prompts = nullptr;
-    Form1 *m_form = nullptr;
-    FileListView *m_view = nullptr;
+    std::unique_ptr<ShownWindow> m_window;
 };
 
 namespace {
@@ -50,28 +44,18 @@ void TestKeyboardAccess::initTestCase()
 
 void TestKeyboardAccess::init()
 {
-    m_programFolder = new QTemporaryDir;
-    auto prompts = std::make_unique<ScriptedPrompts>();
-    m_prompts = prompts.get();
-    m_form = new Form1(std::move(prompts), m_programFolder->path());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
-    m_view = m_form->findChild<FileListView *>(QStringLiteral("ListView1"));
-    QVERIFY(m_view);
+    m_window = std::make_unique<ShownWindow>();
+    QVERIFY(m_window->show(ShownWindow::Wait::Active));
 }
 
 void TestKeyboardAccess::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
-    delete m_programFolder;
-    m_programFolder = nullptr;
+    m_window.reset();
 }
 
 void TestKeyboardAccess::tabOrder()
 {
-    m_view->setFocus();
+    m_window->view->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int press = 0; press < 6; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -104,14 +88,14 @@ void TestKeyboardAccess::buttonKeys()
     QFETCH(int, key);
     QFETCH(int, rowsAfter);
     QFETCH(QStringList, asked);
-    m_form->fileList().append(QStringList{QStringLiteral("/pics/a.jpg"), QStringLiteral("/pics/b.jpg")});
-    auto *target = m_form->findChild<QPushButton *>(button);
+    m_window->form->fileList().append(QStringList{QStringLiteral("/pics/a.jpg"), QStringLiteral("/pics/b.jpg")});
+    auto *target = m_window->form->findChild<QPushButton *>(button);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key));
-    QCOMPARE(m_form->fileList().count(), rowsAfter);
+    QCOMPARE(m_window->form->fileList().count(), rowsAfter);
     QStringList kinds;
-    for (const ScriptedPrompts::Asked &question : std::as_const(m_prompts->asked))
+    for (const ScriptedPrompts::Asked &question : std::as_const(m_window->prompts->asked))
         kinds.append(question.kind);
     QCOMPARE(kinds, asked);
 }
@@ -133,7 +117,7 @@ void TestKeyboardAccess::accessibleTexts()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, name);
-    const QWidget *widget = m_form->findChild<QWidget *>(objectName);
+    const QWidget *widget = m_window->form->findChild<QWidget *>(objectName);
     QVERIFY2(widget, qPrintable(objectName));
     QCOMPARE(widget->accessibleName(), name);
     QVERIFY2(widget->accessibleDescription().size() > 20, qPrintable(objectName));
@@ -141,10 +125,10 @@ void TestKeyboardAccess::accessibleTexts()
 
 void TestKeyboardAccess::wholeRowSelection()
 {
-    QCOMPARE(m_view->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(m_view->selectionMode(), QAbstractItemView::SingleSelection);
-    QVERIFY(m_view->allColumnsShowFocus());
-    QCOMPARE(m_view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(m_window->view->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(m_window->view->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(m_window->view->allColumnsShowFocus());
+    QCOMPARE(m_window->view->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestKeyboardAccess::tooltips_data()
@@ -166,18 +150,18 @@ void TestKeyboardAccess::tooltips()
     QFETCH(int, columnWidth);
     QFETCH(int, scrolledBy);
     QFETCH(bool, fullPath);
-    m_view->setToolTip(Hint);
-    m_view->header()->setStretchLastSection(false);
-    m_view->header()->resizeSection(0, columnWidth);
-    m_form->fileList().append(QStringLiteral("/pics/first.jpg"));
+    m_window->view->setToolTip(Hint);
+    m_window->view->header()->setStretchLastSection(false);
+    m_window->view->header()->resizeSection(0, columnWidth);
+    m_window->form->fileList().append(QStringLiteral("/pics/first.jpg"));
     if (!path.isEmpty())
-        m_form->fileList().append(path);
-    QTRY_VERIFY(m_view->horizontalScrollBar()->maximum() >= scrolledBy);
-    m_view->horizontalScrollBar()->setValue(scrolledBy);
-    QCOMPARE(m_view->horizontalScrollBar()->value(), scrolledBy);
-    const QPoint at = path.isEmpty() ? QPoint(40, m_view->viewport()->height() - 5)
-                                     : m_view->visualRect(m_form->fileList().index(1)).center();
-    QWidget *viewport = m_view->viewport();
+        m_window->form->fileList().append(path);
+    QTRY_VERIFY(m_window->view->horizontalScrollBar()->maximum() >= scrolledBy);
+    m_window->view->horizontalScrollBar()->setValue(scrolledBy);
+    QCOMPARE(m_window->view->horizontalScrollBar()->value(), scrolledBy);
+    const QPoint at = path.isEmpty() ? QPoint(40, m_window->view->viewport()->height() - 5)
+                                     : m_window->view->visualRect(m_window->form->fileList().index(1)).center();
+    QWidget *viewport = m_window->view->viewport();
     QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &help);
     QTRY_COMPARE(QToolTip::text(), fullPath ? path : Hint);

@@ -1,11 +1,8 @@
-#include "app/FileListView.h"
-#include "app/Form1.h"
 #include "filelist/FileList.h"
-#include "testsupport/TestSupport.h"
+#include "testsupport/ShownWindow.h"
 
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 // Removing rows: Delete (with any modifier keys), double-click and "Clear List",
@@ -34,10 +31,7 @@ private:
     void doubleClickRow(int row);
     [[nodiscard]] int selectedRow() const;
 
-    QTemporaryDir *m_programFolder = nullptr;
-    ScriptedPrompts *m_prompts = nullptr;
-    Form1 *m_form = nullptr;
-    FileListView *m_view = nullptr;
+    std::unique_ptr<ShownWindow> m_window;
 };
 
 namespace {
@@ -54,49 +48,40 @@ void TestListEditing::initTestCase()
 
 void TestListEditing::init()
 {
-    m_programFolder = new QTemporaryDir;
-    auto prompts = std::make_unique<ScriptedPrompts>();
-    m_prompts = prompts.get();
-    m_form = new Form1(std::move(prompts), m_programFolder->path());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_view = m_form->findChild<FileListView *>(QStringLiteral("ListView1"));
-    QVERIFY(m_view);
-    m_view->setFocus();
+    m_window = std::make_unique<ShownWindow>();
+    QVERIFY(m_window->show());
+    m_window->view->setFocus();
 }
 
 void TestListEditing::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
-    delete m_programFolder;
-    m_programFolder = nullptr;
+    m_window.reset();
 }
 
 void TestListEditing::fill(const QStringList &paths)
 {
-    m_form->fileList().append(paths);
+    m_window->form->fileList().append(paths);
 }
 
 void TestListEditing::selectRow(int row)
 {
-    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {},
-                      m_view->visualRect(m_form->fileList().index(row)).center());
+    QTest::mouseClick(m_window->view->viewport(), Qt::LeftButton, {},
+                      m_window->view->visualRect(m_window->form->fileList().index(row)).center());
     QCOMPARE(selectedRow(), row);
 }
 
 void TestListEditing::doubleClickRow(int row)
 {
     // What a real double-click delivers: press, release, double-click, release.
-    const QPoint centre = m_view->visualRect(m_form->fileList().index(row)).center();
-    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, centre);
+    const QPoint centre = m_window->view->visualRect(m_window->form->fileList().index(row)).center();
+    QTest::mouseClick(m_window->view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(m_window->view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(m_window->view->viewport(), Qt::LeftButton, {}, centre);
 }
 
 int TestListEditing::selectedRow() const
 {
-    const QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    const QModelIndexList selected = m_window->view->selectionModel()->selectedRows();
     return selected.size() == 1 ? selected.first().row() : -1;
 }
 
@@ -137,32 +122,33 @@ void TestListEditing::keys()
     fill(ThreePaths);
     selectRow(1);
     if (busy)
-        m_form->pointer().setShape(WindowPointer::Hourglass);
-    QTest::keyClick(m_view, Qt::Key(key), modifiers);
-    QCOMPARE(m_form->fileList().paths(), expected);
-    QVERIFY2(m_prompts->asked.isEmpty(), qPrintable(m_prompts->texts(QStringLiteral("error")).join(u'\n')));
-    QCOMPARE(m_form->pointer().shape(), busy ? WindowPointer::Hourglass : WindowPointer::Default);
+        m_window->form->pointer().setShape(WindowPointer::Hourglass);
+    QTest::keyClick(m_window->view, Qt::Key(key), modifiers);
+    QCOMPARE(m_window->form->fileList().paths(), expected);
+    QVERIFY2(m_window->prompts->asked.isEmpty(),
+             qPrintable(m_window->prompts->texts(QStringLiteral("error")).join(u'\n')));
+    QCOMPARE(m_window->form->pointer().shape(), busy ? WindowPointer::Hourglass : WindowPointer::Default);
 }
 
 void TestListEditing::deleteSelectsTheNextRow()
 {
     fill(ThreePaths);
     selectRow(0);
-    QTest::keyClick(m_view, Qt::Key_Delete);
+    QTest::keyClick(m_window->view, Qt::Key_Delete);
     QCOMPARE(selectedRow(), 0);
-    QTest::keyClick(m_view, Qt::Key_Delete);
-    QCOMPARE(m_form->fileList().paths(), QStringList{ThreePaths.at(2)});
-    QTest::keyClick(m_view, Qt::Key_Delete);
-    QCOMPARE(m_form->fileList().count(), 0);
-    QVERIFY(m_prompts->asked.isEmpty());
+    QTest::keyClick(m_window->view, Qt::Key_Delete);
+    QCOMPARE(m_window->form->fileList().paths(), QStringList{ThreePaths.at(2)});
+    QTest::keyClick(m_window->view, Qt::Key_Delete);
+    QCOMPARE(m_window->form->fileList().count(), 0);
+    QVERIFY(m_window->prompts->asked.isEmpty());
 }
 
 void TestListEditing::deleteWithoutSelection()
 {
     fill(ThreePaths);
-    m_view->clearSelection();
-    QTest::keyClick(m_view, Qt::Key_Delete);
-    QCOMPARE(m_form->fileList().paths(), ThreePaths);
+    m_window->view->clearSelection();
+    QTest::keyClick(m_window->view, Qt::Key_Delete);
+    QCOMPARE(m_window->form->fileList().paths(), ThreePaths);
 }
 
 void TestListEditing::doubleClick_data()
@@ -182,10 +168,10 @@ void TestListEditing::doubleClick()
     QFETCH(QStringList, expected);
     fill(ThreePaths);
     if (busy)
-        m_form->pointer().setShape(WindowPointer::Hourglass);
+        m_window->form->pointer().setShape(WindowPointer::Hourglass);
     doubleClickRow(row);
-    QCOMPARE(m_form->fileList().paths(), expected);
-    QVERIFY(m_prompts->asked.isEmpty());
+    QCOMPARE(m_window->form->fileList().paths(), expected);
+    QVERIFY(m_window->prompts->asked.isEmpty());
 }
 
 void TestListEditing::clearList_data()
@@ -210,22 +196,22 @@ void TestListEditing::clearList()
     fill(paths);
     selectRow(0);
     if (busy)
-        m_form->pointer().setShape(WindowPointer::Hourglass);
-    auto *button = m_form->findChild<QPushButton *>(QStringLiteral("PushButton4"));
+        m_window->form->pointer().setShape(WindowPointer::Hourglass);
+    auto *button = m_window->form->findChild<QPushButton *>(QStringLiteral("PushButton4"));
     QCOMPARE(button->text(), QStringLiteral("Clear List"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(m_form->fileList().count(), expected);
-    QVERIFY2(m_prompts->asked.isEmpty(), "Clear List asks nothing and reports nothing");
+    QCOMPARE(m_window->form->fileList().count(), expected);
+    QVERIFY2(m_window->prompts->asked.isEmpty(), "Clear List asks nothing and reports nothing");
 }
 
 void TestListEditing::emptyList()
 {
-    QTest::keyClick(m_view, Qt::Key_Delete);
-    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("PushButton4")), Qt::LeftButton);
-    QCOMPARE(m_form->fileList().count(), 0);
-    QVERIFY(m_prompts->asked.isEmpty());
+    QTest::keyClick(m_window->view, Qt::Key_Delete);
+    QTest::mouseDClick(m_window->view->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(m_window->view->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(m_window->form->findChild<QPushButton *>(QStringLiteral("PushButton4")), Qt::LeftButton);
+    QCOMPARE(m_window->form->fileList().count(), 0);
+    QVERIFY(m_window->prompts->asked.isEmpty());
 }
 
 QTEST_MAIN(TestListEditing)

@@ -1,13 +1,10 @@
-#include "app/FileListView.h"
-#include "app/Form1.h"
 #include "app/ListReorder.h"
 #include "filelist/FileList.h"
-#include "testsupport/TestSupport.h"
+#include "testsupport/ShownWindow.h"
 
 #include <QFile>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 // Dragging a row with the mouse: each row passed swaps with the dragged one.
@@ -46,10 +43,7 @@ private:
     [[nodiscard]] int selectedRow() const;
     [[nodiscard]] int firstVisibleRow() const;
 
-    QTemporaryDir *m_programFolder = nullptr;
-    ScriptedPrompts *m_prompts = nullptr;
-    Form1 *m_form = nullptr;
-    FileListView *m_view = nullptr;
+    std::unique_ptr<ShownWindow> m_window;
 };
 
 namespace {
@@ -77,50 +71,41 @@ void TestListReorder::initTestCase()
 
 void TestListReorder::init()
 {
-    m_programFolder = new QTemporaryDir;
+    m_window = std::make_unique<ShownWindow>();
 }
 
 void TestListReorder::createWindow(const QString &dragIconSource)
 {
     if (!dragIconSource.isEmpty())
-        QVERIFY(QFile::copy(dragIconSource, m_programFolder->filePath(QStringLiteral("drag.ico"))));
-    auto prompts = std::make_unique<ScriptedPrompts>();
-    m_prompts = prompts.get();
-    m_form = new Form1(std::move(prompts), m_programFolder->path());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_view = m_form->findChild<FileListView *>(QStringLiteral("ListView1"));
-    QVERIFY(m_view);
+        QVERIFY(QFile::copy(dragIconSource, m_window->programFolder.filePath(QStringLiteral("drag.ico"))));
+    QVERIFY(m_window->show());
 }
 
 void TestListReorder::cleanup()
 {
-    if (m_form)
-        QVERIFY2(m_prompts->asked.isEmpty(), "dragging asks and reports nothing");
-    delete m_form;
-    m_form = nullptr;
-    delete m_programFolder;
-    m_programFolder = nullptr;
+    if (m_window->form)
+        QVERIFY2(m_window->prompts->asked.isEmpty(), "dragging asks and reports nothing");
+    m_window.reset();
 }
 
 void TestListReorder::fill(const QStringList &paths)
 {
-    m_form->fileList().append(paths);
+    m_window->form->fileList().append(paths);
 }
 
 QPoint TestListReorder::rowCentre(int row) const
 {
-    return m_view->visualRect(m_form->fileList().index(row)).center();
+    return m_window->view->visualRect(m_window->form->fileList().index(row)).center();
 }
 
 void TestListReorder::press(int row)
 {
-    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, rowCentre(row));
+    QTest::mousePress(m_window->view->viewport(), Qt::LeftButton, {}, rowCentre(row));
 }
 
 void TestListReorder::moveTo(int row)
 {
-    QTest::mouseMove(m_view->viewport(), rowCentre(row));
+    QTest::mouseMove(m_window->view->viewport(), rowCentre(row));
 }
 
 // A move without a mouse button goes through the platform's pointer, which
@@ -128,23 +113,23 @@ void TestListReorder::moveTo(int row)
 void TestListReorder::hoverTo(int row)
 {
     QCursor::setPos(-1000, -1000);
-    QTest::mouseMove(m_view->viewport(), rowCentre(row));
+    QTest::mouseMove(m_window->view->viewport(), rowCentre(row));
 }
 
 void TestListReorder::release()
 {
-    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, QCursor::pos());
+    QTest::mouseRelease(m_window->view->viewport(), Qt::LeftButton, {}, QCursor::pos());
 }
 
 int TestListReorder::selectedRow() const
 {
-    const QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    const QModelIndexList selected = m_window->view->selectionModel()->selectedRows();
     return selected.size() == 1 ? selected.first().row() : -1;
 }
 
 int TestListReorder::firstVisibleRow() const
 {
-    return m_view->indexAt(QPoint(5, 1)).row();
+    return m_window->view->indexAt(QPoint(5, 1)).row();
 }
 
 void TestListReorder::dragUpRowByRow()
@@ -154,15 +139,15 @@ void TestListReorder::dragUpRowByRow()
     press(2);
     QCOMPARE(selectedRow(), 2);
     moveTo(2);
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
     moveTo(1);
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ACB")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ACB")));
     QCOMPARE(selectedRow(), 1);
     moveTo(0);
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("CAB")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("CAB")));
     QCOMPARE(selectedRow(), 0);
     release();
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("CAB")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("CAB")));
     QCOMPARE(selectedRow(), 0);
 }
 
@@ -176,7 +161,7 @@ void TestListReorder::samePathChangesNothing()
     moveTo(0);
     moveTo(1);
     release();
-    QCOMPARE(m_form->fileList().paths(), twice);
+    QCOMPARE(m_window->form->fileList().paths(), twice);
     QCOMPARE(selectedRow(), 0);
 }
 
@@ -187,7 +172,7 @@ void TestListReorder::jumpSwapsOnlyTwoRows()
     press(0);
     moveTo(3);
     release();
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("DBCAE")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("DBCAE")));
     QCOMPARE(selectedRow(), 3);
 }
 
@@ -199,7 +184,7 @@ void TestListReorder::movesWithoutPressChangeNothing()
     release();
     hoverTo(1);
     hoverTo(0);
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
     QCOMPARE(selectedRow(), 2);
 }
 
@@ -209,15 +194,15 @@ void TestListReorder::releaseElsewhereEndsTheDrag()
     fill(paths(QStringLiteral("ABC")));
     press(2);
     moveTo(1);
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ACB")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ACB")));
     // The release goes to another window, as to a box that opened meanwhile.
     QWidget box;
     QTest::mouseRelease(&box, Qt::LeftButton);
-    QVERIFY(m_form->findChild<ListReorder *>()->ListMouseDown());
+    QVERIFY(m_window->form->findChild<ListReorder *>()->ListMouseDown());
     hoverTo(0); // no button held any more
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ACB")));
-    QVERIFY(!m_form->findChild<ListReorder *>()->ListMouseDown());
-    QVERIFY(!m_view->viewport()->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ACB")));
+    QVERIFY(!m_window->form->findChild<ListReorder *>()->ListMouseDown());
+    QVERIFY(!m_window->view->viewport()->testAttribute(Qt::WA_SetCursor));
 }
 
 void TestListReorder::dragAfterTheRowWasRemoved()
@@ -225,25 +210,25 @@ void TestListReorder::dragAfterTheRowWasRemoved()
     createWindow(builtDragIcon());
     fill(paths(QStringLiteral("ABCD")));
     press(3);
-    QTest::keyClick(m_view, Qt::Key_Delete); // the dragged row goes while the button is held
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QTest::keyClick(m_window->view, Qt::Key_Delete); // the dragged row goes while the button is held
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
     moveTo(0);
     release();
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("ABC")));
-    QCOMPARE(m_form->findChild<ListReorder *>()->dragPosition(), 0);
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QCOMPARE(m_window->form->findChild<ListReorder *>()->dragPosition(), 0);
 }
 
 void TestListReorder::dragWhileBusy()
 {
     createWindow(builtDragIcon());
     fill(paths(QStringLiteral("ABC")));
-    m_form->pointer().setShape(WindowPointer::Hourglass);
+    m_window->form->pointer().setShape(WindowPointer::Hourglass);
     press(0);
     moveTo(1);
     moveTo(2);
     release();
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("BCA")));
-    QCOMPARE(m_form->pointer().shape(), WindowPointer::Hourglass);
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("BCA")));
+    QCOMPARE(m_window->form->pointer().shape(), WindowPointer::Hourglass);
 }
 
 void TestListReorder::dragPointer_data()
@@ -262,13 +247,13 @@ void TestListReorder::dragPointer()
     QFETCH(QByteArray, iconContent);
     QFETCH(bool, shown);
     if (!iconContent.isEmpty()) {
-        QFile icon(m_programFolder->filePath(QStringLiteral("drag.ico")));
+        QFile icon(m_window->programFolder.filePath(QStringLiteral("drag.ico")));
         QVERIFY(icon.open(QIODevice::WriteOnly));
         icon.write(iconContent);
     }
     createWindow(QString());
     fill(paths(QStringLiteral("ABC")));
-    QWidget *viewport = m_view->viewport();
+    QWidget *viewport = m_window->view->viewport();
     QVERIFY(!viewport->testAttribute(Qt::WA_SetCursor));
     press(0);
     QCOMPARE(viewport->testAttribute(Qt::WA_SetCursor), shown);
@@ -278,7 +263,7 @@ void TestListReorder::dragPointer()
     QCOMPARE(viewport->testAttribute(Qt::WA_SetCursor), shown);
     release();
     QVERIFY2(!viewport->testAttribute(Qt::WA_SetCursor), "after the release the list shows the window's pointer");
-    QCOMPARE(m_form->fileList().paths(), paths(QStringLiteral("BAC")));
+    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("BAC")));
 }
 
 void TestListReorder::pointerOverTheList_data()
@@ -296,13 +281,13 @@ void TestListReorder::pointerOverTheList()
     QFETCH(WindowPointer::Shape, after);
     createWindow(builtDragIcon());
     fill(paths(QStringLiteral("AB")));
-    m_form->pointer().setShape(before);
+    m_window->form->pointer().setShape(before);
     hoverTo(1); // no button held
-    QCOMPARE(m_form->pointer().shape(), after);
-    m_form->pointer().setShape(before);
+    QCOMPARE(m_window->form->pointer().shape(), after);
+    m_window->form->pointer().setShape(before);
     press(0);
     moveTo(1); // dragging
-    QCOMPARE(m_form->pointer().shape(), after);
+    QCOMPARE(m_window->form->pointer().shape(), after);
     release();
 }
 
@@ -331,20 +316,21 @@ void TestListReorder::scrollAfterSwap()
     for (int row = 0; row < 60; ++row)
         many.append(QStringLiteral("/pics/%1.jpg").arg(row, 2, 10, QLatin1Char('0')));
     fill(many);
-    m_view->scrollTo(m_form->fileList().index(20), QAbstractItemView::PositionAtTop);
+    m_window->view->scrollTo(m_window->form->fileList().index(20), QAbstractItemView::PositionAtTop);
     const int top = firstVisibleRow();
-    const int bottom = m_view->indexAt(QPoint(5, m_view->viewport()->height() - 2)).row() - 1; // fully shown
+    const int bottom =
+        m_window->view->indexAt(QPoint(5, m_window->view->viewport()->height() - 2)).row() - 1; // fully shown
     QVERIFY(top > 0 && bottom > top + 2);
     const int from = upwards ? top + 1 : bottom - 1;
     const int to = upwards ? top : bottom;
     // Put the window where the target row's centre lies at screenY on the screen.
-    const int targetY = m_view->viewport()->mapToGlobal(rowCentre(to)).y();
-    m_form->move(m_form->x(), m_form->y() + screenY - targetY);
-    QTRY_COMPARE(m_view->viewport()->mapToGlobal(rowCentre(to)).y(), screenY);
+    const int targetY = m_window->view->viewport()->mapToGlobal(rowCentre(to)).y();
+    m_window->form->move(m_window->form->x(), m_window->form->y() + screenY - targetY);
+    QTRY_COMPARE(m_window->view->viewport()->mapToGlobal(rowCentre(to)).y(), screenY);
     press(from);
     moveTo(to);
     release();
-    QCOMPARE(m_form->fileList().itemText(to + 1), many.at(from));
+    QCOMPARE(m_window->form->fileList().itemText(to + 1), many.at(from));
     QCOMPARE(firstVisibleRow() - top, scrolled);
 }
 
@@ -368,13 +354,13 @@ void TestListReorder::keyboardMove()
     QFETCH(int, selected);
     createWindow(builtDragIcon());
     fill(paths(QStringLiteral("ABC")));
-    m_view->setFocus();
-    m_view->setCurrentIndex(m_form->fileList().index(row));
+    m_window->view->setFocus();
+    m_window->view->setCurrentIndex(m_window->form->fileList().index(row));
     QCOMPARE(selectedRow(), row);
-    QTest::keyClick(m_view, Qt::Key(key), Qt::ControlModifier);
-    QCOMPARE(m_form->fileList().paths(), expected);
+    QTest::keyClick(m_window->view, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(m_window->form->fileList().paths(), expected);
     QCOMPARE(selectedRow(), selected);
-    QCOMPARE(m_view->currentIndex().row(), selected);
+    QCOMPARE(m_window->view->currentIndex().row(), selected);
 }
 
 QTEST_MAIN(TestListReorder)

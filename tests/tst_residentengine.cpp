@@ -21,10 +21,8 @@ class TestResidentEngine : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_exiftool = InstalledExifTool();
+        m_exiftool = provisionLauncher();
         QVERIFY2(!m_exiftool.isEmpty(), "ExifTool is not installed");
-        ToolFolder::ensurePrivate(ToolFolder::path());
-        ProvisionTool(ToolPath(), QStringLiteral(KELVANE_PROGRAM_FOLDER));
         QCOMPARE(readAll(ToolPath()), readAll(QStringLiteral(KELVANE_PROGRAM_FOLDER "/kelvane-exiftool")));
         QVERIFY(m_engine.listen(ToolFolder::path(), m_exiftool));
     }

@@ -1,5 +1,6 @@
 #include "ProcessRunner.h"
 
+#include "AbandonedProcesses.h"
 #include "ProgressDisplay.h"
 #include "WaitRounds.h"
 #include "app/core/AppError.h"
@@ -7,21 +8,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <vector>
-
 namespace {
 
 constexpr int FileNotFound = 53;
 constexpr int PermissionDenied = 70;
 constexpr int InvalidCall = 5;
-
-// Processes that outlived their runner. The list is never freed, so leak
-// checkers see them as kept on purpose.
-std::vector<QProcess *> &abandonedProcesses()
-{
-    static auto *processes = new std::vector<QProcess *>;
-    return *processes;
-}
 
 int startErrorNumber(const QString &program)
 {
@@ -44,10 +35,8 @@ ProcessRunner::ProcessRunner(QObject *parent)
 
 ProcessRunner::~ProcessRunner()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        abandonedProcesses().push_back(m_process);
-    }
+    if (m_process)
+        AbandonProcess(m_process);
 }
 
 void ProcessRunner::RunAndWait(const ProcessRequest &request, std::optional<int> windowStyle, ProgressDisplay *bar,
@@ -102,8 +91,7 @@ void ProcessRunner::onRound()
     } catch (const AppError &error) {
         // The process goes on by itself; the caller reports the failed wait.
         m_waitError = error.description();
-        m_process->disconnect(this);
-        abandonedProcesses().push_back(m_process);
+        AbandonProcess(m_process);
         m_process = nullptr;
         m_roundTimer.stop();
         Q_EMIT finished(0);
@@ -123,6 +111,6 @@ void ProcessRunner::end(int exitCode)
 {
     m_roundTimer.stop();
     if (m_bar)
-        m_bar->setText(m_statusText.isEmpty() ? QStringLiteral("Progress Bar") : m_statusText);
+        m_bar->setText(m_statusText.isEmpty() ? IdleProgressCaption : m_statusText);
     Q_EMIT finished(exitCode);
 }

@@ -77,11 +77,6 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool)
     return m_server->listen(m_socketPath);
 }
 
-bool ResidentEngine::isListening() const
-{
-    return m_server->isListening();
-}
-
 qint64 ResidentEngine::exiftoolProcessId() const
 {
     return m_tool ? m_tool->processId() : 0;

@@ -31,7 +31,6 @@ public:
     // Closes the socket and lets ExifTool end; stopped() follows once it has.
     void stop();
 
-    [[nodiscard]] bool isListening() const;
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
     [[nodiscard]] int commandsRun() const { return m_commandsRun; }
     [[nodiscard]] qint64 exiftoolProcessId() const;

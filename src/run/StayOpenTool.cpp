@@ -1,23 +1,16 @@
 #include "StayOpenTool.h"
 
+#include "AbandonedProcesses.h"
+
 #include <QProcess>
 #include <QRandomGenerator>
 
 #include <csignal>
-#include <vector>
 
 #include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
-
-// ExifTools still ending after their owner went. The list is never freed, so
-// leak checkers see them as kept on purpose.
-std::vector<QProcess *> &abandonedProcesses()
-{
-    static auto *processes = new std::vector<QProcess *>;
-    return *processes;
-}
 
 // Runs in the child before ExifTool starts.
 void tieToParent(pid_t parent)
@@ -46,11 +39,10 @@ StayOpenTool::~StayOpenTool()
 {
     if (!m_process || m_process->state() == QProcess::NotRunning)
         return;
-    m_process->disconnect(this);
     if (const qint64 pid = m_process->processId(); pid > 0)
         ::kill(pid_t(pid), SIGINT);
-    m_process->setParent(nullptr);
-    abandonedProcesses().push_back(m_process);
+    // ExifTool finishes or removes the copy it is writing, then ends.
+    AbandonProcess(m_process);
 }
 
 qint64 StayOpenTool::processId() const

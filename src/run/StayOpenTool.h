@@ -30,7 +30,6 @@ public:
     // ExifTool ends after the command it is working on; ended() follows.
     void stop();
 
-    [[nodiscard]] bool isBusy() const { return m_busy; }
     [[nodiscard]] bool hasEnded() const { return m_ended; }
     [[nodiscard]] qint64 processId() const;
 

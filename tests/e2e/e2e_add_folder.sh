@@ -50,15 +50,7 @@ e2e_wait_until_gone "$chooser" "the folder chooser"
 e2e_wait_for_list_filled "$E2E_ROOT/list-empty.png"
 e2e_screenshot
 
-e2e_step "start removing"
-e2e_click "$e2e_main_window" "${START_BUTTON[@]}"
-box=$(e2e_wait_for_window '^Kelvane$' 60)
-e2e_screenshot
-
-e2e_step "read the closing box"
-e2e_read_closing_box "$box"
-e2e_screenshot
-e2e_check_closing_box "${broken[@]/#/$photos/}"
+e2e_run_removal "${broken[@]/#/$photos/}"
 
 e2e_step "close the window"
 e2e_close_program

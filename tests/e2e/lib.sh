@@ -369,6 +369,22 @@ $e2e_box_details"
 $e2e_box_details"
 }
 
+# Presses "Start Removing", waits for the closing box, reads it and checks
+# that its details name exactly the given paths.
+e2e_run_removal()
+{
+    e2e_step "start removing"
+    e2e_click "$e2e_main_window" "${START_BUTTON[@]}"
+    local box
+    box=$(e2e_wait_for_window '^Kelvane$' 60)
+    e2e_screenshot
+
+    e2e_step "read the closing box"
+    e2e_read_closing_box "$box"
+    e2e_screenshot
+    e2e_check_closing_box "$@"
+}
+
 e2e_finish()
 {
     local status=$?

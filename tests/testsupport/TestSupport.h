@@ -55,7 +55,7 @@ public:
 
 private:
     double m_value = 0;
-    QString m_text = QStringLiteral("Progress Bar");
+    QString m_text = IdleProgressCaption;
 };
 
 // A temporary folder that also serves as $TEMP, so that the run's tool folder

@@ -3,6 +3,8 @@
 // Running the tool at the tool path and the plain exiftool side by side, and
 // looking for ExifTool processes. Header-only: only the engine tests use it.
 
+#include "run/ToolFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -74,4 +76,16 @@ inline QList<qint64> runningExifToolChildren()
             pids.append(pid);
     }
     return pids;
+}
+
+// Makes the private tool folder and puts the built launcher at the tool path.
+// Returns the installed exiftool; empty, with nothing made, when there is none.
+inline QString provisionLauncher()
+{
+    const QString exiftool = InstalledExifTool();
+    if (exiftool.isEmpty())
+        return {};
+    ToolFolder::ensurePrivate(ToolFolder::path());
+    ProvisionTool(ToolPath(), QStringLiteral(KELVANE_PROGRAM_FOLDER));
+    return exiftool;
 }
