@@ -1,5 +1,7 @@
 #include "CleanCopy.h"
 
+#include "SystemError.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -16,11 +18,6 @@ namespace {
 QByteArray nativePath(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-QString systemMessage(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // A relative name that starts with '-' would be read as an option.

@@ -1,5 +1,6 @@
 #include "ToolFolder.h"
 
+#include "SystemError.h"
 #include "app/core/AppError.h"
 #include "run/launcher/EngineProtocol.h"
 
@@ -15,11 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString systemMessage(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QString shellQuoted(const QString &text)
 {
