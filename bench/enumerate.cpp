@@ -1,9 +1,9 @@
 // Runs "Add All…" once, headless, on the folder given, with the extension
 // given (default jpg), and prints the rows appended, the time from the chosen
 // folder to the last row in the model, and the process's peak memory.
-#include "app/core/Prompts.h"
-#include "app/core/SettingsStore.h"
-#include "app/core/WindowPointer.h"
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
 

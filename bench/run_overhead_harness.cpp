@@ -8,8 +8,8 @@
 //   kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY
 //       Writes a JPEG of random noise, which compresses badly: a large photo.
 
-#include "app/core/Prompts.h"
-#include "app/core/WindowPointer.h"
+#include "core/Prompts.h"
+#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "run/ProgressDisplay.h"
 #include "run/RemovalRun.h"

@@ -1,4 +1,4 @@
-#include "app/core/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 
 #include <QTest>
 

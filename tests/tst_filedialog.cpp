@@ -1,6 +1,6 @@
 #include "app/DialogPrompts.h"
 #include "app/Form1.h"
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 #include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
 #include "testsupport/TestSupport.h"

@@ -1,4 +1,7 @@
+#include "core/FileHelpers.h"
 #include "filelist/AddFolder.h"
+#include "filelist/FileAttributes.h"
+#include "filelist/NameChecks.h"
 #include "testsupport/FolderFixture.h"
 
 #include <QTest>

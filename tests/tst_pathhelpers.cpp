@@ -1,3 +1,4 @@
+#include "core/FileHelpers.h"
 #include "filelist/FileList.h"
 #include "filelist/PathHelpers.h"
 

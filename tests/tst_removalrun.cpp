@@ -1,4 +1,4 @@
-#include "app/core/WindowPointer.h"
+#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "run/RemovalRun.h"
 #include "run/ToolFolder.h"

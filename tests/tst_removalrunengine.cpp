@@ -1,4 +1,5 @@
-#include "app/core/WindowPointer.h"
+#include "core/FileHelpers.h"
+#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "run/CleanCopy.h"
 #include "run/ProgressDisplay.h"

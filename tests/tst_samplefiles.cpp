@@ -1,7 +1,7 @@
-#include "app/core/SampleFiles.h"
-#include "app/core/Scramble.h"
-#include "app/core/SettingsStore.h"
+#include "core/Scramble.h"
+#include "core/SettingsStore.h"
 #include "filelist/FileList.h"
+#include "filelist/SampleFiles.h"
 #include "testsupport/RecordingFolderOpener.h"
 #include "testsupport/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/Scramble.h"
+#include "core/Scramble.h"
 
 #include <QTest>
 

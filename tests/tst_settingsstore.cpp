@@ -1,6 +1,6 @@
-#include "app/core/AppError.h"
-#include "app/core/Scramble.h"
-#include "app/core/SettingsStore.h"
+#include "core/AppError.h"
+#include "core/Scramble.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "CursorFile.h"
 
-#include "app/core/AppError.h"
+#include "core/AppError.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/FolderOpener.h"
+#include "core/FolderOpener.h"
 
 // Opens folders in the desktop's file manager.
 class DesktopFolderOpener : public FolderOpener

@@ -11,14 +11,14 @@
 #include "ListEditing.h"
 #include "ListReorder.h"
 #include "Skin.h"
-#include "app/core/ApplicationTitle.h"
-#include "app/core/ErrorTrap.h"
-#include "app/core/SampleFiles.h"
+#include "core/ApplicationTitle.h"
+#include "core/ErrorTrap.h"
+#include "core/FileHelpers.h"
 #include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
+#include "filelist/SampleFiles.h"
 #include "run/RemovalRun.h"
-#include "run/ToolFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>

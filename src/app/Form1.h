@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/Prompts.h"
-#include "app/core/SettingsStore.h"
-#include "app/core/WindowPointer.h"
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "core/WindowPointer.h"
 
 #include <QCursor>
 #include <QWidget>

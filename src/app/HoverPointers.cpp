@@ -1,6 +1,6 @@
 #include "HoverPointers.h"
 
-#include "app/core/WindowPointer.h"
+#include "core/WindowPointer.h"
 
 #include <QMouseEvent>
 #include <QWidget>

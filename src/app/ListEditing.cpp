@@ -1,8 +1,8 @@
 #include "ListEditing.h"
 
 #include "FileListView.h"
-#include "app/core/ErrorTrap.h"
-#include "app/core/WindowPointer.h"
+#include "core/ErrorTrap.h"
+#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 
 #include <QItemSelectionModel>

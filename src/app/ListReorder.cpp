@@ -1,7 +1,7 @@
 #include "ListReorder.h"
 
 #include "FileListView.h"
-#include "app/core/WindowPointer.h"
+#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
 #include "Skin.h"
 
-#include "app/core/AppError.h"
+#include "core/AppError.h"
 
 #include <QCheckBox>
 #include <QDir>

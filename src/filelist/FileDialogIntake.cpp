@@ -2,8 +2,8 @@
 
 #include "FileList.h"
 #include "PathHelpers.h"
-#include "app/core/ErrorTrap.h"
-#include "app/core/Prompts.h"
+#include "core/ErrorTrap.h"
+#include "core/Prompts.h"
 
 FileDialogIntake::FileDialogIntake(Prompts &prompts, FileList &list)
     : m_prompts(prompts)

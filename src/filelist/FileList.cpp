@@ -1,6 +1,6 @@
 #include "FileList.h"
 
-#include "app/core/AppError.h"
+#include "core/AppError.h"
 
 FileList::FileList(QObject *parent)
     : QAbstractListModel(parent)
@@ -81,4 +81,9 @@ void FileList::setHeaderText(const QString &text)
 {
     m_headerText = text;
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, 0);
+}
+
+bool ListContainsPath(const FileList &list, const QString &path)
+{
+    return list.paths().contains(path, Qt::CaseSensitive);
 }

@@ -33,3 +33,6 @@ private:
     QStringList m_paths;
     QString m_headerText;
 };
+
+// Exact, case-sensitive comparison with every item of the list.
+[[nodiscard]] bool ListContainsPath(const FileList &list, const QString &path);

@@ -2,9 +2,12 @@
 
 #include "AddFolder.h"
 #include "DirectoryReader.h"
+#include "FileAttributes.h"
+#include "NameChecks.h"
 #include "NaturalOrder.h"
 #include "WildcardPattern.h"
-#include "app/core/AppError.h"
+#include "core/AppError.h"
+#include "core/FileHelpers.h"
 
 #include <QFile>
 #include <algorithm>

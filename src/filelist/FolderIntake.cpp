@@ -3,10 +3,10 @@
 #include "FileList.h"
 #include "FolderEnumeration.h"
 #include "IntakeWorker.h"
-#include "app/core/ErrorTrap.h"
-#include "app/core/Prompts.h"
-#include "app/core/SettingsStore.h"
-#include "app/core/WindowPointer.h"
+#include "core/ErrorTrap.h"
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "core/WindowPointer.h"
 
 const QString FolderIntake::ExtensionPrompt =
     QStringLiteral("Enter file extension to load:\n\n"

@@ -1,10 +1,12 @@
 #include "IntakeWorker.h"
 
 #include "AddFolder.h"
+#include "FileAttributes.h"
 #include "FolderEnumeration.h"
 #include "PathHelpers.h"
 #include "WildcardPattern.h"
-#include "app/core/AppError.h"
+#include "core/AppError.h"
+#include "core/FileHelpers.h"
 
 #include <QFile>
 

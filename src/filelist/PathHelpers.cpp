@@ -1,11 +1,5 @@
 #include "PathHelpers.h"
 
-#include "FileList.h"
-
-#include <QFile>
-
-#include <sys/stat.h>
-
 namespace {
 
 QString collapsePairs(QStringView text)
@@ -30,18 +24,4 @@ QString NormalizeBackslashes(const QString &path)
     while (rest < path.size() && path[rest] == u'/')
         ++rest;
     return QLatin1Char('/') + collapsePairs(QStringView(path).mid(rest));
-}
-
-bool ListContainsPath(const FileList &list, const QString &path)
-{
-    return list.paths().contains(path, Qt::CaseSensitive);
-}
-
-bool IsFolder(const QString &path)
-{
-    struct stat info
-    {
-    };
-    const QByteArray native = QFile::encodeName(path);
-    return !native.isEmpty() && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }

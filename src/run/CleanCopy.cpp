@@ -1,6 +1,6 @@
 #include "CleanCopy.h"
 
-#include "SystemError.h"
+#include "core/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>

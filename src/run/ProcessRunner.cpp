@@ -3,7 +3,7 @@
 #include "AbandonedProcesses.h"
 #include "ProgressDisplay.h"
 #include "WaitRounds.h"
-#include "app/core/AppError.h"
+#include "core/AppError.h"
 
 #include <QFileInfo>
 #include <QProcess>

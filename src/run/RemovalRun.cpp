@@ -2,8 +2,9 @@
 
 #include "ProgressDisplay.h"
 #include "ToolFolder.h"
-#include "app/core/Prompts.h"
-#include "app/core/WindowPointer.h"
+#include "core/FileHelpers.h"
+#include "core/Prompts.h"
+#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "CleanCopy.h"
 #include "ProcessRunner.h"
 #include "ResidentEngine.h"
-#include "app/core/ErrorTrap.h"
+#include "core/ErrorTrap.h"
 
 #include <QObject>
 #include <QStringList>

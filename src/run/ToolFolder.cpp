@@ -1,7 +1,8 @@
 #include "ToolFolder.h"
 
-#include "SystemError.h"
-#include "app/core/AppError.h"
+#include "core/AppError.h"
+#include "core/FileHelpers.h"
+#include "core/SystemError.h"
 #include "run/launcher/EngineProtocol.h"
 
 #include <QDir>
@@ -71,22 +72,6 @@ void ToolFolder::ensurePrivate(const QString &folder)
 QString ToolPath()
 {
     return ToolFolder::path() + QStringLiteral("/exiftool");
-}
-
-bool FileExists(const QString &path)
-{
-    struct stat info
-    {
-    };
-    const QByteArray native = QFile::encodeName(path);
-    return !native.isEmpty() && ::stat(native.constData(), &info) == 0;
-}
-
-void DeleteFileQuietly(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (!native.isEmpty())
-        ::unlink(native.constData());
 }
 
 QString InstalledExifTool()

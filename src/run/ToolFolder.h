@@ -20,12 +20,6 @@ void ensurePrivate(const QString &folder);
 // Where the run puts the tool it starts for every file.
 [[nodiscard]] QString ToolPath();
 
-// True when the path's modification time can be read. Never fails.
-[[nodiscard]] bool FileExists(const QString &path);
-
-// Removes one file; every failure is swallowed.
-void DeleteFileQuietly(const QString &path);
-
 // The installed exiftool found on PATH; empty when there is none.
 [[nodiscard]] QString InstalledExifTool();
 

@@ -1,6 +1,6 @@
 #include "WaitRounds.h"
 
-#include "app/core/AppError.h"
+#include "core/AppError.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/FolderOpener.h"
+#include "core/FolderOpener.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 #include "SampleFiles.h"
 
-#include "FolderOpener.h"
-#include "Prompts.h"
-#include "Scramble.h"
-#include "SettingsStore.h"
-#include "filelist/AddFolder.h"
-#include "filelist/FileList.h"
-#include "filelist/PathHelpers.h"
-#include "run/ToolFolder.h"
+#include "AddFolder.h"
+#include "FileList.h"
+#include "PathHelpers.h"
+#include "core/FileHelpers.h"
+#include "core/FolderOpener.h"
+#include "core/Prompts.h"
+#include "core/Scramble.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+// Yes/no questions about files. Every failure is "no": callers that need the
+// reason use statPath and read errno.
+
+enum class Links
+{
+    Follow,
+    DoNotFollow
+};
+
+// The one stat wrapper: the entry's status, or nothing (errno says why).
+[[nodiscard]] std::optional<struct stat> statPath(const QByteArray &nativePath, Links links = Links::Follow);
+
+// True when the path's modification time can be read. Never fails.
+[[nodiscard]] bool FileExists(const QString &path);
+
+// True when the path, links followed, names an existing folder. Never fails.
+[[nodiscard]] bool IsFolder(const QString &path);
+
+// True when the path, links followed, names an existing regular file. Never fails.
+[[nodiscard]] bool IsExistingFile(const QString &path);
+
+// IsExistingFile for a native path.
+[[nodiscard]] bool isRegularFile(const QByteArray &nativePath);
+
+// Removes one file; every failure is swallowed.
+void DeleteFileQuietly(const QString &path);
