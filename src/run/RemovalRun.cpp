@@ -82,14 +82,14 @@ bool RemovalRun::startFile(int position)
     m_plan = PlanCleanCopy(m_toolPath, m_source);
     const QString refusal = m_toolProblem.isEmpty() ? m_plan.refusal : m_toolProblem;
     if (!refusal.isEmpty()) {
-        m_failures.append({m_source, refusal});
+        fail(m_source, refusal);
         return false;
     }
     try {
         // Another running copy of the program shares the tool and removes it when its own run ends.
         ProvisionTool(m_toolPath, m_programFolder);
     } catch (const AppError &error) {
-        m_failures.append({m_source, error.description()});
+        fail(m_source, error.description());
         return false;
     }
     m_plan.request.errorFile = m_errorFile;
@@ -102,9 +102,17 @@ void RemovalRun::onFileFinished(int exitCode)
     if (!m_runner.waitError().isEmpty())
         m_trap.report(m_runner.waitError(), 132);
     const QString reason = FinishCleanCopy(m_plan, exitCode, readToolErrors());
-    if (!reason.isEmpty())
-        m_failures.append({m_plan.source, reason});
+    if (reason.isEmpty())
+        Q_EMIT fileFinished(FileVerdict::clean(m_plan.source));
+    else
+        fail(m_plan.source, reason);
     startNextFile();
+}
+
+void RemovalRun::fail(const QString &path, const QString &reason)
+{
+    m_failures.append({path, reason});
+    Q_EMIT fileFinished(FileVerdict::failure(path, reason));
 }
 
 QString RemovalRun::readToolErrors() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanCopy.h"
+#include "FileVerdict.h"
 #include "ProcessRunner.h"
 #include "ResidentEngine.h"
 #include "core/ErrorTrap.h"
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] const QList<FileFailure> &failures() const { return m_failures; }
 
 Q_SIGNALS:
+    // Once for every file the run handled, in the run's order.
+    void fileFinished(const FileVerdict &verdict);
     // After the closing box; the run is over.
     void runFinished();
 
@@ -49,6 +52,7 @@ private:
     bool startFile(int position);
     void onFileFinished(int exitCode);
     void finishRun();
+    void fail(const QString &path, const QString &reason);
     [[nodiscard]] QString readToolErrors() const;
     [[nodiscard]] QString closingText() const;
     [[nodiscard]] QString closingDetails() const;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// What became of one listed file in a run: the one verdict it gets.
+struct FileVerdict
+{
+    enum class Outcome {
+        Cleaned, // a clean copy stands at its name
+        Failed, // no clean copy; reason says why
+    };
+
+    QString path; // the source, as listed
+    Outcome outcome = Outcome::Failed;
+    QString reason; // why it failed; empty when cleaned
+
+    [[nodiscard]] bool cleaned() const { return outcome == Outcome::Cleaned; }
+
+    [[nodiscard]] static FileVerdict clean(const QString &path) { return {path, Outcome::Cleaned, {}}; }
+    [[nodiscard]] static FileVerdict failure(const QString &path, const QString &reason)
+    {
+        return {path, Outcome::Failed, reason};
+    }
+};
+
+Q_DECLARE_METATYPE(FileVerdict)
