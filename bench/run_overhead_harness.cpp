@@ -42,8 +42,8 @@ public:
 class SilentBar : public ProgressDisplay
 {
 public:
-    [[nodiscard]] double value() const override { return m_value; }
-    void setValue(double value) override { m_value = value; }
+    [[nodiscard]] double exactValue() const override { return m_value; }
+    void setExactValue(double value) override { m_value = value; }
     [[nodiscard]] QString text() const override { return m_text; }
     void setText(const QString &text) override { m_text = text; }
 

@@ -179,7 +179,7 @@ void TestRemovalRun::cleansTheCorpus()
     QVERIFY(details.contains(QStringLiteral("table.jpg\n    Corrupted JPEG image")));
     QVERIFY(details.contains(QStringLiteral("Not a valid JPG (looks more like a MOV)")));
     QVERIFY(!QFile::exists(ToolPath()));
-    QCOMPARE(m_bar.value(), 0.0);
+    QCOMPARE(m_bar.exactValue(), 0.0);
     QCOMPARE(m_bar.text(), QStringLiteral("Progress Bar"));
     QCOMPARE(m_pointer.shape(), WindowPointer::Default);
 }

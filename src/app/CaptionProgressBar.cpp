@@ -13,7 +13,7 @@ CaptionProgressBar::CaptionProgressBar(QWidget *parent)
     setAlignment(Qt::AlignCenter);
 }
 
-void CaptionProgressBar::setValue(double value)
+void CaptionProgressBar::setExactValue(double value)
 {
     m_value = value;
     const double shown = std::isfinite(value) ? std::clamp(value, 0.0, 100.0) : 0.0;

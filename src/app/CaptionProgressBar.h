@@ -14,8 +14,8 @@ class CaptionProgressBar : public QProgressBar, public ProgressDisplay
 public:
     explicit CaptionProgressBar(QWidget *parent = nullptr);
 
-    [[nodiscard]] double value() const override { return m_value; }
-    void setValue(double value) override;
+    [[nodiscard]] double exactValue() const override { return m_value; }
+    void setExactValue(double value) override;
     [[nodiscard]] QString text() const override { return m_caption; }
     void setText(const QString &text) override;
 

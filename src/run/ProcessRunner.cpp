@@ -87,7 +87,7 @@ void ProcessRunner::onRound()
     try {
         m_bar->setText(WaitRounds::caption(m_statusText, m_rounds));
         if (const auto value = WaitRounds::advancedValue(m_rounds, m_baseValue, m_fileCount))
-            m_bar->setValue(*value);
+            m_bar->setExactValue(*value);
     } catch (const AppError &error) {
         // The process goes on by itself; the caller reports the failed wait.
         m_waitError = error.description();

@@ -9,8 +9,8 @@ class ProgressDisplay
 public:
     virtual ~ProgressDisplay() = default;
 
-    [[nodiscard]] virtual double value() const = 0;
-    virtual void setValue(double value) = 0;
+    [[nodiscard]] virtual double exactValue() const = 0;
+    virtual void setExactValue(double value) = 0;
     [[nodiscard]] virtual QString text() const = 0;
     virtual void setText(const QString &text) = 0;
 };

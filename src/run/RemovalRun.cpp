@@ -76,7 +76,7 @@ void RemovalRun::startNextFile()
 bool RemovalRun::startFile(int position)
 {
     m_trap.run(112, [&] { m_source = m_list.itemText(position); });
-    m_trap.run(114, [&] { m_bar.setValue(double(position) / m_list.count() * 100); });
+    m_trap.run(114, [&] { m_bar.setExactValue(double(position) / m_list.count() * 100); });
     m_trap.run(116, [&] { m_bar.setText(QStringLiteral("Processing: ") + FileNamePart(m_source)); });
     m_pointer.setShape(WindowPointer::Hourglass);
     m_plan = PlanCleanCopy(m_toolPath, m_source);
@@ -93,7 +93,7 @@ bool RemovalRun::startFile(int position)
         return false;
     }
     m_plan.request.errorFile = m_errorFile;
-    m_runner.RunAndWait(m_plan.request, 0, &m_bar, m_bar.text(), qRound(m_bar.value()), m_list.count());
+    m_runner.RunAndWait(m_plan.request, 0, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), m_list.count());
     return true;
 }
 
@@ -131,7 +131,7 @@ void RemovalRun::finishRun()
         DeleteFileQuietly(m_errorFile);
     }
     m_pointer.setShape(WindowPointer::Default);
-    m_bar.setValue(0);
+    m_bar.setExactValue(0);
     m_bar.setText(IdleProgressCaption);
     m_prompts.showMessage(closingText(), closingDetails());
     m_RunInProgress = false;

@@ -56,7 +56,7 @@ QStringList ScriptedPrompts::texts(const QString &kind) const
     return result;
 }
 
-void RecordingBar::setValue(double value)
+void RecordingBar::setExactValue(double value)
 {
     m_value = value;
     values.append(value);

@@ -45,8 +45,8 @@ public:
 class RecordingBar : public ProgressDisplay
 {
 public:
-    double value() const override { return m_value; }
-    void setValue(double value) override;
+    double exactValue() const override { return m_value; }
+    void setExactValue(double value) override;
     QString text() const override { return m_text; }
     void setText(const QString &text) override;
 
