@@ -79,9 +79,6 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(name))
                 << made(name, hopper, {QStringLiteral("-IFD0:Orientation#=%1").arg(orientation)}) << QString();
         }
-        const QString adobe = QStringLiteral("-ICC_Profile<=") + m_folder.filePath(QStringLiteral("adobe.icc"));
-        exiftool({QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), QStringLiteral("-w!"),
-                  m_folder.filePath(QStringLiteral("adobe.icc")), Corpus + QStringLiteral("/Reagan.jpg")});
         QTest::newRow("Adobe RGB profile") << made(
             QStringLiteral("adobergb.jpg"), hopper,
             {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"), QStringLiteral("-ICC_Profile")})
@@ -92,6 +89,11 @@ private Q_SLOTS:
              QStringLiteral("-IFD0:Orientation#=6"), QStringLiteral("-ExifIFD:ColorSpace#=65535"),
              QStringLiteral("-InteropIndex=R03"), QStringLiteral("-GPSLatitude=10"), QStringLiteral("-Artist=Someone")})
                                                 << QString();
+        QTest::newRow("CMYK with a CMYK profile")
+            << made(QStringLiteral("cmyk-profile.jpg"), Corpus + QStringLiteral("/pil_sample_cmyk.jpg"),
+                    {QStringLiteral("-ICC_Profile<=") + Fixtures + QStringLiteral("/cmyk-test.icc"),
+                     QStringLiteral("-IFD0:Orientation#=8")})
+            << QString();
         QTest::newRow("16-bit PNG, gAMA and cHRM") << Fixtures + QStringLiteral("/png16-gama-chrm.png") << QString();
         QTest::newRow("16-bit PNG, cICP and text") << Fixtures + QStringLiteral("/png16-cicp-text.png") << QString();
         const QStringList corpus{QStringLiteral("pil_sample_cmyk.jpg"),
