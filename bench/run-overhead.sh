@@ -101,7 +101,7 @@ time_resident() {
 #   check   the removal and the copy's read-back
 #   all     the source's read, the faithful removal and the copy's read-back
 time_stream() { # dir mode
-    local start file copy commands=$work/commands read=(-j -G1 -a -u -n)
+    local start file copy commands=$work/commands read=(-args -G1 -a -u -n)
     local -a keep=()
     case $2 in
     keep | all) mapfile -t keep < <("$harness" faithful-options "$(sources "$1" | head -n1)") ;;

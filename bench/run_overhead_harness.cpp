@@ -17,15 +17,15 @@
 #include "run/FaithfulArguments.h"
 #include "run/MetadataRead.h"
 #include "run/ProgressDisplay.h"
-#include "run/SourceSummary.h"
 #include "run/RemovalRun.h"
+#include "run/SourceSummary.h"
 #include "run/ToolFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -127,8 +127,7 @@ int makeJpeg(const QString &path, int width, int height, int quality)
 int printFaithfulOptions(const QString &file)
 {
     QProcess read;
-    read.start(QStringLiteral("exiftool"), {QStringLiteral("-j"), QStringLiteral("-G1"), QStringLiteral("-a"),
-                                            QStringLiteral("-u"), QStringLiteral("-n"), file});
+    read.start(QStringLiteral("exiftool"), MetadataReadArguments() << file);
     if (!read.waitForFinished(60000))
         return 1;
     const LookValues values = LookValuesOf(ParseMetadataRead(read.readAllStandardOutput()));

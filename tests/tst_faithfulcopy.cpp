@@ -29,9 +29,7 @@ int exiftool(const QStringList &arguments, QByteArray *output = nullptr)
 QList<MetadataField> readFields(const QString &path)
 {
     QByteArray json;
-    exiftool({QStringLiteral("-j"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-u"),
-              QStringLiteral("-n"), path},
-             &json);
+    exiftool(MetadataReadArguments() << path, &json);
     return ParseMetadataRead(json);
 }
 
@@ -113,8 +111,9 @@ private Q_SLOTS:
                                  QStringLiteral("dirty.png")};
         for (const QString &name : corpus)
             QTest::newRow(qPrintable(name)) << Corpus + u'/' + name << QString();
-        QTest::newRow("pngtest.png") << Corpus + QStringLiteral("/pngtest.png")
-                                     << QStringLiteral("PNG (ImageOffset, PixelCalibration, StereoMode");
+        QTest::newRow("pngtest.png")
+            << Corpus + QStringLiteral("/pngtest.png")
+            << QStringLiteral("PNG (StereoMode, VirtualImageWidth, VirtualImageHeight, VirtualPageUnits, ImageOffset");
         QTest::newRow("exiv2-bug922.png") << Corpus + QStringLiteral("/exiv2-bug922.png") << QString();
     }
 

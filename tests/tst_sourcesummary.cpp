@@ -10,16 +10,14 @@ namespace {
 QList<MetadataField> readFields(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("exiftool"),
-                  {QStringLiteral("-j"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-u"),
-                   QStringLiteral("-n"), path});
+    process.start(QStringLiteral("exiftool"), MetadataReadArguments() << path);
     process.waitForFinished(60000);
     return ParseMetadataRead(process.readAllStandardOutput());
 }
 
-QList<MetadataField> fields(const char *json)
+QList<MetadataField> fields(const char *lines)
 {
-    return ParseMetadataRead(QByteArray(json));
+    return ParseMetadataRead(QByteArray(lines));
 }
 
 } // namespace
@@ -93,48 +91,54 @@ private Q_SLOTS:
 
     void southAndWest()
     {
-        const SourceSummary summary = SummariseSource(fields(R"([{"GPS:GPSLatitudeRef":"S","GPS:GPSLatitude":33.8688,
-            "GPS:GPSLongitudeRef":"W","GPS:GPSLongitude":70.5,"IFD0:Make":"Acme","IFD0:Model":"Acme Z"}])"));
+        const SourceSummary summary = SummariseSource(fields("-GPS:GPSLatitudeRef=S\n-GPS:GPSLatitude=33.8688\n"
+                                                             "-GPS:GPSLongitudeRef=W\n-GPS:GPSLongitude=70.5\n"
+                                                             "-IFD0:Make=Acme\n-IFD0:Model=Acme Z\n"));
         QCOMPARE(summary.gpsPosition, QStringLiteral("-33.86880, -70.50000"));
         QCOMPARE(summary.camera, QStringLiteral("Acme Z"));
     }
 
     void leftovers_data()
     {
-        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("read");
         QTest::addColumn<QStringList>("leftovers");
         QTest::newRow("kept fields only")
-            << QByteArray(R"([{"SourceFile":"a.jpg","File:FileSize":9,"IFD0:Orientation":6,"IFD0:XResolution":72,
-               "ExifIFD:ColorSpace":65535,"InteropIFD:InteropIndex":"R03","ICC_Profile:ProfileDescription":"x",
-               "ICC-header:ProfileDateTime":"2000","Adobe:ColorTransform":2,"JFIF:JFIFVersion":"1 1",
-               "Composite:ImageSize":"1x1","PNG-cICP:ColorPrimaries":9,"PNG:Gamma":2.2}])")
+            << QByteArray("-ExifTool:ExifToolVersion=12.57\n-System:FileName=a.jpg\n-File:FileSize=9\n"
+                          "-IFD0:Orientation=6\n-IFD0:XResolution=72\n-ExifIFD:ColorSpace=65535\n"
+                          "-InteropIFD:InteropIndex=R03\n-ICC_Profile:ProfileDescription=x\n"
+                          "-ICC-header:ProfileDateTime=2000\n-Adobe:ColorTransform=2\n-JFIF:JFIFVersion=1 1\n"
+                          "-Composite:ImageSize=1x1\n-PNG-cICP:ColorPrimaries=9\n-PNG:Gamma=2.2\n")
             << QStringList();
-        QTest::newRow("GPS and XMP") << QByteArray(
-            R"([{"GPS:GPSLatitude":1,"GPS:GPSLongitude":2,"XMP-dc:Creator":"me","IFD0:Artist":"me"}])")
+        QTest::newRow("GPS and XMP") << QByteArray("-GPS:GPSLatitude=1\n-GPS:GPSLongitude=2\n-IFD0:Artist=me\n"
+                                                   "-XMP-dc:Creator=me\n")
                                      << QStringList{QStringLiteral("GPS position (GPSLatitude, GPSLongitude)"),
                                                     QStringLiteral("IFD0 (Artist)"), QStringLiteral("XMP (Creator)")};
         QTest::newRow("PNG text and a stereo mode")
-            << QByteArray(R"([{"PNG:TextualData":"x","PNG:CompressedText":"y","PNG:StereoMode":0}])")
+            << QByteArray("-PNG:CompressedText=y\n-PNG:TextualData=x\n-PNG:StereoMode=0\n")
             << QStringList{QStringLiteral("PNG text (CompressedText, TextualData)"),
                            QStringLiteral("PNG (StereoMode)")};
         QTest::newRow("other EXIF beside kept ones")
-            << QByteArray(R"([{"ExifIFD:ColorSpace":1,"ExifIFD:DateTimeOriginal":"2001"}])")
+            << QByteArray("-ExifIFD:ColorSpace=1\n-ExifIFD:DateTimeOriginal=2001\n")
             << QStringList{QStringLiteral("ExifIFD (DateTimeOriginal)")};
-        QTest::newRow("not JSON") << QByteArray("Error: oops") << QStringList();
+        QTest::newRow("a JPEG comment") << QByteArray("-File:FileType=JPEG\n-File:Comment=taken at home\n")
+                                        << QStringList{QStringLiteral("File (Comment)")};
+        QTest::newRow("a value with '=' and ':'")
+            << QByteArray("-XMP-dc:Title=a=b: c\n") << QStringList{QStringLiteral("XMP (Title)")};
+        QTest::newRow("not ExifTool's lines") << QByteArray("Error: oops\n[{\"a\": 1}]") << QStringList();
     }
 
     void leftovers()
     {
-        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, read);
         QFETCH(QStringList, leftovers);
-        QCOMPARE(CopyLeftovers(ParseMetadataRead(json)), leftovers);
+        QCOMPARE(CopyLeftovers(ParseMetadataRead(read)), leftovers);
     }
 
     void reasonAndError()
     {
         QCOMPARE(LeftoverReason({QStringLiteral("PNG text (Comment)"), QStringLiteral("IFD0 (Artist)")}),
                  QStringLiteral("copy still holds: PNG text (Comment); IFD0 (Artist)"));
-        QCOMPARE(MetadataReadError(R"([{"SourceFile":"a","ExifTool:Error":"File not found"}])"),
+        QCOMPARE(MetadataReadError("-ExifTool:ExifToolVersion=12.57\n-ExifTool:Error=File not found\n"),
                  QStringLiteral("File not found"));
     }
 };

@@ -1,45 +1,63 @@
 #include "MetadataRead.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QStringList>
 
 namespace {
 
-// Groups that describe the file, not what is stored in it.
-bool describesFile(const QString &group)
+// Groups that describe the file, not what is stored in it. The "File" group
+// also holds a JPEG's comment, which is content.
+bool describesFile(const QString &group, const QString &tag)
 {
     static const QStringList groups{QStringLiteral("System"), QStringLiteral("File"), QStringLiteral("ExifTool"),
                                     QStringLiteral("Composite")};
+    if (group == QLatin1String("File") && tag == QLatin1String("Comment"))
+        return false;
     return groups.contains(group);
 }
 
-QJsonObject firstObject(const QByteArray &json)
+// "-Group:Tag=value", as ExifTool's -args prints every field.
+bool splitLine(const QString &line, MetadataField &field)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    const QJsonArray files = document.array();
-    return files.isEmpty() ? QJsonObject() : files.first().toObject();
+    const qsizetype colon = line.indexOf(u':');
+    const qsizetype equals = line.indexOf(u'=', colon + 1);
+    if (!line.startsWith(u'-') || colon < 2 || equals < 0)
+        return false;
+    field = {line.mid(1, colon - 1), line.mid(colon + 1, equals - colon - 1), line.mid(equals + 1)};
+    return !field.tag.isEmpty();
 }
 
-} // namespace
-
-QList<MetadataField> ParseMetadataRead(const QByteArray &json)
+QList<MetadataField> allFields(const QByteArray &output)
 {
-    const QJsonObject object = firstObject(json);
     QList<MetadataField> fields;
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        const qsizetype colon = it.key().indexOf(u':');
-        if (colon < 0)
-            continue; // SourceFile
-        const QString group = it.key().left(colon);
-        if (describesFile(group))
-            continue;
-        fields.append({group, it.key().mid(colon + 1), it.value().toVariant()});
+    const QStringList lines = QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        MetadataField field;
+        if (splitLine(line, field))
+            fields.append(field);
     }
     return fields;
 }
 
-QString MetadataReadError(const QByteArray &json)
+} // namespace
+
+QStringList MetadataReadArguments()
 {
-    return firstObject(json).value(QStringLiteral("ExifTool:Error")).toString();
+    return {QStringLiteral("-args"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-u"),
+            QStringLiteral("-n")};
+}
+
+QList<MetadataField> ParseMetadataRead(const QByteArray &output)
+{
+    QList<MetadataField> fields = allFields(output);
+    fields.removeIf([](const MetadataField &field) { return describesFile(field.group, field.tag); });
+    return fields;
+}
+
+QString MetadataReadError(const QByteArray &output)
+{
+    for (const MetadataField &field : allFields(output)) {
+        if (field.group == QLatin1String("ExifTool") && field.tag == QLatin1String("Error"))
+            return field.text();
+    }
+    return {};
 }

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QVariant>
 
-// One field of what ExifTool read from a file (-j -G1 -a -u -n): its family-1
-// group ("IFD0", "GPS", "XMP-dc", "PNG", ...), its tag name and its value.
+// One field of what ExifTool read from a file: its family-1 group ("IFD0",
+// "GPS", "XMP-dc", "PNG", ...), its tag name and its value as ExifTool prints
+// it with -n (numbers as numbers, line breaks as '.').
 struct MetadataField
 {
     QString group;
@@ -16,11 +17,15 @@ struct MetadataField
     [[nodiscard]] QString text() const { return value.toString(); }
 };
 
-// The fields of ExifTool's JSON for one file, sorted by group and tag, without
-// those that describe the file rather than its content (the file system, the
-// file's format, ExifTool itself, values ExifTool computes). Empty when the
-// output is not such JSON.
-[[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &json);
+// The options of a read, before the file's name: every field, duplicates and
+// unknown ones too, one "-Group:Tag=value" line each. This form costs ExifTool
+// about a quarter less than its JSON.
+[[nodiscard]] QStringList MetadataReadArguments();
+
+// The fields of one file in ExifTool's order, without those that describe
+// the file rather than its content (the file system, the file's format,
+// ExifTool itself, values ExifTool computes). Empty for anything else.
+[[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &output);
 
 // ExifTool's error for the file (its "ExifTool:Error"), empty when none.
-[[nodiscard]] QString MetadataReadError(const QByteArray &json);
+[[nodiscard]] QString MetadataReadError(const QByteArray &output);

@@ -1,5 +1,6 @@
 #include "ResidentEngine.h"
 
+#include "MetadataRead.h"
 #include "StayOpenTool.h"
 #include "run/launcher/EngineProtocol.h"
 
@@ -256,7 +257,9 @@ quint64 ResidentEngine::read(const QString &path)
     }
     Command command;
     command.readId = id;
-    command.arguments = {"-j", "-G1", "-a", "-u", "-n", native};
+    for (const QString &option : MetadataReadArguments())
+        command.arguments.append(option.toLatin1());
+    command.arguments.append(native);
     m_queue.append(command);
     // Queued, so that the caller has the id before anything is reported.
     QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);

@@ -35,8 +35,8 @@ public:
     [[nodiscard]] int commandsRun() const { return m_commandsRun; }
     [[nodiscard]] qint64 exiftoolProcessId() const;
 
-    // The engine's own read of what a file holds (ExifTool's -j -G1 -a -u -n
-    // output), queued with the launchers' commands and run by the same
+    // The engine's own read of what a file holds (ExifTool's output for
+    // MetadataReadArguments()), queued with the launchers' commands and run by the same
     // ExifTool; readFinished() follows with the returned id. It fails at once
     // for a path ExifTool's argument file cannot carry, before listen() and
     // after stop(); reads still queued when the engine stops fail too.
@@ -45,7 +45,7 @@ public:
 Q_SIGNALS:
     void commandStarted();
     void stopped();
-    // ok: ExifTool ran the read; output is its JSON, errors its messages.
+    // ok: ExifTool ran the read; output is its -args lines, errors its messages.
     void readFinished(quint64 id, bool ok, const QByteArray &output, const QByteArray &errors);
 
 private:
