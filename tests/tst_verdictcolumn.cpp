@@ -25,7 +25,7 @@ RowVerdict verdict(RowVerdict::Kind kind, const QString &details)
 }
 
 // Each row's result word, "-" for none.
-QString results(const FileList &list)
+QString resultWords(const FileList &list)
 {
     QStringList words;
     for (int position = 1; position <= list.count(); ++position) {
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(m_list.columnCount(), 2);
         QCOMPARE(m_list.headerData(0, Qt::Horizontal).toString(), QStringLiteral("JPG/PNG File(s)"));
         QCOMPARE(m_list.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Result"));
-        QCOMPARE(results(m_list), QStringLiteral("cleaned failed -"));
+        QCOMPARE(resultWords(m_list), QStringLiteral("cleaned failed -"));
         const QModelIndex failed = m_list.index(1, FileList::ResultColumn);
         QCOMPARE(failed.data(Qt::ToolTipRole).toString(), QStringLiteral("Not a valid JPG"));
         QCOMPARE(m_list.index(1).data(Qt::ToolTipRole).toString(), QStringLiteral("/pics/B.jpg\n\nNot a valid JPG"));
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QSignalSpy changed(&m_list, &FileList::dataChanged);
         m_list.swap(1, 3);
         QCOMPARE(m_list.paths(), paths(QStringLiteral("CBA")));
-        QCOMPARE(results(m_list), QStringLiteral("- failed cleaned"));
+        QCOMPARE(resultWords(m_list), QStringLiteral("- failed cleaned"));
         QCOMPARE(m_list.verdict(3).details, QStringLiteral("GPS position: 1.00000, 2.00000"));
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed.first().at(1).toModelIndex().column(), int(FileList::ResultColumn));
@@ -103,20 +103,46 @@ private Q_SLOTS:
     void removeTakesTheVerdict()
     {
         m_list.remove(1);
-        QCOMPARE(results(m_list), QStringLiteral("failed -"));
+        QCOMPARE(resultWords(m_list), QStringLiteral("failed -"));
         m_list.append(QStringLiteral("/pics/D.jpg"));
-        QCOMPARE(results(m_list), QStringLiteral("failed - -"));
+        QCOMPARE(resultWords(m_list), QStringLiteral("failed - -"));
         m_list.clear();
         m_list.append(paths(QStringLiteral("AB")));
-        QCOMPARE(results(m_list), QStringLiteral("- -"));
+        QCOMPARE(resultWords(m_list), QStringLiteral("- -"));
     }
 
     void newTextDropsTheVerdict()
     {
         m_list.setItemText(1, QStringLiteral("/pics/Z.jpg"));
-        QCOMPARE(results(m_list), QStringLiteral("- failed -"));
+        QCOMPARE(resultWords(m_list), QStringLiteral("- failed -"));
         m_list.clearVerdict(2);
-        QCOMPARE(results(m_list), QStringLiteral("- - -"));
+        QCOMPARE(resultWords(m_list), QStringLiteral("- - -"));
+    }
+
+    void verdictFindsItsFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("results");
+        QTest::newRow("where it was") << QStringLiteral("/pics/C.jpg") << 3 << true
+                                      << QStringLiteral("cleaned failed leftovers");
+        QTest::newRow("moved since") << QStringLiteral("/pics/A.jpg") << 3 << true
+                                     << QStringLiteral("leftovers failed -");
+        QTest::newRow("position gone") << QStringLiteral("/pics/C.jpg") << 9 << true
+                                       << QStringLiteral("cleaned failed leftovers");
+        QTest::newRow("removed since") << QStringLiteral("/pics/Z.jpg") << 1 << false
+                                       << QStringLiteral("cleaned failed -");
+    }
+
+    void verdictFindsItsFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, position);
+        QFETCH(bool, found);
+        QFETCH(QString, results);
+        QCOMPARE(m_list.setVerdictOf(path, position, verdict(RowVerdict::Kind::Leftovers, QString())), found);
+        QCOMPARE(resultWords(m_list), results);
     }
 
     void outOfRangeThrows()
@@ -142,7 +168,7 @@ private Q_SLOTS:
         window.view->setCurrentIndex(list.index(0));
         QTest::keyClick(window.view, Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(list.paths(), paths(QStringLiteral("BAC")));
-        QCOMPARE(results(list), QStringLiteral("- leftovers -"));
+        QCOMPARE(resultWords(list), QStringLiteral("- leftovers -"));
         const QPoint at = window.view->visualRect(list.index(1, FileList::ResultColumn)).center();
         QHelpEvent help(QEvent::ToolTip, at, window.view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(window.view->viewport(), &help);

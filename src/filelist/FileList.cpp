@@ -50,6 +50,17 @@ void FileList::setVerdict(int position, const RowVerdict &verdict)
     rowChanged(position - 1);
 }
 
+bool FileList::setVerdictOf(const QString &path, int position, const RowVerdict &verdict)
+{
+    int row = position - 1;
+    if (row < 0 || row >= count() || m_paths.at(row) != path)
+        row = static_cast<int>(m_paths.indexOf(path));
+    if (row < 0)
+        return false;
+    setVerdict(row + 1, verdict);
+    return true;
+}
+
 void FileList::rowChanged(int row)
 {
     Q_EMIT dataChanged(index(row, PathColumn), index(row, ResultColumn),

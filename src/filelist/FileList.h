@@ -27,6 +27,10 @@ public:
     [[nodiscard]] RowVerdict verdict(int position) const;
     void setVerdict(int position, const RowVerdict &verdict);
     void clearVerdict(int position) { setVerdict(position, {}); }
+    // Gives the verdict to the row that holds path: the one at position when
+    // it still does, or else the first such row (rows may have been swapped
+    // or removed since the run took the path). False when no row holds it.
+    bool setVerdictOf(const QString &path, int position, const RowVerdict &verdict);
     void append(const QString &path);
     void append(const QStringList &paths);
     void remove(int position);
