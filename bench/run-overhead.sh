@@ -104,7 +104,7 @@ time_stream() { # dir mode
     local start file copy commands=$work/commands read=(-args -G1 -a -u -n)
     local -a keep=()
     case $2 in
-    keep | all) mapfile -t keep < <("$harness" faithful-options "$(sources "$1" | head -n1)") ;;
+    keep | all) mapfile -t keep < <("$harness" faithful-options "$(sources "$1" | sed -n 1p)") ;;
     copied) keep=(-tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma -PNG:SRGBRendering) ;;
     esac
     while read -r file; do
@@ -171,7 +171,7 @@ measure() { # method dir
 # Checks once per set that the run's copy is the loop's copy.
 check_same_copies() {
     local dir=$1 first
-    first=$(sources "$dir" | head -n1)
+    first=$(sources "$dir" | sed -n 1p)
     clean "$dir"
     time_program "$dir" >/dev/null
     mv "$dir/removed_${first##*/}" "$work/check-program"
