@@ -65,6 +65,8 @@ private Q_SLOTS:
     {
         const ReadResult result = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Apple.jpg"));
         QVERIFY(result.ok);
+        QVERIFY(m_engine.readsRun() > 0);
+        QCOMPARE(m_engine.commandsRun(), 0);
         const SourceSummary summary = SummariseSource(ParseMetadataRead(result.output));
         QCOMPARE(summary.gpsPosition, QStringLiteral("53.38285, -1.45668"));
         QCOMPARE(summary.camera, QStringLiteral("Apple iPhone 7"));

@@ -186,6 +186,10 @@ void ResidentEngine::runNextCommand()
             m_current.outputExisted = exists(outputOf(m_current.arguments));
         m_running = true;
         m_tool->execute(m_current.arguments);
+        if (m_current.readId) {
+            ++m_readsRun;
+            continue; // the engine's own; not a launcher's command
+        }
         ++m_commandsRun;
         Q_EMIT commandStarted();
     }

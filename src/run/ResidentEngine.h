@@ -32,7 +32,9 @@ public:
     void stop();
 
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
+    // The launchers' commands; the engine's own reads are counted apart.
     [[nodiscard]] int commandsRun() const { return m_commandsRun; }
+    [[nodiscard]] int readsRun() const { return m_readsRun; }
     [[nodiscard]] qint64 exiftoolProcessId() const;
 
     // The engine's own read of what a file holds (ExifTool's output for
@@ -78,5 +80,6 @@ private:
     Command m_current;
     bool m_running = false;
     int m_commandsRun = 0;
+    int m_readsRun = 0;
     quint64 m_lastReadId = 0;
 };
