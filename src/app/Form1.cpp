@@ -220,6 +220,21 @@ void Form1::PushButton3_Click()
     m_folderIntake->PushButton3_Click();
 }
 
+void Form1::openPaths(const QStringList &paths)
+{
+    m_folderIntake->ListView1_OLEDragDrop(paths);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Form1::isListing() const
+{
+    return m_folderIntake->isWorking();
+}
+
 void Form1::showPointer(WindowPointer::Shape shape)
 {
     if (shape == WindowPointer::Hourglass)
