@@ -50,7 +50,7 @@ void CleanCommand::onFileFinished(const FileVerdict &verdict)
     m_someFailed = true;
     ++m_failures;
     ConsoleOutput::writeLine(stdout, QStringLiteral("failed ") + verdict.path);
-    writeError(tr("%1: %2").arg(verdict.path, verdict.reason));
+    writeError(verdict.path + QStringLiteral(": ") + verdict.reason);
 }
 
 void CleanCommand::onRunFinished()
