@@ -28,7 +28,8 @@ export HOME=$root/home XDG_CONFIG_HOME=$root/home/.config QT_QPA_PLATFORM=offscr
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Its translations are found beside it.
-LANGUAGE=de "$prefix/bin/kelvane" --help | grep -q 'Diese Hilfe anzeigen und beenden' \
+help=$(LANGUAGE=de "$prefix/bin/kelvane" --help)
+grep -q 'Diese Hilfe anzeigen und beenden' <<<"$help" \
     || { echo "the installed program does not find its German translation"; exit 1; }
 status=0
 timeout 3 "$prefix/bin/kelvane" || status=$?
