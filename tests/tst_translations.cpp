@@ -1,5 +1,11 @@
+#include "app/Form1.h"
+#include "testsupport/TestSupport.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -13,6 +19,8 @@ private Q_SLOTS:
     void eachLanguageLoads();
     void everyTranslationIsFinished_data();
     void everyTranslationIsFinished();
+    void captionsFitTheirButtons_data();
+    void captionsFitTheirButtons();
 };
 
 void TestTranslations::eachLanguageLoads_data()
@@ -67,5 +75,35 @@ void TestTranslations::everyTranslationIsFinished()
     QVERIFY2(!text.contains("<translation></translation>"), qPrintable(file));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+void TestTranslations::captionsFitTheirButtons_data()
+{
+    eachLanguageLoads_data();
+}
+
+// The buttons keep their designed size, so each caption must fit in one line.
+void TestTranslations::captionsFitTheirButtons()
+{
+    QFETCH(QString, language);
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(KELVANE_PROGRAM_FOLDER "/translations/kelvane_") + language));
+    QCoreApplication::installTranslator(&translator);
+    Form1 window(std::make_unique<ScriptedPrompts>(), QStringLiteral(KELVANE_PROGRAM_FOLDER));
+    QCoreApplication::removeTranslator(&translator);
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 5);
+    for (const QPushButton *button : buttons) {
+        // The skin's border and padding take 5 pixels a side.
+        const int room = button->width() - 10;
+        const int needed = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(needed <= room,
+                 qPrintable(QStringLiteral("%1: \"%2\" needs %3 of %4 pixels")
+                                .arg(language, button->text())
+                                .arg(needed)
+                                .arg(room)));
+    }
+}
+
+QTEST_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „Alle JPG/PNG-Dateien im Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg und .png in beliebiger Schreibweise.</translation>
+        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „JPG/PNG aus Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg und .png in beliebiger Schreibweise.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>Alle JPG/PNG-Dateien im Ordner hinzufügen</translation>
+        <translation>JPG/PNG aus Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Clear List</source>

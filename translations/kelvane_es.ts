@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir todos los JPG/PNG de la carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg y .png, en mayúsculas o minúsculas.</translation>
+        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir JPG/PNG de una carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg y .png, en mayúsculas o minúsculas.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>Añadir todos los JPG/PNG de la carpeta</translation>
+        <translation>Añadir JPG/PNG de una carpeta</translation>
     </message>
     <message>
         <source>Clear List</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter tous les fichiers JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option : .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
+        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option : .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>Ajouter tous les fichiers JPG/PNG du dossier</translation>
+        <translation>Ajouter les JPG/PNG du dossier</translation>
     </message>
     <message>
         <source>Clear List</source>

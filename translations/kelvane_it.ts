@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi tutti i JPG/PNG della cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg e .png, maiuscoli o minuscoli.</translation>
+        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg e .png, maiuscoli o minuscoli.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>Aggiungi tutti i JPG/PNG della cartella</translation>
+        <translation>Aggiungi JPG/PNG da cartella</translation>
     </message>
     <message>
         <source>Clear List</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>--clean と併用すると、「フォルダー内の JPG/PNG をすべて追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png です。</translation>
+        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png です。</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>フォルダー内の JPG/PNG をすべて追加</translation>
+        <translation>フォルダーの JPG/PNG を追加</translation>
     </message>
     <message>
         <source>Clear List</source>

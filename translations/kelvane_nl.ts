@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘Alle JPG/PNG-bestanden in map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg en .png, in hoofd- of kleine letters.</translation>
+        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘JPG/PNG uit map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg en .png, in hoofd- of kleine letters.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>Alle JPG/PNG-bestanden in map toevoegen</translation>
+        <translation>JPG/PNG uit map toevoegen</translation>
     </message>
     <message>
         <source>Clear List</source>

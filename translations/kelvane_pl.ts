@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj wszystkie pliki JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg i .png, wielkimi lub małymi literami.</translation>
+        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg i .png, wielkimi lub małymi literami.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>Dodaj wszystkie pliki JPG/PNG z folderu</translation>
+        <translation>Dodaj JPG/PNG z folderu</translation>
     </message>
     <message>
         <source>Clear List</source>

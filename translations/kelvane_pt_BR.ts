@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar todos os JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg e .png, em maiúsculas ou minúsculas.</translation>
+        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg e .png, em maiúsculas ou minúsculas.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>Adicionar todos os JPG/PNG da pasta</translation>
+        <translation>Adicionar JPG/PNG da pasta</translation>
     </message>
     <message>
         <source>Clear List</source>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>与 --clean 一起使用时，像“添加文件夹中的所有 JPG/PNG 文件”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg 和 .png，不区分大小写。</translation>
+        <translation>与 --clean 一起使用时，像“添加文件夹中的 JPG/PNG”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg 和 .png，不区分大小写。</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
-        <translation>添加文件夹中的所有 JPG/PNG 文件</translation>
+        <translation>添加文件夹中的 JPG/PNG</translation>
     </message>
     <message>
         <source>Clear List</source>
