@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Processing: %1</source>
-        <translation>Verarbeite: %1</translation>
+        <translation>Wird verarbeitet: %1</translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,14 @@ void CaptionProgressBar::setExactValue(double value)
     QProgressBar::setValue(static_cast<int>(std::lround(shown)));
 }
 
-QString CaptionProgressBar::shownCaption() const
+QString CaptionProgressBar::translatedCaption(const QString &caption)
 {
     static const QString Processing = QStringLiteral("Processing: ");
-    if (m_caption == IdleProgressCaption)
+    if (caption == IdleProgressCaption)
         return tr("Progress Bar");
-    if (m_caption.startsWith(Processing))
-        return tr("Processing: %1").arg(m_caption.mid(Processing.size()));
-    return m_caption;
+    if (caption.startsWith(Processing))
+        return tr("Processing: %1").arg(caption.mid(Processing.size()));
+    return caption;
 }
 
 void CaptionProgressBar::paintEvent(QPaintEvent *)

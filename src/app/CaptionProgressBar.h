@@ -21,7 +21,8 @@ public:
 
     // The caption as the bar shows it: the run's captions in the language of
     // the installed translation, while text() keeps them as the run set them.
-    [[nodiscard]] QString shownCaption() const;
+    [[nodiscard]] QString shownCaption() const { return translatedCaption(m_caption); }
+    [[nodiscard]] static QString translatedCaption(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

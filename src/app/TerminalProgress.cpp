@@ -1,5 +1,7 @@
 #include "TerminalProgress.h"
 
+#include "CaptionProgressBar.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -43,7 +45,8 @@ void TerminalProgress::draw()
         return;
     }
     const double shown = std::isfinite(m_value) ? std::clamp(m_value, 0.0, 100.0) : 0.0;
-    const QString line = QStringLiteral("\r\033[K%1% %2").arg(std::lround(shown), 3).arg(m_text);
+    const QString line =
+        QStringLiteral("\r\033[K%1% %2").arg(std::lround(shown), 3).arg(CaptionProgressBar::translatedCaption(m_text));
     const QByteArray bytes = line.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fflush(stderr);
