@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>Pruebe &quot;kelvane --help&quot; para más información.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>rutas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

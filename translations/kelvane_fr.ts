@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>Essayez &quot;kelvane --help&quot; pour plus d’informations.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>chemins</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>Prova &quot;kelvane --help&quot; per ulteriori informazioni.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>percorsi</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

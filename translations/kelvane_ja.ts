@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>詳しくは &quot;kelvane --help&quot; を参照してください。</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>パス</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>Probeer &quot;kelvane --help&quot; voor meer informatie.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>paden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

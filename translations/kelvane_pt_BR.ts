@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>Experimente &quot;kelvane --help&quot; para mais informações.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>caminhos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

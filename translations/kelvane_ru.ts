@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>Подробнее: &quot;kelvane --help&quot;.</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>пути</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

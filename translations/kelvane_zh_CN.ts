@@ -89,6 +89,10 @@
         <source>Try &quot;kelvane --help&quot; for more information.</source>
         <translation>运行 &quot;kelvane --help&quot; 了解更多信息。</translation>
     </message>
+    <message>
+        <source>paths</source>
+        <translation>路径</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>

@@ -30,7 +30,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_clean);
     m_parser.addOption(m_extension);
     m_parser.addOption(m_colorScheme);
-    m_parser.addPositionalArgument(QStringLiteral("paths"), tr("Files and folders to list or clean."), tr("[PATH...]"));
+    m_parser.addPositionalArgument(tr("paths"), tr("Files and folders to list or clean."), tr("[PATH...]"));
 }
 
 // An unknown long option is a usage error, told without a window too. Qt's
