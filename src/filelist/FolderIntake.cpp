@@ -8,10 +8,22 @@
 #include "core/SettingsStore.h"
 #include "core/WindowPointer.h"
 
+#include <QCoreApplication>
+
 const QString FolderIntake::ExtensionPrompt =
-    QStringLiteral("Enter file extension to load:\n\n"
-                   "(* for all files, txt for all txt files, doc for all doc files, etc.)");
-const QString FolderIntake::FolderTitle = QStringLiteral("Please select folder:");
+    QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake",
+                                     "Enter file extension to load:\n\n"
+                                     "(* for all files, txt for all txt files, doc for all doc files, etc.)"));
+const QString FolderIntake::FolderTitle = QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake", "Please select folder:"));
+
+namespace {
+
+QString translated(const QString &source)
+{
+    return QCoreApplication::translate("FolderIntake", source.toUtf8().constData());
+}
+
+} // namespace
 
 FolderIntake::FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings,
                            QObject *parent)
@@ -43,7 +55,7 @@ void FolderIntake::PushButton3_Click()
     ErrorTrap trap(m_prompts, form1Procedure("PushButton3_Click"));
     QString answer;
     trap.run(100, [&] {
-        answer = m_prompts.askText(ExtensionPrompt, m_settings.extension());
+        answer = m_prompts.askText(translated(ExtensionPrompt), m_settings.extension());
         if (!answer.isEmpty())
             m_settings.setExtension(answer);
     });
@@ -52,7 +64,7 @@ void FolderIntake::PushButton3_Click()
     QString chosen;
     trap.run(104, [&] {
         m_lastFolder = m_settings.lastFolder();
-        chosen = m_prompts.chooseFolder(FolderTitle, m_lastFolder);
+        chosen = m_prompts.chooseFolder(translated(FolderTitle), m_lastFolder);
     });
     if (chosen.isEmpty())
         return;
