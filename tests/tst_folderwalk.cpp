@@ -1,4 +1,5 @@
 #include "core/FileHelpers.h"
+#include "core/SystemError.h"
 #include "filelist/AddFolder.h"
 #include "filelist/FileAttributes.h"
 #include "filelist/NameChecks.h"
@@ -221,6 +222,7 @@ void TestFolderWalk::otherFailuresAreReported()
     QCOMPARE(collection, QStringList{start});
     QCOMPARE(lines, QList<int>{112});
     QVERIFY2(descriptions.at(0).contains(start), qPrintable(descriptions.at(0)));
+    QCOMPARE(descriptions.at(0), QStringLiteral("%1 (%2)").arg(systemMessage(EMFILE), start));
 }
 
 void TestFolderWalk::listMatching_data()

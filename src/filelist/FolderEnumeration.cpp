@@ -8,6 +8,7 @@
 #include "WildcardPattern.h"
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
+#include "core/SystemError.h"
 
 #include <QFile>
 #include <algorithm>
@@ -67,7 +68,7 @@ FolderProbe probeFolder(const QByteArray &native)
 
 QString describe(int error, const QString &path)
 {
-    return QStringLiteral("%1 (%2)").arg(qt_error_string(error), path);
+    return QStringLiteral("%1 (%2)").arg(systemMessage(error), path);
 }
 
 } // namespace
