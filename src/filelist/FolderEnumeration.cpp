@@ -16,11 +16,14 @@
 
 namespace {
 
-// A folder attribute value that keeps the Windows walk out of a folder:
-// hidden + system + directory, with or without reparse point.
+// The walk stays out of a hidden system folder (22), linked or not (1046),
+// as Windows does; nothing is system on Linux, so today none is kept out.
+constexpr int HiddenSystemFolder = Attribute::Hidden | Attribute::System | Attribute::Directory;
+constexpr int HiddenSystemFolderLink = HiddenSystemFolder | Attribute::ReparsePoint;
+
 bool isHiddenSystemFolder(int attributes)
 {
-    return attributes == 22 || attributes == 1046;
+    return attributes == HiddenSystemFolder || attributes == HiddenSystemFolderLink;
 }
 
 // Missing rights or a vanished path: the folder leaves the collection quietly.

@@ -20,6 +20,10 @@ constexpr qsizetype BatchRows = 20000;
 
 const QString EveryFile = QStringLiteral("*.*");
 
+// Only a plain hidden file (34) is left out: the value is compared whole, so
+// a hidden link to a file, which adds ReparsePoint, is still listed.
+constexpr int PlainHiddenFile = Attribute::Hidden | Attribute::Archive;
+
 } // namespace
 
 IntakeWorker::IntakeWorker(const std::atomic_bool &stop)
@@ -86,7 +90,7 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
         for (const MatchedFile &file : std::as_const(files)) {
             // The listing has just found each file as an existing regular
             // file, so only the name and attribute rules are left.
-            if (file.name.startsWith(u'~') || file.attributes == Attribute::Hidden + Attribute::Archive)
+            if (file.name.startsWith(u'~') || file.attributes == PlainHiddenFile)
                 continue;
             QString row;
             row.reserve(prefix.size() + file.name.size());
