@@ -28,6 +28,7 @@ private Q_SLOTS:
     void pathLengthLimit();
     void missingStartStaysInPlace();
     void unreadableFolders();
+    void unreadableRunsInOneLevel();
     void otherFailuresAreReported();
     void listMatching_data();
     void listMatching();
@@ -194,6 +195,21 @@ void TestFolderWalk::unreadableFolders()
     QVERIFY(tree.lock("locked"));
     QCOMPARE(walk(tree.path(QStringLiteral("A"))), tree.paths({QStringLiteral("A/"), QStringLiteral("A/C/")}));
     QCOMPARE(walk(tree.path(QStringLiteral("locked"))), QStringList());
+}
+
+// Unreadable folders side by side, first and last in their level: each one
+// leaves, the others keep their order and are walked.
+void TestFolderWalk::unreadableRunsInOneLevel()
+{
+    if (::geteuid() == 0)
+        QSKIP("Running as root reads every folder");
+    FolderFixture tree;
+    QVERIFY(tree.folders({"A", "A/f1", "A/f2", "A/f3", "A/f4", "A/f5", "A/f6", "A/f2/in", "A/f5/in"}));
+    for (const char *locked : {"A/f1", "A/f3", "A/f4", "A/f6"})
+        QVERIFY(tree.lock(locked));
+    QCOMPARE(walk(tree.path(QStringLiteral("A"))),
+             tree.paths({QStringLiteral("A/"), QStringLiteral("A/f2/"), QStringLiteral("A/f5/"),
+                         QStringLiteral("A/f2/in/"), QStringLiteral("A/f5/in/")}));
 }
 
 // A folder that cannot be opened for want of a file descriptor: reported

@@ -100,38 +100,50 @@ void FolderEnumeration::report(int line, int error, const QString &path) const
 
 void FolderEnumeration::GetSubDirectories2016(QStringList &collection)
 {
-    QStringList next;
-    qsizetype position = 0;
-    while (position < collection.size()) {
-        if (stopped())
-            return;
-        const QString entry = collection.at(position);
-        if (const int failure = enter(entry, next)) {
-            if (dropsEntry(failure)) {
-                // The first equal entry is at or before this one; either way
-                // the pass goes on with the entry that followed this one.
-                collection.removeAt(collection.indexOf(entry));
-                continue;
-            }
-            report(112, failure, entry);
-        }
-        ++position;
-    }
-    if (!next.isEmpty())
-        GetSubDirectories2016(next);
-    takeOver(next, collection);
+    walkLevel(collection, true);
 }
 
-// Returns 0, or the errno that ended reading the folder.
-int FolderEnumeration::enter(const QString &entry, QStringList &next)
+// Keeps the level's entries that stay, in order, in one pass (a wide level
+// with many unreadable folders stays linear), then appends the levels below.
+void FolderEnumeration::walkLevel(QStringList &level, bool chosen)
+{
+    QStringList kept;
+    kept.reserve(level.size());
+    QStringList next;
+    for (qsizetype position = 0; position < level.size(); ++position) {
+        if (stopped()) {
+            level = kept + level.mid(position);
+            return;
+        }
+        if (visit(level.at(position), chosen, next))
+            kept.append(level.at(position));
+    }
+    if (!next.isEmpty())
+        walkLevel(next, false);
+    if (!stopped())
+        kept.append(next);
+    level = std::move(kept);
+}
+
+// Reads the entry's subfolders into next, looking at the entry once. Returns
+// whether the entry stays: a chosen entry stays unless it cannot be read for
+// want of rights or because it vanished; a folder found below must also still
+// be a folder the walk may enter.
+bool FolderEnumeration::visit(const QString &entry, bool chosen, QStringList &next)
 {
     const QByteArray native = QFile::encodeName(entry);
     const FolderProbe probe = probeFolder(native);
-    if (!probe.isFolder || native.size() >= PathMax)
-        return 0;
-    if (!isRootFolder(native) && isHiddenSystemFolder(probe.attributes))
-        return 0;
-    return listSubfolders(entry, native, next);
+    if (!probe.isFolder || (!isRootFolder(native) && isHiddenSystemFolder(probe.attributes)))
+        return chosen;
+    if (native.size() >= PathMax)
+        return true;
+    const int failure = listSubfolders(entry, native, next);
+    if (!failure)
+        return true;
+    if (dropsEntry(failure))
+        return false;
+    report(112, failure, entry);
+    return true;
 }
 
 int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &native, QStringList &next)
@@ -149,18 +161,6 @@ int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &na
     if (!failure)
         m_files.insert(folderKey(entry), contents.files);
     return failure;
-}
-
-void FolderEnumeration::takeOver(const QStringList &next, QStringList &collection)
-{
-    for (const QString &entry : next) {
-        if (stopped())
-            return;
-        const QByteArray native = QFile::encodeName(entry);
-        const FolderProbe probe = probeFolder(native);
-        if (probe.isFolder && (isRootFolder(native) || !isHiddenSystemFolder(probe.attributes)))
-            collection.append(entry);
-    }
 }
 
 QByteArray FolderEnumeration::filesOf(const QString &key) const

@@ -44,9 +44,9 @@ public:
 
 private:
     [[nodiscard]] bool stopped() const;
-    [[nodiscard]] int enter(const QString &entry, QStringList &next);
+    void walkLevel(QStringList &level, bool chosen);
+    [[nodiscard]] bool visit(const QString &entry, bool chosen, QStringList &next);
     [[nodiscard]] int listSubfolders(const QString &entry, const QByteArray &native, QStringList &next);
-    void takeOver(const QStringList &next, QStringList &collection);
     void report(int line, int error, const QString &path) const;
     [[nodiscard]] QByteArray filesOf(const QString &key) const;
 

@@ -6,7 +6,6 @@
 #include "PathHelpers.h"
 #include "WildcardPattern.h"
 #include "core/AppError.h"
-#include "core/FileHelpers.h"
 
 #include <QFile>
 
@@ -54,10 +53,11 @@ void IntakeWorker::run(const IntakeJob &job)
 void IntakeWorker::takeDropped(const QString &path)
 {
     int failure = 0;
-    (void)readAttributes(QFile::encodeName(path), &failure);
+    const int attributes = readAttributes(QFile::encodeName(path), &failure);
     if (path.isEmpty() || failure)
         return;
-    if (IsFolder(path))
+    // Directory is set for a folder and for a link to one, as IsFolder would say.
+    if (attributes & Attribute::Directory)
         takeFolder(path, EveryFile);
     else
         add(path);
