@@ -5,6 +5,8 @@
 #include "filelist/NameChecks.h"
 #include "testsupport/FolderFixture.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTest>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void unreadableFolders();
     void unreadableRunsInOneLevel();
     void otherFailuresAreReported();
+    void skipsAreLoggedWhenAsked();
     void listMatching_data();
     void listMatching();
     void listMatchingMissingFolder();
@@ -239,6 +242,32 @@ void TestFolderWalk::otherFailuresAreReported()
     QCOMPARE(lines, QList<int>{112});
     QVERIFY2(descriptions.at(0).contains(start), qPrintable(descriptions.at(0)));
     QCOMPARE(descriptions.at(0), QStringLiteral("%1 (%2)").arg(systemMessage(EMFILE), start));
+}
+
+// What the walk leaves out without a word shows up once kelvane.filelist
+// debug messages are turned on.
+void TestFolderWalk::skipsAreLoggedWhenAsked()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({"A", "A/B", "A/what?"}));
+    QVERIFY(tree.file("A/B/bad\xff.jpg"));
+    QVERIFY(tree.link("B", "A/linked"));
+    const bool asRoot = ::geteuid() == 0;
+    if (!asRoot)
+        QVERIFY(tree.folder("A/locked") && tree.lock("A/locked"));
+    QLoggingCategory::setFilterRules(QStringLiteral("kelvane.filelist.debug=true"));
+    const auto expect = [](const QString &pattern) { QTest::ignoreMessage(QtDebugMsg, QRegularExpression(pattern)); };
+    expect(QStringLiteral("^Skipped the folder name \"what\\?\" in \".*/A/\" \\(too long or unusable\\)$"));
+    expect(QStringLiteral("^Did not enter the link to a folder \".*/A/linked\"$"));
+    if (!asRoot)
+        expect(QStringLiteral("^Skipped the folder \".*/A/locked/\" ")
+               + QRegularExpression::escape(systemMessage(EACCES)));
+    const QStringList collection = walk(tree.path(QStringLiteral("A")));
+    expect(QStringLiteral("^Skipped the file name \"bad\\\\xFF.jpg\" in \".*/A/B/\" \\(too long or unusable\\)$"));
+    const QStringList listed = ListMatchingFiles(tree.path(QStringLiteral("A/B")), QStringLiteral("*.*"));
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(collection, tree.paths({QStringLiteral("A/"), QStringLiteral("A/B/")}));
+    QCOMPARE(listed, QStringList());
 }
 
 void TestFolderWalk::listMatching_data()

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void hintShowsOverTheList_data();
     void hintShowsOverTheList();
     void titleAndIcon();
+    void missingFilesAreLoggedWhenAsked();
 
 private:
     [[nodiscard]] std::unique_ptr<Form1> makeWindow(bool skinned = false);
@@ -230,6 +233,27 @@ void TestForm1Window::titleAndIcon()
     QVERIFY(!icon.isNull());
     for (const int size : {16, 32, 48, 256})
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+}
+
+// A program folder without skin, hand pointer and drag pointer: the window
+// works without them and says so once kelvane.app debug messages are on.
+void TestForm1Window::missingFilesAreLoggedWhenAsked()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("kelvane.app.debug=true"));
+    const QString folder = QRegularExpression::escape(m_programFolder->path());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^No skin at \"%1/x/o.cjs\"").arg(folder)));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^No hand pointer at \"%1/HAND-M.CUR\"").arg(folder)));
+    const auto window = makeWindow();
+    window->fileList().append(QStringLiteral("/home/ann/a.jpg"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *list = window->findChild<QTreeView *>(QStringLiteral("ListView1"));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^No drag pointer in \"%1/drag.ico\"").arg(folder)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(window->fileList().count(), 1);
 }
 
 QTEST_MAIN(TestForm1Window)

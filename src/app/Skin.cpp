@@ -1,6 +1,7 @@
 #include "Skin.h"
 
 #include "core/AppError.h"
+#include "core/Logging.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -38,8 +39,10 @@ QString skinFilePath(const QString &programFolder)
 void ApplySkin(QWidget &window, const QString &programFolder)
 {
     const QString path = skinFilePath(programFolder);
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        qCDebug(lcApp) << "No skin at" << path << "- the window keeps its plain look";
         return;
+    }
     const QColor buttonFace = window.palette().color(QPalette::Button);
     paintBackground(window, buttonFace);
     const QList<QWidget *> children = window.findChildren<QWidget *>();

@@ -8,6 +8,7 @@
 #include "WildcardPattern.h"
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
+#include "core/Logging.h"
 #include "core/SystemError.h"
 
 #include <QFile>
@@ -74,6 +75,19 @@ QString describe(int error, const QString &path)
     return QStringLiteral("%1 (%2)").arg(systemMessage(error), path);
 }
 
+// Links among a folder's entries that lead to folders: the walk never enters
+// them. Looked up only when someone asks to see what was skipped.
+void logFolderLinks(const QString &entry, const QByteArray &native, const QByteArray &files)
+{
+    forEachFile(files, [&](EntryType type, const char *name, qsizetype length) {
+        if (type != EntryType::Link)
+            return;
+        const std::optional<struct stat> target = statPath(native + QByteArray(name, length));
+        if (target && S_ISDIR(target->st_mode))
+            qCDebug(lcFileList) << "Did not enter the link to a folder" << entry + QFile::decodeName(name);
+    });
+}
+
 } // namespace
 
 FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop)
@@ -135,13 +149,17 @@ bool FolderEnumeration::visit(const QString &entry, bool chosen, QStringList &ne
     const FolderProbe probe = probeFolder(native);
     if (!probe.isFolder || (!isRootFolder(native) && isHiddenSystemFolder(probe.attributes)))
         return chosen;
-    if (native.size() >= PathMax)
+    if (native.size() >= PathMax) {
+        qCDebug(lcFileList) << "Did not enter the folder, its path is too long:" << entry;
         return true;
+    }
     const int failure = listSubfolders(entry, native, next);
     if (!failure)
         return true;
-    if (dropsEntry(failure))
+    if (dropsEntry(failure)) {
+        qCDebug(lcFileList) << "Skipped the folder" << entry << qUtf8Printable(systemMessage(failure));
         return false;
+    }
     report(112, failure, entry);
     return true;
 }
@@ -154,7 +172,11 @@ int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &na
     for (const QByteArray &name : std::as_const(contents.folders)) {
         if (name.size() <= NameMax && !HasUnusableChars(name))
             names.append(QFile::decodeName(name));
+        else
+            qCDebug(lcFileList) << "Skipped the folder name" << name << "in" << entry << "(too long or unusable)";
     }
+    if (lcFileList().isDebugEnabled())
+        logFolderLinks(entry, native, contents.files);
     SortNaturally(names);
     for (const QString &name : std::as_const(names))
         next.append(entry + name + u'/');
@@ -171,8 +193,10 @@ QByteArray FolderEnumeration::filesOf(const QString &key) const
     // Without its '/' a folder at the length limit can still be opened.
     DirectoryContents contents;
     const int failure = readDirectory(withoutTrailingSlashes(QFile::encodeName(key)), contents);
-    if (failure == ENOENT || failure == ENOTDIR)
+    if (failure == ENOENT || failure == ENOTDIR) {
+        qCDebug(lcFileList) << "No files in" << key << qUtf8Printable(systemMessage(failure));
         return {};
+    }
     if (failure)
         throw AppError(describe(failure, key));
     return contents.files;
@@ -185,8 +209,12 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const
     QList<MatchedFile> matched;
     forEachFile(filesOf(key), [&](EntryType type, const char *name, qsizetype length) {
         QString text;
-        if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)
-            || !pattern.matches(text))
+        if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)) {
+            qCDebug(lcFileList) << "Skipped the file name" << QByteArray(name, length) << "in" << key
+                                << "(too long or unusable)";
+            return;
+        }
+        if (!pattern.matches(text))
             return;
         int attributes = Attribute::Archive | (name[0] == '.' ? Attribute::Hidden : 0);
         if (type == EntryType::Link) {

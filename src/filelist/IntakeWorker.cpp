@@ -6,6 +6,8 @@
 #include "PathHelpers.h"
 #include "WildcardPattern.h"
 #include "core/AppError.h"
+#include "core/Logging.h"
+#include "core/SystemError.h"
 
 #include <QFile>
 
@@ -54,8 +56,10 @@ void IntakeWorker::takeDropped(const QString &path)
 {
     int failure = 0;
     const int attributes = readAttributes(QFile::encodeName(path), &failure);
-    if (path.isEmpty() || failure)
+    if (path.isEmpty() || failure) {
+        qCDebug(lcFileList) << "Skipped the dropped path" << path << qUtf8Printable(systemMessage(failure));
         return;
+    }
     // Directory is set for a folder and for a link to one, as IsFolder would say.
     if (attributes & Attribute::Directory)
         takeFolder(path, EveryFile);
