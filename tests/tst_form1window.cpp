@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void hintShowsOverTheList();
     void titleAndIcon();
     void missingFilesAreLoggedWhenAsked();
+    void progressBarKeepsQtsOwnValue();
 
 private:
     [[nodiscard]] std::unique_ptr<Form1> makeWindow(bool skinned = false);
@@ -254,6 +256,26 @@ void TestForm1Window::missingFilesAreLoggedWhenAsked()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QLoggingCategory::setFilterRules(QString());
     QCOMPARE(window->fileList().count(), 1);
+}
+
+// Seen as a plain QProgressBar the window's bar behaves as Qt's own: its
+// exact value for the run has a name of its own and hides nothing.
+void TestForm1Window::progressBarKeepsQtsOwnValue()
+{
+    const auto window = makeWindow();
+    QProgressBar *bar = window->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    QVERIFY(bar);
+    QSignalSpy changed(bar, &QProgressBar::valueChanged);
+    bar->setValue(42);
+    QCOMPARE(bar->value(), 42);
+    bar->setValue(101);
+    QCOMPARE(bar->value(), 42);
+    bar->setValue(100);
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(0).at(0).toInt(), 42);
+    QCOMPARE(changed.at(1).at(0).toInt(), 100);
+    QCOMPARE(bar->text(), QStringLiteral("Progress Bar"));
 }
 
 QTEST_MAIN(TestForm1Window)
