@@ -90,9 +90,10 @@ void logFolderLinks(const QString &entry, const QByteArray &native, const QByteA
 
 } // namespace
 
-FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop)
+FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop, DirectoryReader reader)
     : m_report(std::move(report))
     , m_stop(stop)
+    , m_read(std::move(reader))
 {
 }
 
@@ -167,7 +168,7 @@ bool FolderEnumeration::visit(const QString &entry, bool chosen, QStringList &ne
 int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &native, QStringList &next)
 {
     DirectoryContents contents;
-    const int failure = readDirectory(native, contents);
+    const int failure = m_read(native, contents);
     QStringList names;
     for (const QByteArray &name : std::as_const(contents.folders)) {
         if (name.size() <= NameMax && !HasUnusableChars(name))
@@ -192,7 +193,7 @@ QByteArray FolderEnumeration::filesOf(const QString &key) const
         return *cached;
     // Without its '/' a folder at the length limit can still be opened.
     DirectoryContents contents;
-    const int failure = readDirectory(withoutTrailingSlashes(QFile::encodeName(key)), contents);
+    const int failure = m_read(withoutTrailingSlashes(QFile::encodeName(key)), contents);
     if (failure == ENOENT || failure == ENOTDIR) {
         qCDebug(lcFileList) << "No files in" << key << qUtf8Printable(systemMessage(failure));
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DirectoryReader.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -26,7 +28,8 @@ public:
     // or a missing path, with the line number of the statement.
     using Reporter = std::function<void(int line, const QString &description)>;
 
-    explicit FolderEnumeration(Reporter report = {}, const std::atomic_bool *stop = nullptr);
+    explicit FolderEnumeration(Reporter report = {}, const std::atomic_bool *stop = nullptr,
+                               DirectoryReader reader = readDirectory);
 
     // Breadth-first: the entries of the collection, then the accepted folders
     // one level below them, then two levels below, and so on. Within a folder
@@ -52,6 +55,7 @@ private:
 
     Reporter m_report;
     const std::atomic_bool *m_stop;
+    DirectoryReader m_read;
     // Packed file entries of each folder entered, by folder path.
     QHash<QString, QByteArray> m_files;
 };

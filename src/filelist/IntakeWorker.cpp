@@ -27,8 +27,8 @@ constexpr int PlainHiddenFile = Attribute::Hidden | Attribute::Archive;
 
 } // namespace
 
-IntakeWorker::IntakeWorker(const std::atomic_bool &stop)
-    : m_stop(stop)
+IntakeWorker::IntakeWorker(std::shared_ptr<const std::atomic_bool> stop)
+    : m_stop(std::move(stop))
 {
 }
 
@@ -72,7 +72,7 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
     const bool addAll = m_job.kind == IntakeJob::Kind::AddFolder;
     const int job = m_job.id;
     FolderEnumeration walk([this](int line, const QString &description) { Q_EMIT walkFailed(line, description); },
-                           &m_stop);
+                           m_stop.get(), m_job.reader);
     QStringList collection{folder + u'/'};
     walk.GetSubDirectories2016(collection);
     const WildcardPattern wildcard(pattern);
