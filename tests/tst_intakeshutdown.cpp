@@ -65,6 +65,23 @@ private:
     std::atomic_bool m_returned{false};
 };
 
+// An intake on its own, with what it needs, reading folders through the gate.
+struct GatedIntake
+{
+    GatedIntake(const FolderFixture &tree, const std::shared_ptr<Gate> &gate)
+        : settings(tree.path(QStringLiteral("settings.ini")))
+        , intake(std::make_unique<FolderIntake>(list, pointer, prompts, settings))
+    {
+        intake->setDirectoryReader(Gate::reader(gate));
+    }
+
+    FileList list;
+    WindowPointer pointer;
+    ScriptedPrompts prompts;
+    SettingsStore settings;
+    std::unique_ptr<FolderIntake> intake;
+};
+
 } // namespace
 
 // Closing the window, or an intake going away, never waits for a folder walk
@@ -114,12 +131,8 @@ bool TestIntakeShutdown::makePictures() const
 void TestIntakeShutdown::intakeGoesAwayWhileTheWalkHangs()
 {
     QVERIFY(makePictures());
-    FileList list;
-    WindowPointer pointer;
-    ScriptedPrompts prompts;
-    SettingsStore settings(m_tree->path(QStringLiteral("settings.ini")));
-    auto intake = std::make_unique<FolderIntake>(list, pointer, prompts, settings);
-    intake->setDirectoryReader(Gate::reader(m_gate));
+    GatedIntake gated(*m_tree, m_gate);
+    auto &intake = gated.intake;
     intake->ListView1_OLEDragDrop({m_tree->path(QStringLiteral("pics")), m_tree->path(QStringLiteral("pics"))});
     QTRY_VERIFY_WITH_TIMEOUT(m_gate->entered(), 20000);
     QVERIFY(intake->isWorking());
@@ -130,8 +143,8 @@ void TestIntakeShutdown::intakeGoesAwayWhileTheWalkHangs()
     m_gate->open();
     QTRY_VERIFY_WITH_TIMEOUT(m_gate->thread()->isFinished(), 60000);
     QVERIFY(m_gate->returned());
-    QCOMPARE(list.count(), 0);
-    QCOMPARE(prompts.asked.size(), 0);
+    QCOMPARE(gated.list.count(), 0);
+    QCOMPARE(gated.prompts.asked.size(), 0);
 }
 
 // The window's own close, then its end as main() has it.
@@ -160,16 +173,12 @@ void TestIntakeShutdown::windowClosesWhileTheWalkHangs()
 void TestIntakeShutdown::idleIntakeGoesAwayAtOnce()
 {
     QVERIFY(makePictures());
-    FileList list;
-    WindowPointer pointer;
-    ScriptedPrompts prompts;
-    SettingsStore settings(m_tree->path(QStringLiteral("settings.ini")));
-    auto intake = std::make_unique<FolderIntake>(list, pointer, prompts, settings);
+    GatedIntake gated(*m_tree, m_gate);
+    auto &intake = gated.intake;
     m_gate->open();
-    intake->setDirectoryReader(Gate::reader(m_gate));
     intake->ListView1_OLEDragDrop({m_tree->path(QStringLiteral("pics"))});
     QTRY_VERIFY_WITH_TIMEOUT(!intake->isWorking(), 20000);
-    QCOMPARE(list.paths(), m_tree->paths({QStringLiteral("pics/a.jpg"), QStringLiteral("pics/sub/b.jpg")}));
+    QCOMPARE(gated.list.paths(), m_tree->paths({QStringLiteral("pics/a.jpg"), QStringLiteral("pics/sub/b.jpg")}));
     QThread *thread = m_gate->thread();
     QVERIFY(thread);
     QPointer<QThread> watched(thread);
@@ -182,12 +191,8 @@ void TestIntakeShutdown::idleIntakeGoesAwayAtOnce()
 void TestIntakeShutdown::programEndsWhileAWalkStillHangs()
 {
     QVERIFY(makePictures());
-    FileList list;
-    WindowPointer pointer;
-    ScriptedPrompts prompts;
-    SettingsStore settings(m_tree->path(QStringLiteral("settings.ini")));
-    auto intake = std::make_unique<FolderIntake>(list, pointer, prompts, settings);
-    intake->setDirectoryReader(Gate::reader(m_gate));
+    GatedIntake gated(*m_tree, m_gate);
+    auto &intake = gated.intake;
     intake->ListView1_OLEDragDrop({m_tree->path(QStringLiteral("pics"))});
     QTRY_VERIFY_WITH_TIMEOUT(m_gate->entered(), 20000);
     intake.reset();
