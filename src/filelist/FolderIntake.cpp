@@ -8,6 +8,7 @@
 #include "core/SettingsStore.h"
 #include "core/WindowPointer.h"
 
+#include <QThread>
 #include <utility>
 #include <vector>
 

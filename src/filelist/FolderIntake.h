@@ -4,13 +4,13 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QThread>
 #include <atomic>
 #include <memory>
 
 class FileList;
 class IntakeWorker;
 class Prompts;
+class QThread;
 class SettingsStore;
 class WindowPointer;
 struct IntakeJob;
