@@ -27,7 +27,8 @@ bool isHiddenSystemFolder(int attributes)
     return attributes == HiddenSystemFolder || attributes == HiddenSystemFolderLink;
 }
 
-// Missing rights or a vanished path: the folder leaves the collection quietly.
+// Missing rights or a vanished path: the folder leaves the collection with
+// no more than a debug line.
 bool dropsEntry(int error)
 {
     return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
