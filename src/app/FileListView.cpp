@@ -25,6 +25,15 @@ QStringList localPaths(const QMimeData *data)
     return paths;
 }
 
+// A drag is welcome over the whole list as long as it carries a local path.
+void acceptLocalPaths(QDragMoveEvent *event)
+{
+    if (localPaths(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
 } // namespace
 
 FileListView::FileListView(QWidget *parent)
@@ -45,20 +54,12 @@ FileListView::FileListView(QWidget *parent)
 
 void FileListView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (localPaths(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
+    acceptLocalPaths(event);
 }
 
 void FileListView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (localPaths(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
+    acceptLocalPaths(event);
 }
 
 void FileListView::dropEvent(QDropEvent *event)

@@ -14,6 +14,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/ErrorTrap.h"
 #include "core/FileHelpers.h"
+#include "core/Logging.h"
 #include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
@@ -177,6 +178,8 @@ void Form1::loadHandCursor()
     const QString path = QDir(m_programFolder).filePath(QStringLiteral("HAND-M.CUR"));
     if (FileExists(path))
         m_handCursor = loadCursorFile(path);
+    else
+        qCDebug(lcApp) << "No hand pointer at" << path << "- the buttons show the usual pointer";
 }
 
 void Form1::recordSamplesOnFirstStart()

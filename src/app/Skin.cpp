@@ -2,6 +2,7 @@
 
 #include "ColorScheme.h"
 #include "core/AppError.h"
+#include "core/Logging.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -54,8 +55,10 @@ QString sheetPath(const QString &programFolder, bool dark)
 void ApplySkin(QWidget &window, const QString &programFolder)
 {
     const QString path = skinFilePath(programFolder);
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        qCDebug(lcApp) << "No skin at" << path << "- the window keeps its plain look";
         return;
+    }
     const QColor buttonFace = window.palette().color(QPalette::Button);
     paintBackground(window, buttonFace);
     const QList<QWidget *> children = window.findChildren<QWidget *>();

@@ -9,14 +9,19 @@
 #include "core/WindowPointer.h"
 
 #include <QCoreApplication>
-
-const QString FolderIntake::ExtensionPrompt =
-    QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake",
-                                     "Enter file extension to load:\n\n"
-                                     "(* for all files, txt for all txt files, doc for all doc files, etc.)"));
-const QString FolderIntake::FolderTitle = QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake", "Please select folder:"));
+#include <QThread>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Keeps the thread and worker of a walk that outlived its intake in a list
+// that is never freed, so that leak checkers see them as kept on purpose.
+void abandonWalk(QThread *thread, IntakeWorker *worker)
+{
+    static auto *abandoned = new std::vector<std::pair<QThread *, IntakeWorker *>>;
+    abandoned->emplace_back(thread, worker);
+}
 
 QString translated(const QString &source)
 {
@@ -25,6 +30,12 @@ QString translated(const QString &source)
 
 } // namespace
 
+const QString FolderIntake::ExtensionPrompt =
+    QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake",
+                                     "Enter file extension to load:\n\n"
+                                     "(* for all files, txt for all txt files, doc for all doc files, etc.)"));
+const QString FolderIntake::FolderTitle = QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake", "Please select folder:"));
+
 FolderIntake::FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings,
                            QObject *parent)
     : QObject(parent)
@@ -32,22 +43,31 @@ FolderIntake::FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prom
     , m_pointer(pointer)
     , m_prompts(prompts)
     , m_settings(settings)
-    , m_worker(std::make_unique<IntakeWorker>(m_stop))
+    , m_thread(new QThread)
+    , m_worker(new IntakeWorker(m_stop))
 {
     setObjectName(QStringLiteral("FolderIntake"));
-    m_thread.setObjectName(QStringLiteral("FolderIntakeThread"));
-    m_worker->moveToThread(&m_thread);
-    connect(m_worker.get(), &IntakeWorker::rowsFound, this, &FolderIntake::onRowsFound);
-    connect(m_worker.get(), &IntakeWorker::statementFailed, this, &FolderIntake::onStatementFailed);
-    connect(m_worker.get(), &IntakeWorker::walkFailed, this, &FolderIntake::onWalkFailed);
-    connect(m_worker.get(), &IntakeWorker::jobFinished, this, &FolderIntake::onJobFinished);
+    m_thread->setObjectName(QStringLiteral("FolderIntakeThread"));
+    m_worker->moveToThread(m_thread);
+    connect(m_worker, &IntakeWorker::rowsFound, this, &FolderIntake::onRowsFound);
+    connect(m_worker, &IntakeWorker::statementFailed, this, &FolderIntake::onStatementFailed);
+    connect(m_worker, &IntakeWorker::walkFailed, this, &FolderIntake::onWalkFailed);
+    connect(m_worker, &IntakeWorker::jobFinished, this, &FolderIntake::onJobFinished);
 }
 
 FolderIntake::~FolderIntake()
 {
-    m_stop = true;
-    m_thread.quit();
-    m_thread.wait();
+    m_stop->store(true);
+    m_worker->disconnect();
+    m_thread->quit();
+    if (m_pendingJobs > 0) {
+        abandonWalk(m_thread, m_worker);
+        return;
+    }
+    // Every action has finished, so the thread only has its quit left to see.
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
 }
 
 void FolderIntake::PushButton3_Click()
@@ -92,10 +112,11 @@ void FolderIntake::ListView1_OLEDragDrop(const QStringList &droppedPaths)
 void FolderIntake::enqueue(IntakeJob job)
 {
     job.id = m_nextJob++;
+    job.reader = m_reader;
     ++m_pendingJobs;
-    if (!m_thread.isRunning())
-        m_thread.start();
-    IntakeWorker *worker = m_worker.get();
+    if (!m_thread->isRunning())
+        m_thread->start();
+    IntakeWorker *worker = m_worker;
     QMetaObject::invokeMethod(
         worker, [worker, job] { worker->run(job); }, Qt::QueuedConnection);
 }
