@@ -40,8 +40,7 @@ void CommandLineIntake::take(const QStringList &paths, FileList &list)
 // in their natural order whichever of the patterns they match.
 void CommandLineIntake::takeFolder(const QString &folder, FileList &list)
 {
-    const std::atomic_bool never{false};
-    IntakeWorker worker(never);
+    IntakeWorker worker(std::make_shared<const std::atomic_bool>(false));
     QObject::connect(&worker, &IntakeWorker::rowsFound, [this, &list](int, const QStringList &rows) {
         QStringList taken;
         for (const QString &row : rows) {
