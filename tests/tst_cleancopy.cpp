@@ -1,5 +1,8 @@
 #include "run/CleanCopy.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestCleanCopy : public QObject
@@ -58,16 +61,26 @@ void TestCleanCopy::arguments()
     QFETCH(QString, output);
     QFETCH(QString, sourceArgument);
     QCOMPARE(OutputPathFor(source), output);
+    const QStringList options{QStringLiteral("-all="), QStringLiteral("-Photoshop:All="),
+                              QStringLiteral("-XMP-crss:all="), QStringLiteral("-out")};
+    QCOMPARE(RemovalArguments(output, source).mid(0, 4), options);
+    QCOMPARE(RemovalArguments(output, source).at(5), sourceArgument);
+
+    // The tool writes a fresh hidden name in the source's folder, never the copy's own name.
+    const QFileInfo sourceInfo(source);
     const CleanCopyPlan plan = PlanCleanCopy(QStringLiteral("/tmp/kelvane-1/exiftool"), source);
     QCOMPARE(plan.request.program, QStringLiteral("/tmp/kelvane-1/exiftool"));
-    const QStringList expected{QStringLiteral("-all="),
-                               QStringLiteral("-Photoshop:All="),
-                               QStringLiteral("-XMP-crss:all="),
-                               QStringLiteral("-out"),
-                               output,
-                               sourceArgument};
-    QCOMPARE(plan.request.arguments, expected);
-    QVERIFY(plan.request.workingDirectory.isEmpty());
+    QCOMPARE(plan.output, output);
+    QCOMPARE(plan.request.arguments.size(), 6);
+    QCOMPARE(plan.request.arguments.mid(0, 4), options);
+    QCOMPARE(plan.request.arguments.at(5), sourceInfo.absoluteFilePath());
+    const QString written = plan.request.arguments.at(4);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\.kelvane-[0-9a-f]{32}\\.jpg$")).match(written).hasMatch(),
+             qPrintable(written));
+    QCOMPARE(plan.request.workingDirectory, sourceInfo.absolutePath());
+    QCOMPARE(plan.toolOutput, QDir(sourceInfo.absolutePath()).filePath(written));
+    QVERIFY(plan.request.privateFiles);
+    QVERIFY(PlanCleanCopy(QStringLiteral("/t"), source).toolOutput != plan.toolOutput);
 }
 
 QTEST_GUILESS_MAIN(TestCleanCopy)
