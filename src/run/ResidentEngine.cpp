@@ -1,6 +1,7 @@
 #include "ResidentEngine.h"
 
 #include "StayOpenTool.h"
+#include "core/Logging.h"
 #include "run/launcher/EngineProtocol.h"
 
 #include <QCoreApplication>
@@ -191,8 +192,10 @@ void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray
     if (tool != m_tool)
         return; // already replaced, with no command of its own left
     m_tool = nullptr;
-    if (!started)
+    if (!started) {
+        qCDebug(lcRun) << "ExifTool cannot start; the launchers run it themselves:" << m_exiftool;
         m_toolCannotStart = true;
+    }
     if (!midCommand)
         return;
     if (!started) {
@@ -207,7 +210,13 @@ void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray
 
 void ResidentEngine::finishCommand(const QList<QByteArray> &reply)
 {
-    if (m_current.client) {
+    const bool launcherGone = !m_current.client || m_current.client->state() != QLocalSocket::ConnectedState;
+    if (launcherGone && reply.constFirst() == EngineProtocol::Done) {
+        // Nobody will take the copy: the run has given up on this file.
+        qCDebug(lcRun) << "launcher gone before its command ended; removing" << m_current.arguments.at(4);
+        removeCopyOfLostCommand();
+    }
+    if (!launcherGone) {
         m_current.client->write(message(reply));
         m_current.client->disconnectFromServer();
     }
