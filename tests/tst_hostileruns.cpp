@@ -87,6 +87,8 @@ private Q_SLOTS:
     void hostile_data();
     void hostile();
     void residentExifToolWritesPrivately();
+    void toolWritesPrivately_data();
+    void toolWritesPrivately();
 
 private:
     void prepare(const QString &kind);
@@ -350,6 +352,36 @@ void TestHostileRuns::residentExifToolWritesPrivately()
     QCOMPARE(umaskLine, QStringLiteral("Umask: 0077"));
     QCOMPARE(modeOf(picture(QStringLiteral("removed_a.jpg"))) & 0777, mode_t(0600));
     QCOMPARE(modeOf(picture(QStringLiteral("removed_b.jpg"))) & 0777, mode_t(0644 & defaultMode()));
+}
+
+void TestHostileRuns::toolWritesPrivately_data()
+{
+    QTest::addColumn<bool>("launcherBuilt");
+    QTest::newRow("the launcher running ExifTool itself") << true;
+    QTest::newRow("the plain script") << false;
+}
+
+// Started by anyone, with any umask, the tool at the tool path runs ExifTool
+// with umask 077.
+void TestHostileRuns::toolWritesPrivately()
+{
+    QFETCH(bool, launcherBuilt);
+    const QString record = m_temp->filePath(QStringLiteral("umask"));
+    const QString fakeFolder = m_temp->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkdir(fakeFolder));
+    QFile fake(fakeFolder + QStringLiteral("/exiftool"));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write(QStringLiteral("#!/bin/sh\numask > '%1'\n").arg(record).toUtf8());
+    fake.close();
+    QVERIFY(fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(fakeFolder) + ":/usr/bin:/bin");
+    ToolFolder::ensurePrivate(ToolFolder::path());
+    ProvisionTool(ToolPath(), launcherBuilt ? QStringLiteral(KELVANE_PROGRAM_FOLDER) : m_outside->path());
+    const ToolOutcome outcome = runTool(ToolPath(), {QStringLiteral("-ver")}, QString());
+    qputenv("PATH", path);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(readAll(record)).trimmed(), QStringLiteral("0077"));
 }
 
 QTEST_GUILESS_MAIN(TestHostileRuns)
