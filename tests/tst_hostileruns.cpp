@@ -267,10 +267,14 @@ void TestHostileRuns::hostile()
         QCOMPARE(verdicts.at(i).path, sources.at(i));
         const bool fails = failed.contains(Names.at(i));
         QVERIFY2(verdicts.at(i).cleaned() != fails, qPrintable(sources.at(i) + u' ' + verdicts.at(i).reason));
-        if (fails)
+        const QString copy = OutputPathFor(sources.at(i));
+        if (fails) {
             QVERIFY2(verdicts.at(i).reason.contains(reason), qPrintable(verdicts.at(i).reason));
-        else
-            QVERIFY2(S_ISREG(modeOf(OutputPathFor(sources.at(i)))), qPrintable(OutputPathFor(sources.at(i))));
+            // No copy, not even a half-written one; an entry that was there stays.
+            if (!picturesBefore.contains(FileNamePart(copy)))
+                QVERIFY2(!S_ISREG(modeOf(copy)), qPrintable(copy));
+        } else
+            QVERIFY2(S_ISREG(modeOf(copy)), qPrintable(copy));
     }
     // The closing box accounts for every failure.
     const QStringList messages = m_prompts.texts(QStringLiteral("message"));
