@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,18 @@ bool exists(const QByteArray &path)
     {
     };
     return ::lstat(path.constData(), &info) == 0;
+}
+
+// A launcher sends its whole request and then only waits, so anything
+// readable on its socket now is the end of the stream: it is gone, even if Qt
+// has not noticed yet.
+bool isGone(QLocalSocket *client)
+{
+    if (!client || client->state() != QLocalSocket::ConnectedState)
+        return true;
+    char byte = 0;
+    const ssize_t peeked = ::recv(int(client->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 // Sockets of programs that died without closing them.
@@ -210,7 +223,7 @@ void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray
 
 void ResidentEngine::finishCommand(const QList<QByteArray> &reply)
 {
-    const bool launcherGone = !m_current.client || m_current.client->state() != QLocalSocket::ConnectedState;
+    const bool launcherGone = isGone(m_current.client);
     if (launcherGone && reply.constFirst() == EngineProtocol::Done) {
         // Nobody will take the copy: the run has given up on this file.
         qCDebug(lcRun) << "launcher gone before its command ended; removing" << m_current.arguments.at(4);
