@@ -86,30 +86,6 @@ bool entryExists(const QByteArray &path)
     return ::lstat(path.constData(), &info) == 0;
 }
 
-// Gives the name to the copy only while the name is free: an entry there of
-// any kind, a dangling link too, is neither followed nor replaced. Where the
-// file system has no RENAME_NOREPLACE, link() never replaces either.
-QString moveIntoPlace(const QString &from, const QString &to)
-{
-    const QByteArray source = nativePath(from);
-    const QByteArray target = nativePath(to);
-    int error = 0;
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return {};
-    error = errno;
-    if (error == EINVAL || error == ENOSYS) {
-        if (::link(source.constData(), target.constData()) == 0) {
-            ::unlink(source.constData());
-            return {};
-        }
-        error = errno;
-    }
-    ::unlink(source.constData());
-    if (error == EEXIST)
-        return alreadyExists(to);
-    return QStringLiteral("Cannot name the copy '%1': %2").arg(to, systemMessage(error));
-}
-
 // The mode is set on the file the tool wrote, opened without following a
 // link, before it gets the copy's name.
 QString setCopyMode(const QString &toolOutput, mode_t mode)
@@ -172,6 +148,29 @@ QString toolFailure(int exitCode, const QString &toolErrors, const QString &sour
 
 } // namespace
 
+std::optional<QString> MoveIntoPlace(const QString &from, const QString &to, MoveMethod method)
+{
+    const QByteArray source = nativePath(from);
+    const QByteArray target = nativePath(to);
+    int error = EINVAL;
+    if (method == MoveMethod::Rename) {
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return std::nullopt;
+        error = errno;
+    }
+    if (error == EINVAL || error == ENOSYS) {
+        if (::link(source.constData(), target.constData()) == 0) {
+            ::unlink(source.constData());
+            return std::nullopt;
+        }
+        error = errno;
+    }
+    ::unlink(source.constData());
+    if (error == EEXIST)
+        return alreadyExists(to);
+    return QStringLiteral("Cannot name the copy '%1': %2").arg(to, systemMessage(error));
+}
+
 QString FileNamePart(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
@@ -232,7 +231,7 @@ FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QStri
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, problem);
     }
-    if (const QString problem = moveIntoPlace(plan.toolOutput, plan.output); !problem.isEmpty())
-        return FileVerdict::failure(plan.source, problem);
+    if (const auto problem = MoveIntoPlace(plan.toolOutput, plan.output))
+        return FileVerdict::failure(plan.source, *problem);
     return FileVerdict::clean(plan.source);
 }

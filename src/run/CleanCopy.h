@@ -48,5 +48,18 @@ struct CleanCopyPlan
 // temporary file behind.
 [[nodiscard]] FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors);
 
+// Gives the temporary copy the copy's name only while that name is free: an
+// entry there of any kind, a dangling link too, is neither followed nor
+// replaced. Rename uses RENAME_NOREPLACE and falls back to Link, link() then
+// unlink(), where the file system refuses it; link() never replaces either.
+// On failure the temporary copy is removed and the reason returned.
+enum class MoveMethod
+{
+    Rename,
+    Link
+};
+[[nodiscard]] std::optional<QString> MoveIntoPlace(const QString &from, const QString &to,
+                                                   MoveMethod method = MoveMethod::Rename);
+
 // Removes the temporary copy if the tool left one, never following a link.
 void DiscardToolOutput(const CleanCopyPlan &plan);
