@@ -1,12 +1,11 @@
 #include "run/CleanCopy.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "testsupport/TestSupport.h"
 
 class TestCleanCopy : public QObject
 {
