@@ -117,7 +117,7 @@ measure() { # method dir
 # Checks once per set that the run's copy is the loop's copy.
 check_same_copies() {
     local dir=$1 first
-    first=$(sources "$dir" | head -n1)
+    first=$(sources "$dir" | sed -n 1p)
     clean "$dir"
     time_program "$dir" >/dev/null
     mv "$dir/removed_${first##*/}" "$work/check-program"

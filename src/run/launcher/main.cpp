@@ -183,6 +183,8 @@ int runInstalledExifTool(char **argv)
 
 int main(int argc, char *argv[])
 {
+    // Whatever ExifTool writes, here or after the exec below, is private from its first byte.
+    ::umask(077);
     const std::vector<std::string> given(argv + 1, argv + argc);
     if (const auto request = RequestPaths::engineRequestFor(given, workingFolder())) {
         const std::string folder = ownFolder(argv[0]);
