@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <sys/stat.h>
 
@@ -63,6 +64,12 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, std::optional<int>
         m_process->setWorkingDirectory(request.workingDirectory);
     if (request.privateFiles)
         m_process->setChildProcessModifier([] { ::umask(077); });
+    if (!request.environment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &entry : request.environment)
+            environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        m_process->setProcessEnvironment(environment);
+    }
     // No pipes: the child must be able to finish its copy even if this program is gone.
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardOutputFile(QProcess::nullDevice());

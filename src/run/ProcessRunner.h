@@ -19,6 +19,8 @@ struct ProcessRequest
     // The child runs with umask 077, so every file it creates is private from
     // its first byte.
     bool privateFiles = false;
+    // Added to the child's environment, each "NAME=value".
+    QStringList environment{};
 };
 
 // Starts one program and reports its end through finished(). While it waits it
