@@ -38,14 +38,21 @@ int answered(const CommandLineRequest &request, const CommandLine &commandLine)
     }
 }
 
+// Names the application and speaks the user's language before the command line is read, so that
+// --help is translated too.
+CommandLineRequest readCommandLine(QCoreApplication &application, CommandLine &commandLine)
+{
+    nameApplication();
+    Translations::install(application, QCoreApplication::applicationDirPath());
+    return commandLine.parse(QCoreApplication::arguments());
+}
+
 // Without a window, and without a display: nothing here makes a QGuiApplication.
 int runWithoutWindow(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    nameApplication();
-    Translations::install(application, QCoreApplication::applicationDirPath());
     CommandLine commandLine;
-    const CommandLineRequest request = commandLine.parse(QCoreApplication::arguments());
+    const CommandLineRequest request = readCommandLine(application, commandLine);
     if (const int status = answered(request, commandLine); status >= 0)
         return status;
     if (request.mode != CommandLineRequest::Mode::Clean)
@@ -58,10 +65,8 @@ int runWithoutWindow(int argc, char *argv[])
 int runWindow(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    nameApplication();
-    Translations::install(application, QCoreApplication::applicationDirPath());
     CommandLine commandLine;
-    const CommandLineRequest request = commandLine.parse(QCoreApplication::arguments());
+    const CommandLineRequest request = readCommandLine(application, commandLine);
     if (const int status = answered(request, commandLine); status >= 0)
         return status;
     ColorScheme::apply(request.colorScheme);
