@@ -38,21 +38,20 @@ int answered(const CommandLineRequest &request, const CommandLine &commandLine)
     }
 }
 
-// Names the application and speaks the user's language before the command line is read, so that
-// --help is translated too.
-CommandLineRequest readCommandLine(QCoreApplication &application, CommandLine &commandLine)
+// Before the command line's texts are made, so that --help is translated too.
+void speakUsersLanguage(QCoreApplication &application)
 {
     nameApplication();
     Translations::install(application, QCoreApplication::applicationDirPath());
-    return commandLine.parse(QCoreApplication::arguments());
 }
 
 // Without a window, and without a display: nothing here makes a QGuiApplication.
 int runWithoutWindow(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    speakUsersLanguage(application);
     CommandLine commandLine;
-    const CommandLineRequest request = readCommandLine(application, commandLine);
+    const CommandLineRequest request = commandLine.parse(QCoreApplication::arguments());
     if (const int status = answered(request, commandLine); status >= 0)
         return status;
     if (request.mode != CommandLineRequest::Mode::Clean)
@@ -65,8 +64,9 @@ int runWithoutWindow(int argc, char *argv[])
 int runWindow(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    speakUsersLanguage(application);
     CommandLine commandLine;
-    const CommandLineRequest request = readCommandLine(application, commandLine);
+    const CommandLineRequest request = commandLine.parse(QCoreApplication::arguments());
     if (const int status = answered(request, commandLine); status >= 0)
         return status;
     ColorScheme::apply(request.colorScheme);
