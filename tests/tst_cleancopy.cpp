@@ -1,5 +1,10 @@
 #include "run/CleanCopy.h"
+#include "testsupport/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCleanCopy : public QObject
@@ -11,6 +16,8 @@ private Q_SLOTS:
     void fileNamePart();
     void arguments_data();
     void arguments();
+    void moveIntoPlace_data();
+    void moveIntoPlace();
 };
 
 void TestCleanCopy::fileNamePart_data()
@@ -58,16 +65,81 @@ void TestCleanCopy::arguments()
     QFETCH(QString, output);
     QFETCH(QString, sourceArgument);
     QCOMPARE(OutputPathFor(source), output);
+    const QStringList options{QStringLiteral("-all="), QStringLiteral("-Photoshop:All="),
+                              QStringLiteral("-XMP-crss:all="), QStringLiteral("-out")};
+    QCOMPARE(RemovalArguments(output, source).mid(0, 4), options);
+    QCOMPARE(RemovalArguments(output, source).at(5), sourceArgument);
+
+    // The tool writes a fresh hidden name in the source's folder, never the copy's own name.
+    const QFileInfo sourceInfo(source);
     const CleanCopyPlan plan = PlanCleanCopy(QStringLiteral("/tmp/kelvane-1/exiftool"), source);
     QCOMPARE(plan.request.program, QStringLiteral("/tmp/kelvane-1/exiftool"));
-    const QStringList expected{QStringLiteral("-all="),
-                               QStringLiteral("-Photoshop:All="),
-                               QStringLiteral("-XMP-crss:all="),
-                               QStringLiteral("-out"),
-                               output,
-                               sourceArgument};
-    QCOMPARE(plan.request.arguments, expected);
-    QVERIFY(plan.request.workingDirectory.isEmpty());
+    QCOMPARE(plan.output, output);
+    QCOMPARE(plan.request.arguments.size(), 6);
+    QCOMPARE(plan.request.arguments.mid(0, 4), options);
+    QCOMPARE(plan.request.arguments.at(5), sourceInfo.absoluteFilePath());
+    const QString written = plan.request.arguments.at(4);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\.kelvane-[0-9a-f]{32}\\.jpg$")).match(written).hasMatch(),
+             qPrintable(written));
+    QCOMPARE(plan.request.workingDirectory, sourceInfo.absolutePath());
+    QCOMPARE(plan.toolOutput, QDir(sourceInfo.absolutePath()).filePath(written));
+    QVERIFY(plan.request.privateFiles);
+    QVERIFY(PlanCleanCopy(QStringLiteral("/t"), source).toolOutput != plan.toolOutput);
+}
+
+void TestCleanCopy::moveIntoPlace_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("target"); // what stands at the copy's name
+    for (const auto &[method, methodName] :
+         {std::pair{MoveMethod::Rename, "rename"}, std::pair{MoveMethod::Link, "link and unlink"}}) {
+        for (const char *target : {"nothing", "file", "folder", "dangling link", "link to a file"})
+            QTest::addRow("%s, %s", methodName, target) << int(method) << QString::fromLatin1(target);
+    }
+}
+
+// Whichever way the copy gets its name, an entry already there is neither
+// replaced nor followed, and the temporary copy never stays.
+void TestCleanCopy::moveIntoPlace()
+{
+    QFETCH(int, method);
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString temporary = folder.filePath(QStringLiteral(".kelvane-1.jpg"));
+    const QString copy = folder.filePath(QStringLiteral("removed_a.jpg"));
+    const QString pointedTo = elsewhere.filePath(QStringLiteral("x.jpg"));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(temporary, "clean"));
+    if (target == QStringLiteral("file"))
+        QVERIFY(write(copy, "old"));
+    if (target == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(copy));
+    if (target == QStringLiteral("link to a file"))
+        QVERIFY(write(pointedTo, "theirs"));
+    if (target.contains(QStringLiteral("link")))
+        QVERIFY(QFile::link(pointedTo, copy));
+
+    const std::optional<QString> problem = MoveIntoPlace(temporary, copy, MoveMethod(method));
+    QVERIFY(!QFileInfo::exists(temporary));
+    if (target == QStringLiteral("nothing")) {
+        QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+        QCOMPARE(readAll(copy), QByteArray("clean"));
+        return;
+    }
+    QCOMPARE(problem.value_or(QString()), QStringLiteral("'%1' already exists").arg(copy));
+    if (target == QStringLiteral("file"))
+        QCOMPARE(readAll(copy), QByteArray("old"));
+    if (target == QStringLiteral("folder"))
+        QVERIFY(QFileInfo(copy).isDir());
+    if (target.contains(QStringLiteral("link")))
+        QCOMPARE(QFileInfo(copy).symLinkTarget(), pointedTo);
+    QCOMPARE(QFileInfo::exists(pointedTo), target == QStringLiteral("link to a file"));
+    if (target == QStringLiteral("link to a file"))
+        QCOMPARE(readAll(pointedTo), QByteArray("theirs"));
 }
 
 QTEST_GUILESS_MAIN(TestCleanCopy)

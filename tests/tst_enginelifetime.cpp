@@ -16,6 +16,9 @@
 namespace {
 
 const char *const CrashingEngineVariable = "KELVANE_CRASHING_ENGINE";
+// Set: the launcher gets the run's own plan (temporary name, environment)
+// instead of the plain arguments.
+const char *const CrashingPlanVariable = "KELVANE_CRASHING_PLAN";
 
 // Run as a child of the test: serves one launcher and dies without any
 // cleanup once ExifTool has the command, as a crashing program would.
@@ -35,7 +38,17 @@ int crashingEngine(int argc, char *argv[])
         std::fflush(stdout);
         ::raise(SIGKILL);
     });
-    launcher.start(ToolPath(), RemovalArguments(OutputPathFor(source), source));
+    if (qEnvironmentVariableIsSet(CrashingPlanVariable)) {
+        const CleanCopyPlan plan = PlanCleanCopy(ToolPath(), source);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &entry : plan.request.environment)
+            environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        launcher.setProcessEnvironment(environment);
+        launcher.setWorkingDirectory(plan.request.workingDirectory);
+        launcher.start(ToolPath(), plan.request.arguments);
+    } else {
+        launcher.start(ToolPath(), RemovalArguments(OutputPathFor(source), source));
+    }
     return QCoreApplication::exec();
 }
 
@@ -104,12 +117,25 @@ private Q_SLOTS:
         QCOMPARE(outcome.copy, plainCopy(QStringLiteral("Landscape_6.jpg")));
     }
 
+    // The window closed mid-file: the launcher, left alone, finishes the copy
+    // with a plain exiftool and, given the run's plan, also its mode and name.
+    void programDyingMidFile_data()
+    {
+        QTest::addColumn<bool>("runsPlan");
+        QTest::newRow("plain arguments") << false;
+        QTest::newRow("the run's plan") << true;
+    }
+
     void programDyingMidFile()
     {
+        QFETCH(bool, runsPlan);
         const QString source = copyCorpus({QStringLiteral("Landscape_6.jpg")}, folder()).constFirst();
+        QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(CrashingEngineVariable), source);
+        if (runsPlan)
+            environment.insert(QLatin1String(CrashingPlanVariable), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.setProgram(QCoreApplication::applicationFilePath());
         QSignalSpy finished(&child, &QProcess::finished);
@@ -122,7 +148,15 @@ private Q_SLOTS:
         QCOMPARE(pids.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(0).toLongLong()), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(1).toLongLong()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(OutputPathFor(source)), 30000);
         QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("Landscape_6.jpg")));
+        if (runsPlan) {
+            QCOMPARE(QFileInfo(OutputPathFor(source)).permissions() & 0x7077, // owner, group, others
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+            const QStringList left = QDir(QFileInfo(source).path())
+                                         .entryList({QStringLiteral(".kelvane-*")}, QDir::AllEntries | QDir::Hidden);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+        }
 
         QVERIFY(QFileInfo::exists(childSocket));
         ResidentEngine next;

@@ -1,9 +1,12 @@
 #include "core/FileHelpers.h"
+#include "core/SystemError.h"
 #include "filelist/AddFolder.h"
 #include "filelist/FileAttributes.h"
 #include "filelist/NameChecks.h"
 #include "testsupport/FolderFixture.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTest>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -27,7 +30,9 @@ private Q_SLOTS:
     void pathLengthLimit();
     void missingStartStaysInPlace();
     void unreadableFolders();
+    void unreadableRunsInOneLevel();
     void otherFailuresAreReported();
+    void skipsAreLoggedWhenAsked();
     void listMatching_data();
     void listMatching();
     void listMatchingMissingFolder();
@@ -195,6 +200,21 @@ void TestFolderWalk::unreadableFolders()
     QCOMPARE(walk(tree.path(QStringLiteral("locked"))), QStringList());
 }
 
+// Unreadable folders side by side, first and last in their level: each one
+// leaves, the others keep their order and are walked.
+void TestFolderWalk::unreadableRunsInOneLevel()
+{
+    if (::geteuid() == 0)
+        QSKIP("Running as root reads every folder");
+    FolderFixture tree;
+    QVERIFY(tree.folders({"A", "A/f1", "A/f2", "A/f3", "A/f4", "A/f5", "A/f6", "A/f2/in", "A/f5/in"}));
+    for (const char *locked : {"A/f1", "A/f3", "A/f4", "A/f6"})
+        QVERIFY(tree.lock(locked));
+    QCOMPARE(walk(tree.path(QStringLiteral("A"))),
+             tree.paths({QStringLiteral("A/"), QStringLiteral("A/f2/"), QStringLiteral("A/f5/"),
+                         QStringLiteral("A/f2/in/"), QStringLiteral("A/f5/in/")}));
+}
+
 // A folder that cannot be opened for want of a file descriptor: reported
 // with the walk's own procedure path, and kept in the collection.
 void TestFolderWalk::otherFailuresAreReported()
@@ -221,6 +241,33 @@ void TestFolderWalk::otherFailuresAreReported()
     QCOMPARE(collection, QStringList{start});
     QCOMPARE(lines, QList<int>{112});
     QVERIFY2(descriptions.at(0).contains(start), qPrintable(descriptions.at(0)));
+    QCOMPARE(descriptions.at(0), QStringLiteral("%1 (%2)").arg(systemMessage(EMFILE), start));
+}
+
+// What the walk leaves out without a word shows up once kelvane.filelist
+// debug messages are turned on.
+void TestFolderWalk::skipsAreLoggedWhenAsked()
+{
+    FolderFixture tree;
+    QVERIFY(tree.folders({"A", "A/B", "A/what?"}));
+    QVERIFY(tree.file("A/B/bad\xff.jpg"));
+    QVERIFY(tree.link("B", "A/linked"));
+    const bool asRoot = ::geteuid() == 0;
+    if (!asRoot)
+        QVERIFY(tree.folder("A/locked") && tree.lock("A/locked"));
+    QLoggingCategory::setFilterRules(QStringLiteral("kelvane.filelist.debug=true"));
+    const auto expect = [](const QString &pattern) { QTest::ignoreMessage(QtDebugMsg, QRegularExpression(pattern)); };
+    expect(QStringLiteral("^Skipped the folder name \"what\\?\" in \".*/A/\" \\(too long or unusable\\)$"));
+    expect(QStringLiteral("^Did not enter the link to a folder \".*/A/linked\"$"));
+    if (!asRoot)
+        expect(QStringLiteral("^Skipped the folder \".*/A/locked/\" ")
+               + QRegularExpression::escape(systemMessage(EACCES)));
+    const QStringList collection = walk(tree.path(QStringLiteral("A")));
+    expect(QStringLiteral("^Skipped the file name \"bad\\\\xFF.jpg\" in \".*/A/B/\" \\(too long or unusable\\)$"));
+    const QStringList listed = ListMatchingFiles(tree.path(QStringLiteral("A/B")), QStringLiteral("*.*"));
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(collection, tree.paths({QStringLiteral("A/"), QStringLiteral("A/B/")}));
+    QCOMPARE(listed, QStringList());
 }
 
 void TestFolderWalk::listMatching_data()

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void hintShowsOverTheList_data();
     void hintShowsOverTheList();
     void titleAndIcon();
+    void missingFilesAreLoggedWhenAsked();
+    void progressBarKeepsQtsOwnValue();
 
 private:
     [[nodiscard]] std::unique_ptr<Form1> makeWindow(bool skinned = false);
@@ -231,6 +236,47 @@ void TestForm1Window::titleAndIcon()
     QVERIFY(!icon.isNull());
     for (const int size : {16, 32, 48, 256})
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+}
+
+// A program folder without skin, hand pointer and drag pointer: the window
+// works without them and says so once kelvane.app debug messages are on.
+void TestForm1Window::missingFilesAreLoggedWhenAsked()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("kelvane.app.debug=true"));
+    const QString folder = QRegularExpression::escape(m_programFolder->path());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^No skin at \"%1/x/o.cjs\"").arg(folder)));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^No hand pointer at \"%1/HAND-M.CUR\"").arg(folder)));
+    const auto window = makeWindow();
+    window->fileList().append(QStringLiteral("/home/ann/a.jpg"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *list = window->findChild<QTreeView *>(QStringLiteral("ListView1"));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^No drag pointer in \"%1/drag.ico\"").arg(folder)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(window->fileList().count(), 1);
+}
+
+// Seen as a plain QProgressBar the window's bar behaves as Qt's own: its
+// exact value for the run has a name of its own and hides nothing.
+void TestForm1Window::progressBarKeepsQtsOwnValue()
+{
+    const auto window = makeWindow();
+    QProgressBar *bar = window->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    QVERIFY(bar);
+    QSignalSpy changed(bar, &QProgressBar::valueChanged);
+    bar->setValue(42);
+    QCOMPARE(bar->value(), 42);
+    bar->setValue(101);
+    QCOMPARE(bar->value(), 42);
+    bar->setValue(100);
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(0).at(0).toInt(), 42);
+    QCOMPARE(changed.at(1).at(0).toInt(), 100);
+    QCOMPARE(bar->text(), QStringLiteral("Progress Bar"));
 }
 
 QTEST_MAIN(TestForm1Window)

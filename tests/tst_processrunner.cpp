@@ -1,10 +1,13 @@
 #include "run/ProcessRunner.h"
 #include "run/ProgressDisplay.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestProcessRunner : public QObject
 {
@@ -20,6 +23,10 @@ private Q_SLOTS:
     void noBarTouchesNothing();
     void argumentsArePassedUnchanged();
     void destroyingLeavesTheProcessRunning();
+    void startingDoesNotBlock();
+    void givenUpWaitIsNoSuccess();
+    void privateFiles_data();
+    void privateFiles();
 
 private:
     QString script(const QString &name, const QString &body);
@@ -161,6 +168,67 @@ void TestProcessRunner::destroyingLeavesTheProcessRunning()
         QVERIFY(runner.isRunning());
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+}
+
+// The window must stay alive while a program starts: RunAndWait returns at
+// once and the start is noticed from the event loop.
+void TestProcessRunner::startingDoesNotBlock()
+{
+    ProcessRunner runner;
+    QSignalSpy finished(&runner, &ProcessRunner::finished);
+    runner.RunAndWait({script(QStringLiteral("quick"), QStringLiteral("exit 3")), {}, {}, {}}, 0, nullptr, QString(), 0,
+                      1);
+    QVERIFY(runner.isRunning());
+    QVERIFY2(!runner.hasStarted(), "RunAndWait waited for the program to start");
+    QVERIFY(finished.wait(20000));
+    QVERIFY(runner.hasStarted());
+    QCOMPARE(finished.constFirst().constFirst().toInt(), 3);
+}
+
+// A wait that ends because the bar cannot be updated (a file count of 0) is
+// no success: the program is stopped and the outcome says it did not finish.
+void TestProcessRunner::givenUpWaitIsNoSuccess()
+{
+    const QString pidFile = m_dir->filePath(QStringLiteral("pid"));
+    const QString tool = script(QStringLiteral("slow"), QStringLiteral("echo $$ > '%1'; sleep 30").arg(pidFile));
+    ProcessRunner runner;
+    runner.setRoundInterval(1);
+    RecordingBar bar;
+    QSignalSpy finished(&runner, &ProcessRunner::finished);
+    runner.RunAndWait({tool, {}, {}, {}}, 0, &bar, QStringLiteral("Processing: a.jpg"), 0, 0);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.constFirst().constFirst().toInt(), ProcessRunner::DidNotFinish);
+    QVERIFY(ProcessRunner::DidNotFinish < ProcessRunner::StartErrorBase);
+    QCOMPARE(runner.waitError(), QStringLiteral("Division by zero"));
+    QVERIFY(!runner.isRunning());
+    const qint64 pid = readAll(pidFile).trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
+}
+
+void TestProcessRunner::privateFiles_data()
+{
+    QTest::addColumn<bool>("privateFiles");
+    QTest::addColumn<QString>("umask");
+    QTest::newRow("private") << true << QStringLiteral("0077");
+    QTest::newRow("as this program") << false << QString();
+}
+
+void TestProcessRunner::privateFiles()
+{
+    QFETCH(bool, privateFiles);
+    QFETCH(QString, umask);
+    if (umask.isEmpty()) {
+        const mode_t own = ::umask(022);
+        ::umask(own);
+        umask = QStringLiteral("%1").arg(own, 4, 8, QLatin1Char('0'));
+    }
+    const QString record = m_dir->filePath(QStringLiteral("umask"));
+    ProcessRequest request{script(QStringLiteral("tool"), QStringLiteral("umask > '%1'").arg(record)), {}, {}, {}};
+    request.privateFiles = privateFiles;
+    ProcessRunner runner;
+    QCOMPARE(runToEnd(runner, request, nullptr), 0);
+    QCOMPARE(QString::fromUtf8(readAll(record)).trimmed(), umask);
 }
 
 QTEST_GUILESS_MAIN(TestProcessRunner)

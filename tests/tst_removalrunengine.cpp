@@ -132,7 +132,8 @@ private Q_SLOTS:
         if (launcherBuilt)
             QCOMPARE(written, readAll(LauncherFolder + u'/' + QLatin1String(EngineProtocol::LauncherName)));
         else
-            QVERIFY2(written.startsWith("#!/bin/sh\nexec '") && written.endsWith("' \"$@\"\n"), written.constData());
+            QVERIFY2(written.startsWith("#!/bin/sh\numask 077\nexec '") && written.endsWith("' \"$@\"\n"),
+                     written.constData());
         QCOMPARE(QFileInfo(tool).permissions() & 0x7077, // owner, group, others
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ProvisionTool(tool, launcherBuilt ? folder(QStringLiteral("empty")) : LauncherFolder);

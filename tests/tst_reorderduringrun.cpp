@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A drag during a run is not held back: the run takes each file from the row
-// where it stands when the file's turn comes.
+// A drag during a run is not held back, and it does not change the run: the
+// run cleans the paths listed when it started, in that order.
 class TestReorderDuringRun : public QObject
 {
     Q_OBJECT
@@ -32,9 +32,11 @@ void TestReorderDuringRun::reorder_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<QList<int>>("passing");
     QTest::addColumn<QString>("processed"); // one letter a file
-    QTest::newRow("c up to the second row") << 2 << QList<int>{1} << QStringLiteral("acb");
-    QTest::newRow("the running a down to the end") << 0 << QList<int>{1, 2} << QStringLiteral("aca");
-    QTest::newRow("b and c swapped back") << 2 << QList<int>{1, 2} << QStringLiteral("abc");
+    QTest::addColumn<QString>("listed"); // the rows after the drag
+    QTest::newRow("c up to the second row") << 2 << QList<int>{1} << QStringLiteral("abc") << QStringLiteral("acb");
+    QTest::newRow("the running a down to the end")
+        << 0 << QList<int>{1, 2} << QStringLiteral("abc") << QStringLiteral("bca");
+    QTest::newRow("b and c swapped back") << 2 << QList<int>{1, 2} << QStringLiteral("abc") << QStringLiteral("abc");
 }
 
 void TestReorderDuringRun::reorder()
@@ -42,6 +44,7 @@ void TestReorderDuringRun::reorder()
     QFETCH(int, from);
     QFETCH(QList<int>, passing);
     QFETCH(QString, processed);
+    QFETCH(QString, listed);
 
     TemporaryTemp temp;
     const QString log = temp.filePath(QStringLiteral("sources.log"));
@@ -75,9 +78,14 @@ void TestReorderDuringRun::reorder()
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre(passing.last()));
     QVERIFY(finished.wait(20000));
 
-    QStringList expected;
-    for (const QChar name : processed)
-        expected.append(pictures.filePath(name + QStringLiteral(".jpg")));
+    const auto paths = [&](const QString &letters) {
+        QStringList result;
+        for (const QChar name : letters)
+            result.append(pictures.filePath(name + QStringLiteral(".jpg")));
+        return result;
+    };
+    QCOMPARE(form.fileList().paths(), paths(listed));
+    const QStringList expected = paths(processed);
     const QStringList seen = QString::fromUtf8(readAll(log)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(seen, expected);
     QVERIFY(asked->texts(QStringLiteral("message")).value(0).startsWith(QStringLiteral("Done.")));

@@ -183,6 +183,27 @@ private Q_SLOTS:
         QTRY_VERIFY(processEnded(killed));
     }
 
+    // A launcher that is gone (the run gave up on its file) takes no copy:
+    // the engine removes what ExifTool wrote for it.
+    void launcherGoneLeavesNoCopy()
+    {
+        const QStringList sources =
+            copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg")}, folder(QStringLiteral("gone")));
+        const QString abandoned = OutputPathFor(sources.first());
+        QProcess launcher;
+        const auto connection = connect(&m_engine, &ResidentEngine::commandStarted, this,
+                                        [&] { ::kill(pid_t(launcher.processId()), SIGKILL); });
+        launcher.start(ToolPath(), RemovalArguments(abandoned, sources.first()));
+        QTRY_COMPARE_WITH_TIMEOUT(launcher.state(), QProcess::NotRunning, 60000);
+        disconnect(connection);
+        QCOMPARE(launcher.exitStatus(), QProcess::CrashExit);
+        // Commands run in turn: when the next one is answered, the lost one is over.
+        const QString next = OutputPathFor(sources.last());
+        QCOMPARE(runTool(ToolPath(), RemovalArguments(next, sources.last()), next).exitCode, 0);
+        QVERIFY2(!QFileInfo::exists(abandoned), qPrintable(abandoned));
+        QVERIFY(QFileInfo::exists(next));
+    }
+
     void cleanupTestCase()
     {
         m_engine.stop();

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libimage-exiftool-perl
     fonts-liberation
     xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon

@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the real window under a virtual X server, started
-# from the build's program folder (skin, pointer, samples) with a few photos
-# listed. Run from the project root after a build; the build folder is
-# KELVANE_BUILD (default build/).
+# Takes the README's screenshots: the real window under a virtual X server,
+# started from the build's program folder (skin, pointer, samples,
+# translations) with a few photos listed:
+#   docs/screenshot.png       English, light
+#   docs/screenshot-de.png    German (LANGUAGE=de), light
+#   docs/screenshot-dark.png  English with the dark palette (--color-scheme dark)
+# Run from the project root after a build; the build folder is KELVANE_BUILD
+# (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KELVANE_BUILD:-build}
 mkdir -p docs
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$build/tools/kelvane-screenshot" "$build" docs/screenshot.png
+shoot()
+{
+    local language=$1
+    shift
+    env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$language" QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$build/tools/kelvane-screenshot" "$build" "$@"
+}
+shoot "" docs/screenshot.png
+shoot de docs/screenshot-de.png
+shoot "" docs/screenshot-dark.png dark

@@ -1,5 +1,8 @@
 #include "CaptionProgressBar.h"
 
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +21,25 @@ void CaptionProgressBar::setExactValue(double value)
     m_value = value;
     const double shown = std::isfinite(value) ? std::clamp(value, 0.0, 100.0) : 0.0;
     QProgressBar::setValue(static_cast<int>(std::lround(shown)));
+}
+
+QString CaptionProgressBar::translatedCaption(const QString &caption)
+{
+    static const QString Processing = QStringLiteral("Processing: ");
+    if (caption == IdleProgressCaption)
+        return tr("Progress Bar");
+    if (caption.startsWith(Processing))
+        return tr("Processing: %1").arg(caption.mid(Processing.size()));
+    return caption;
+}
+
+void CaptionProgressBar::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.text = shownCaption();
+    painter.drawControl(QStyle::CE_ProgressBar, option);
 }
 
 void CaptionProgressBar::setText(const QString &text)

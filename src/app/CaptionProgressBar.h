@@ -19,6 +19,14 @@ public:
     [[nodiscard]] QString text() const override { return m_caption; }
     void setText(const QString &text) override;
 
+    // The caption as the bar shows it: the run's captions in the language of
+    // the installed translation, while text() keeps them as the run set them.
+    [[nodiscard]] QString shownCaption() const { return translatedCaption(m_caption); }
+    [[nodiscard]] static QString translatedCaption(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     double m_value = 0;
     QString m_caption;

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -52,12 +53,14 @@ QCursor loadCursorFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read the pointer file %1: %2").arg(path, file.errorString()));
+        throw AppError(QCoreApplication::translate("CursorFile", "Cannot read the pointer file %1: %2")
+                           .arg(path, file.errorString()));
     const QByteArray data = file.readAll();
     CursorEntry entry;
     const QImage picture = readFirstEntry(data, entry) ? QImage::fromData(data, "ico") : QImage();
     if (picture.isNull())
-        throw AppError(QStringLiteral("Invalid picture: %1 is not a Windows cursor file").arg(path));
+        throw AppError(
+            QCoreApplication::translate("CursorFile", "Invalid picture: %1 is not a Windows cursor file").arg(path));
     const int hotspotX = qBound(0, entry.hotspotX, picture.width() - 1);
     const int hotspotY = qBound(0, entry.hotspotY, picture.height() - 1);
     return QCursor(QPixmap::fromImage(picture), hotspotX, hotspotY);

@@ -31,7 +31,8 @@ void DialogPrompts::showMessage(const QString &text, const QString &details)
 
 void DialogPrompts::showError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Application Error"), text, QMessageBox::Ok, m_owner);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("DialogPrompts", "Application Error"), text,
+                    QMessageBox::Ok, m_owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

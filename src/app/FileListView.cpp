@@ -29,6 +29,16 @@ QStringList localPaths(const QMimeData *data)
     return paths;
 }
 
+// A drag is welcome over the whole list as long as it carries a local path.
+void acceptLocalPaths(QDragMoveEvent *event)
+{
+    if (localPaths(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+
 QIcon verdictIcon(RowVerdict::Kind kind)
 {
     QColor colour(0xc6, 0x28, 0x28); // failed
@@ -88,20 +98,12 @@ FileListView::FileListView(QWidget *parent)
 
 void FileListView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (localPaths(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
+    acceptLocalPaths(event);
 }
 
 void FileListView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (localPaths(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
+    acceptLocalPaths(event);
 }
 
 void FileListView::dropEvent(QDropEvent *event)

@@ -14,6 +14,7 @@
 #include "core/ApplicationTitle.h"
 #include "core/ErrorTrap.h"
 #include "core/FileHelpers.h"
+#include "core/Logging.h"
 #include "filelist/FileDialogIntake.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
@@ -31,9 +32,10 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
-const QString ListHint = QStringLiteral(
-    "Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to "
-    "reveal full names.");
+const char *const ListHint =
+    QT_TRANSLATE_NOOP("Form1",
+                      "Drag and drop files here. Double-click item to remove it. Move | line to right "
+                      "and out of window to reveal full names.");
 
 QFont arialBold(qreal pointSize)
 {
@@ -83,12 +85,11 @@ void Form1::createWidgets()
     m_listView = new FileListView(this);
     m_listView->setObjectName(QStringLiteral("ListView1"));
     m_listView->setModel(m_fileList);
-    m_addFilesButton = makeButton(QStringLiteral("PushButton1"), QStringLiteral("Add JPG/PNG File(s)"), this);
-    m_startButton = makeButton(QStringLiteral("PushButton2"), QStringLiteral("Start Removing"), this);
-    m_addFolderButton =
-        makeButton(QStringLiteral("PushButton3"), QStringLiteral("Add All JPG/PNG File(s) In Folder"), this);
-    m_clearButton = makeButton(QStringLiteral("PushButton4"), QStringLiteral("Clear List"), this);
-    m_samplesButton = makeButton(QStringLiteral("PushButton5"), QStringLiteral("Load Sample/Example Files"), this);
+    m_addFilesButton = makeButton(QStringLiteral("PushButton1"), tr("Add JPG/PNG File(s)"), this);
+    m_startButton = makeButton(QStringLiteral("PushButton2"), tr("Start Removing"), this);
+    m_addFolderButton = makeButton(QStringLiteral("PushButton3"), tr("Add All JPG/PNG File(s) In Folder"), this);
+    m_clearButton = makeButton(QStringLiteral("PushButton4"), tr("Clear List"), this);
+    m_samplesButton = makeButton(QStringLiteral("PushButton5"), tr("Load Sample/Example Files"), this);
     m_progressBar = new CaptionProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_removalRun = new RemovalRun(*m_fileList, *m_progressBar, m_pointer, *m_prompts, this);
@@ -145,7 +146,7 @@ void Form1::styleWidgets()
     m_listView->setFont(arialBold(9));
     for (QPushButton *button : buttons())
         button->setFont(arialBold(11.25));
-    m_listView->setToolTip(ListHint);
+    m_listView->setToolTip(tr(ListHint));
 }
 
 void Form1::centreOnScreen()
@@ -177,6 +178,8 @@ void Form1::loadHandCursor()
     const QString path = QDir(m_programFolder).filePath(QStringLiteral("HAND-M.CUR"));
     if (FileExists(path))
         m_handCursor = loadCursorFile(path);
+    else
+        qCDebug(lcApp) << "No hand pointer at" << path << "- the buttons show the usual pointer";
 }
 
 void Form1::recordSamplesOnFirstStart()
@@ -187,7 +190,7 @@ void Form1::recordSamplesOnFirstStart()
 
 void Form1::addListColumn()
 {
-    m_fileList->setHeaderText(QStringLiteral("JPG/PNG File(s)"));
+    m_fileList->setHeaderText(tr("JPG/PNG File(s)"));
     QHeaderView *header = m_listView->header();
     header->setMinimumSectionSize(40);
     header->resizeSection(0, 6500 / TwipsPerPixel);
@@ -223,6 +226,21 @@ void Form1::setFolderOpener(std::unique_ptr<FolderOpener> opener)
 void Form1::PushButton3_Click()
 {
     m_folderIntake->PushButton3_Click();
+}
+
+void Form1::openPaths(const QStringList &paths)
+{
+    m_folderIntake->ListView1_OLEDragDrop(paths);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Form1::isListing() const
+{
+    return m_folderIntake->isWorking();
 }
 
 void Form1::showPointer(WindowPointer::Shape shape)

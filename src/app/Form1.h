@@ -46,6 +46,12 @@ public:
     [[nodiscard]] bool hasHandCursor() const { return m_handCursor.has_value(); }
     void PushButton3_Click();
 
+    // Paths given on the command line or by a later start: listed as a drop
+    // lists them. The window comes to the front.
+    void openPaths(const QStringList &paths);
+    // True while dropped or opened paths are still being listed.
+    [[nodiscard]] bool isListing() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

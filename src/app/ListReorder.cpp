@@ -1,6 +1,7 @@
 #include "ListReorder.h"
 
 #include "FileListView.h"
+#include "core/Logging.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 
@@ -30,8 +31,10 @@ int ListReorder::dragPosition() const
 std::optional<QCursor> ListReorder::loadDragPointer() const
 {
     const QPixmap picture(m_dragIconPath);
-    if (picture.isNull())
+    if (picture.isNull()) {
+        qCDebug(lcApp) << "No drag pointer in" << m_dragIconPath << "- the list keeps its pointer";
         return std::nullopt;
+    }
     return QCursor(picture);
 }
 

@@ -1,8 +1,11 @@
 #include "Skin.h"
 
+#include "ColorScheme.h"
 #include "core/AppError.h"
+#include "core/Logging.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,11 +38,27 @@ QString skinFilePath(const QString &programFolder)
     return QDir(programFolder).filePath(QStringLiteral("x/o.cjs"));
 }
 
+QString darkSkinFilePath(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("x/o-dark.cjs"));
+}
+
+// On a dark desktop the dark sheet, where it is shipped beside the skin.
+QString sheetPath(const QString &programFolder, bool dark)
+{
+    const QString darkSheet = darkSkinFilePath(programFolder);
+    if (dark && QFileInfo(darkSheet).isFile())
+        return darkSheet;
+    return skinFilePath(programFolder);
+}
+
 void ApplySkin(QWidget &window, const QString &programFolder)
 {
     const QString path = skinFilePath(programFolder);
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        qCDebug(lcApp) << "No skin at" << path << "- the window keeps its plain look";
         return;
+    }
     const QColor buttonFace = window.palette().color(QPalette::Button);
     paintBackground(window, buttonFace);
     const QList<QWidget *> children = window.findChildren<QWidget *>();
@@ -47,8 +66,9 @@ void ApplySkin(QWidget &window, const QString &programFolder)
         if (followsBackground(child))
             paintBackground(*child, buttonFace);
     }
-    QFile file(path);
+    QFile file(sheetPath(programFolder, ColorScheme::isDark()));
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read the skin file %1: %2").arg(path, file.errorString()));
+        throw AppError(QCoreApplication::translate("Skin", "Cannot read the skin file %1: %2")
+                           .arg(file.fileName(), file.errorString()));
     window.setStyleSheet(QString::fromUtf8(file.readAll()));
 }

@@ -2,11 +2,14 @@
 
 #include "Prompts.h"
 
+#include <QCoreApplication>
+
 QString errorReportText(const QString &description, const QString &procedurePath, int line)
 {
-    return description + QLatin1Char('\n') + QStringLiteral("in ") + procedurePath + QStringLiteral(" at line ")
-        + QString::number(line) + QStringLiteral("\n\n") + QStringLiteral("Please email screenshot of this message to ")
-        + SupportAddress;
+    return description + QLatin1Char('\n')
+        + QCoreApplication::translate("ErrorTrap", "in %1 at line %2").arg(procedurePath, QString::number(line))
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("ErrorTrap", "Please email screenshot of this message to %1").arg(SupportAddress);
 }
 
 ErrorTrap::ErrorTrap(Prompts &prompts, QString procedurePath)

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -85,5 +86,6 @@ void SettingsStore::write(const QString &key, const QString &value)
         settings->setValue(key, stored);
     else
         settings->remove(key);
-    throw AppError(QStringLiteral("Cannot save the setting \"%1\" in %2").arg(key, settings->fileName()));
+    throw AppError(QCoreApplication::translate("SettingsStore", "Cannot save the setting \"%1\" in %2")
+                       .arg(key, settings->fileName()));
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include <functional>
+
 // What one pass over a folder found, in the order the file system gave it.
 struct DirectoryContents
 {
@@ -25,6 +27,10 @@ enum class EntryType : char
 // directory entry carries and one fstatat only where that type is unknown.
 // Returns 0 or the errno of the failure; entries read before a failure are kept.
 [[nodiscard]] int readDirectory(const QByteArray &nativeFolder, DirectoryContents &contents);
+
+// How a walk reads one folder: readDirectory, or in tests a reader that hangs
+// as a network mount that stopped answering does.
+using DirectoryReader = std::function<int(const QByteArray &nativeFolder, DirectoryContents &contents)>;
 
 // Calls visit(EntryType, const char *name, qsizetype length) for each packed file.
 template <typename Visit> void forEachFile(const QByteArray &files, Visit &&visit)

@@ -13,7 +13,7 @@ FileDialogIntake::FileDialogIntake(Prompts &prompts, FileList &list)
 
 QString FileDialogIntake::dialogTitle()
 {
-    return QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+    return tr("Add File(s) - Hold Ctrl to select multiple files");
 }
 
 QString FileDialogIntake::anyCasePattern(const QString &extension)
@@ -34,7 +34,7 @@ QStringList FileDialogIntake::nameFilters()
 {
     return {QStringLiteral("JPG (%1 %2)")
                 .arg(anyCasePattern(QStringLiteral("jpg")), anyCasePattern(QStringLiteral("jpeg"))),
-            QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))), QStringLiteral("All Files (*)")};
+            QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))), tr("All Files (*)")};
 }
 
 void FileDialogIntake::PushButton1_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@ class Prompts;
 // the list, in the dialog's order, already listed or not.
 class FileDialogIntake
 {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogIntake)
+
 public:
     FileDialogIntake(Prompts &prompts, FileList &list);
 

@@ -10,7 +10,7 @@ FileList::FileList(QObject *parent)
 void FileList::checkPosition(int position) const
 {
     if (position < 1 || position > count())
-        throw AppError(QStringLiteral("Index out of bounds"));
+        throw AppError(tr("Index out of bounds"));
 }
 
 QString FileList::itemText(int position) const

@@ -8,6 +8,8 @@
 #include "WildcardPattern.h"
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
+#include "core/Logging.h"
+#include "core/SystemError.h"
 
 #include <QFile>
 #include <algorithm>
@@ -15,14 +17,18 @@
 
 namespace {
 
-// A folder attribute value that keeps the Windows walk out of a folder:
-// hidden + system + directory, with or without reparse point.
+// The walk stays out of a hidden system folder (22), linked or not (1046),
+// as Windows does; nothing is system on Linux, so today none is kept out.
+constexpr int HiddenSystemFolder = Attribute::Hidden | Attribute::System | Attribute::Directory;
+constexpr int HiddenSystemFolderLink = HiddenSystemFolder | Attribute::ReparsePoint;
+
 bool isHiddenSystemFolder(int attributes)
 {
-    return attributes == 22 || attributes == 1046;
+    return attributes == HiddenSystemFolder || attributes == HiddenSystemFolderLink;
 }
 
-// Missing rights or a vanished path: the folder leaves the collection quietly.
+// Missing rights or a vanished path: the folder leaves the collection with
+// no more than a debug line.
 bool dropsEntry(int error)
 {
     return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
@@ -67,14 +73,28 @@ FolderProbe probeFolder(const QByteArray &native)
 
 QString describe(int error, const QString &path)
 {
-    return QStringLiteral("%1 (%2)").arg(qt_error_string(error), path);
+    return QStringLiteral("%1 (%2)").arg(systemMessage(error), path);
+}
+
+// Links among a folder's entries that lead to folders: the walk never enters
+// them. Looked up only when someone asks to see what was skipped.
+void logFolderLinks(const QString &entry, const QByteArray &native, const QByteArray &files)
+{
+    forEachFile(files, [&](EntryType type, const char *name, qsizetype length) {
+        if (type != EntryType::Link)
+            return;
+        const std::optional<struct stat> target = statPath(native + QByteArray(name, length));
+        if (target && S_ISDIR(target->st_mode))
+            qCDebug(lcFileList) << "Did not enter the link to a folder" << entry + QFile::decodeName(name);
+    });
 }
 
 } // namespace
 
-FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop)
+FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop, DirectoryReader reader)
     : m_report(std::move(report))
     , m_stop(stop)
+    , m_read(std::move(reader))
 {
 }
 
@@ -96,67 +116,75 @@ void FolderEnumeration::report(int line, int error, const QString &path) const
 
 void FolderEnumeration::GetSubDirectories2016(QStringList &collection)
 {
-    QStringList next;
-    qsizetype position = 0;
-    while (position < collection.size()) {
-        if (stopped())
-            return;
-        const QString entry = collection.at(position);
-        if (const int failure = enter(entry, next)) {
-            if (dropsEntry(failure)) {
-                // The first equal entry is at or before this one; either way
-                // the pass goes on with the entry that followed this one.
-                collection.removeAt(collection.indexOf(entry));
-                continue;
-            }
-            report(112, failure, entry);
-        }
-        ++position;
-    }
-    if (!next.isEmpty())
-        GetSubDirectories2016(next);
-    takeOver(next, collection);
+    walkLevel(collection, true);
 }
 
-// Returns 0, or the errno that ended reading the folder.
-int FolderEnumeration::enter(const QString &entry, QStringList &next)
+// Keeps the level's entries that stay, in order, in one pass (a wide level
+// with many unreadable folders stays linear), then appends the levels below.
+void FolderEnumeration::walkLevel(QStringList &level, bool chosen)
+{
+    QStringList kept;
+    kept.reserve(level.size());
+    QStringList next;
+    for (qsizetype position = 0; position < level.size(); ++position) {
+        if (stopped()) {
+            level = kept + level.mid(position);
+            return;
+        }
+        if (visit(level.at(position), chosen, next))
+            kept.append(level.at(position));
+    }
+    if (!next.isEmpty())
+        walkLevel(next, false);
+    if (!stopped())
+        kept.append(next);
+    level = std::move(kept);
+}
+
+// Reads the entry's subfolders into next, looking at the entry once. Returns
+// whether the entry stays: a chosen entry stays unless it cannot be read for
+// want of rights or because it vanished; a folder found below must also still
+// be a folder the walk may enter.
+bool FolderEnumeration::visit(const QString &entry, bool chosen, QStringList &next)
 {
     const QByteArray native = QFile::encodeName(entry);
     const FolderProbe probe = probeFolder(native);
-    if (!probe.isFolder || native.size() >= PathMax)
-        return 0;
-    if (!isRootFolder(native) && isHiddenSystemFolder(probe.attributes))
-        return 0;
-    return listSubfolders(entry, native, next);
+    if (!probe.isFolder || (!isRootFolder(native) && isHiddenSystemFolder(probe.attributes)))
+        return chosen;
+    if (native.size() >= PathMax) {
+        qCDebug(lcFileList) << "Did not enter the folder, its path is too long:" << entry;
+        return true;
+    }
+    const int failure = listSubfolders(entry, native, next);
+    if (!failure)
+        return true;
+    if (dropsEntry(failure)) {
+        qCDebug(lcFileList) << "Skipped the folder" << entry << qUtf8Printable(systemMessage(failure));
+        return false;
+    }
+    report(112, failure, entry);
+    return true;
 }
 
 int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &native, QStringList &next)
 {
     DirectoryContents contents;
-    const int failure = readDirectory(native, contents);
+    const int failure = m_read(native, contents);
     QStringList names;
     for (const QByteArray &name : std::as_const(contents.folders)) {
         if (name.size() <= NameMax && !HasUnusableChars(name))
             names.append(QFile::decodeName(name));
+        else
+            qCDebug(lcFileList) << "Skipped the folder name" << name << "in" << entry << "(too long or unusable)";
     }
+    if (lcFileList().isDebugEnabled())
+        logFolderLinks(entry, native, contents.files);
     SortNaturally(names);
     for (const QString &name : std::as_const(names))
         next.append(entry + name + u'/');
     if (!failure)
         m_files.insert(folderKey(entry), contents.files);
     return failure;
-}
-
-void FolderEnumeration::takeOver(const QStringList &next, QStringList &collection)
-{
-    for (const QString &entry : next) {
-        if (stopped())
-            return;
-        const QByteArray native = QFile::encodeName(entry);
-        const FolderProbe probe = probeFolder(native);
-        if (probe.isFolder && (isRootFolder(native) || !isHiddenSystemFolder(probe.attributes)))
-            collection.append(entry);
-    }
 }
 
 QByteArray FolderEnumeration::filesOf(const QString &key) const
@@ -166,9 +194,11 @@ QByteArray FolderEnumeration::filesOf(const QString &key) const
         return *cached;
     // Without its '/' a folder at the length limit can still be opened.
     DirectoryContents contents;
-    const int failure = readDirectory(withoutTrailingSlashes(QFile::encodeName(key)), contents);
-    if (failure == ENOENT || failure == ENOTDIR)
+    const int failure = m_read(withoutTrailingSlashes(QFile::encodeName(key)), contents);
+    if (failure == ENOENT || failure == ENOTDIR) {
+        qCDebug(lcFileList) << "No files in" << key << qUtf8Printable(systemMessage(failure));
         return {};
+    }
     if (failure)
         throw AppError(describe(failure, key));
     return contents.files;
@@ -181,8 +211,12 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const
     QList<MatchedFile> matched;
     forEachFile(filesOf(key), [&](EntryType type, const char *name, qsizetype length) {
         QString text;
-        if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)
-            || !pattern.matches(text))
+        if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)) {
+            qCDebug(lcFileList) << "Skipped the file name" << QByteArray(name, length) << "in" << key
+                                << "(too long or unusable)";
+            return;
+        }
+        if (!pattern.matches(text))
             return;
         int attributes = Attribute::Archive | (name[0] == '.' ? Attribute::Hidden : 0);
         if (type == EntryType::Link) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DirectoryReader.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -26,7 +28,8 @@ public:
     // or a missing path, with the line number of the statement.
     using Reporter = std::function<void(int line, const QString &description)>;
 
-    explicit FolderEnumeration(Reporter report = {}, const std::atomic_bool *stop = nullptr);
+    explicit FolderEnumeration(Reporter report = {}, const std::atomic_bool *stop = nullptr,
+                               DirectoryReader reader = readDirectory);
 
     // Breadth-first: the entries of the collection, then the accepted folders
     // one level below them, then two levels below, and so on. Within a folder
@@ -44,14 +47,15 @@ public:
 
 private:
     [[nodiscard]] bool stopped() const;
-    [[nodiscard]] int enter(const QString &entry, QStringList &next);
+    void walkLevel(QStringList &level, bool chosen);
+    [[nodiscard]] bool visit(const QString &entry, bool chosen, QStringList &next);
     [[nodiscard]] int listSubfolders(const QString &entry, const QByteArray &native, QStringList &next);
-    void takeOver(const QStringList &next, QStringList &collection);
     void report(int line, int error, const QString &path) const;
     [[nodiscard]] QByteArray filesOf(const QString &key) const;
 
     Reporter m_report;
     const std::atomic_bool *m_stop;
+    DirectoryReader m_read;
     // Packed file entries of each folder entered, by folder path.
     QHash<QString, QByteArray> m_files;
 };

@@ -8,10 +8,33 @@
 #include "core/SettingsStore.h"
 #include "core/WindowPointer.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Keeps the thread and worker of a walk that outlived its intake in a list
+// that is never freed, so that leak checkers see them as kept on purpose.
+void abandonWalk(QThread *thread, IntakeWorker *worker)
+{
+    static auto *abandoned = new std::vector<std::pair<QThread *, IntakeWorker *>>;
+    abandoned->emplace_back(thread, worker);
+}
+
+QString translated(const QString &source)
+{
+    return QCoreApplication::translate("FolderIntake", source.toUtf8().constData());
+}
+
+} // namespace
+
 const QString FolderIntake::ExtensionPrompt =
-    QStringLiteral("Enter file extension to load:\n\n"
-                   "(* for all files, txt for all txt files, doc for all doc files, etc.)");
-const QString FolderIntake::FolderTitle = QStringLiteral("Please select folder:");
+    QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake",
+                                     "Enter file extension to load:\n\n"
+                                     "(* for all files, txt for all txt files, doc for all doc files, etc.)"));
+const QString FolderIntake::FolderTitle = QStringLiteral(QT_TRANSLATE_NOOP("FolderIntake", "Please select folder:"));
 
 FolderIntake::FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings,
                            QObject *parent)
@@ -20,22 +43,31 @@ FolderIntake::FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prom
     , m_pointer(pointer)
     , m_prompts(prompts)
     , m_settings(settings)
-    , m_worker(std::make_unique<IntakeWorker>(m_stop))
+    , m_thread(new QThread)
+    , m_worker(new IntakeWorker(m_stop))
 {
     setObjectName(QStringLiteral("FolderIntake"));
-    m_thread.setObjectName(QStringLiteral("FolderIntakeThread"));
-    m_worker->moveToThread(&m_thread);
-    connect(m_worker.get(), &IntakeWorker::rowsFound, this, &FolderIntake::onRowsFound);
-    connect(m_worker.get(), &IntakeWorker::statementFailed, this, &FolderIntake::onStatementFailed);
-    connect(m_worker.get(), &IntakeWorker::walkFailed, this, &FolderIntake::onWalkFailed);
-    connect(m_worker.get(), &IntakeWorker::jobFinished, this, &FolderIntake::onJobFinished);
+    m_thread->setObjectName(QStringLiteral("FolderIntakeThread"));
+    m_worker->moveToThread(m_thread);
+    connect(m_worker, &IntakeWorker::rowsFound, this, &FolderIntake::onRowsFound);
+    connect(m_worker, &IntakeWorker::statementFailed, this, &FolderIntake::onStatementFailed);
+    connect(m_worker, &IntakeWorker::walkFailed, this, &FolderIntake::onWalkFailed);
+    connect(m_worker, &IntakeWorker::jobFinished, this, &FolderIntake::onJobFinished);
 }
 
 FolderIntake::~FolderIntake()
 {
-    m_stop = true;
-    m_thread.quit();
-    m_thread.wait();
+    m_stop->store(true);
+    m_worker->disconnect();
+    m_thread->quit();
+    if (m_pendingJobs > 0) {
+        abandonWalk(m_thread, m_worker);
+        return;
+    }
+    // Every action has finished, so the thread only has its quit left to see.
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
 }
 
 void FolderIntake::PushButton3_Click()
@@ -43,7 +75,7 @@ void FolderIntake::PushButton3_Click()
     ErrorTrap trap(m_prompts, form1Procedure("PushButton3_Click"));
     QString answer;
     trap.run(100, [&] {
-        answer = m_prompts.askText(ExtensionPrompt, m_settings.extension());
+        answer = m_prompts.askText(translated(ExtensionPrompt), m_settings.extension());
         if (!answer.isEmpty())
             m_settings.setExtension(answer);
     });
@@ -52,7 +84,7 @@ void FolderIntake::PushButton3_Click()
     QString chosen;
     trap.run(104, [&] {
         m_lastFolder = m_settings.lastFolder();
-        chosen = m_prompts.chooseFolder(FolderTitle, m_lastFolder);
+        chosen = m_prompts.chooseFolder(translated(FolderTitle), m_lastFolder);
     });
     if (chosen.isEmpty())
         return;
@@ -80,10 +112,11 @@ void FolderIntake::ListView1_OLEDragDrop(const QStringList &droppedPaths)
 void FolderIntake::enqueue(IntakeJob job)
 {
     job.id = m_nextJob++;
+    job.reader = m_reader;
     ++m_pendingJobs;
-    if (!m_thread.isRunning())
-        m_thread.start();
-    IntakeWorker *worker = m_worker.get();
+    if (!m_thread->isRunning())
+        m_thread->start();
+    IntakeWorker *worker = m_worker;
     QMetaObject::invokeMethod(
         worker, [worker, job] { worker->run(job); }, Qt::QueuedConnection);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "DirectoryReader.h"
+
 #include <QObject>
 #include <QStringList>
-#include <QThread>
 #include <atomic>
 #include <memory>
 
 class FileList;
 class IntakeWorker;
 class Prompts;
+class QThread;
 class SettingsStore;
 class WindowPointer;
 struct IntakeJob;
@@ -17,6 +19,9 @@ struct IntakeJob;
 // list. The walk and the listing run on a worker thread one action after
 // another; the rows come back in batches and are appended here, on the
 // window's thread, so the rows of one action stay together and in order.
+// Going away never waits for a walk: a folder on a network mount that has
+// stopped answering would hold the window's thread for good. A walk still
+// under way is told to stop and left to end on its own thread.
 class FolderIntake : public QObject
 {
     Q_OBJECT
@@ -25,6 +30,10 @@ public:
     FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prompts, SettingsStore &settings,
                  QObject *parent = nullptr);
     ~FolderIntake() override;
+
+    // How the walks of the actions started from now on read a folder; tests
+    // put a reader here that hangs.
+    void setDirectoryReader(DirectoryReader reader) { m_reader = std::move(reader); }
 
     void PushButton3_Click();
     void ListView1_OLEDragDrop(const QStringList &droppedPaths);
@@ -52,9 +61,11 @@ private:
     SettingsStore &m_settings;
     QString m_lastFolder;
 
-    std::atomic_bool m_stop{false};
-    QThread m_thread;
-    std::unique_ptr<IntakeWorker> m_worker;
+    std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
+    // Owned, unless a walk was under way when the intake went away.
+    QThread *m_thread = nullptr;
+    IntakeWorker *m_worker = nullptr;
+    DirectoryReader m_reader = readDirectory;
     int m_nextJob = 1;
     int m_pendingJobs = 0;
     QList<int> m_addFolderJobs;

@@ -6,7 +6,8 @@
 #include "PathHelpers.h"
 #include "WildcardPattern.h"
 #include "core/AppError.h"
-#include "core/FileHelpers.h"
+#include "core/Logging.h"
+#include "core/SystemError.h"
 
 #include <QFile>
 
@@ -20,10 +21,14 @@ constexpr qsizetype BatchRows = 20000;
 
 const QString EveryFile = QStringLiteral("*.*");
 
+// Only a plain hidden file (34) is left out: the value is compared whole, so
+// a hidden link to a file, which adds ReparsePoint, is still listed.
+constexpr int PlainHiddenFile = Attribute::Hidden | Attribute::Archive;
+
 } // namespace
 
-IntakeWorker::IntakeWorker(const std::atomic_bool &stop)
-    : m_stop(stop)
+IntakeWorker::IntakeWorker(std::shared_ptr<const std::atomic_bool> stop)
+    : m_stop(std::move(stop))
 {
 }
 
@@ -50,10 +55,13 @@ void IntakeWorker::run(const IntakeJob &job)
 void IntakeWorker::takeDropped(const QString &path)
 {
     int failure = 0;
-    (void)readAttributes(QFile::encodeName(path), &failure);
-    if (path.isEmpty() || failure)
+    const int attributes = readAttributes(QFile::encodeName(path), &failure);
+    if (path.isEmpty() || failure) {
+        qCDebug(lcFileList) << "Skipped the dropped path" << path << qUtf8Printable(systemMessage(failure));
         return;
-    if (IsFolder(path))
+    }
+    // Directory is set for a folder and for a link to one, as IsFolder would say.
+    if (attributes & Attribute::Directory)
         takeFolder(path, EveryFile);
     else
         add(path);
@@ -64,7 +72,7 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
     const bool addAll = m_job.kind == IntakeJob::Kind::AddFolder;
     const int job = m_job.id;
     FolderEnumeration walk([this](int line, const QString &description) { Q_EMIT walkFailed(line, description); },
-                           &m_stop);
+                           m_stop.get(), m_job.reader);
     QStringList collection{folder + u'/'};
     walk.GetSubDirectories2016(collection);
     const WildcardPattern wildcard(pattern);
@@ -86,7 +94,7 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
         for (const MatchedFile &file : std::as_const(files)) {
             // The listing has just found each file as an existing regular
             // file, so only the name and attribute rules are left.
-            if (file.name.startsWith(u'~') || file.attributes == Attribute::Hidden + Attribute::Archive)
+            if (file.name.startsWith(u'~') || file.attributes == PlainHiddenFile)
                 continue;
             QString row;
             row.reserve(prefix.size() + file.name.size());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "DirectoryReader.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <atomic>
+#include <memory>
 
 // One intake action for the worker thread: "Add All…" on one folder with its
 // pattern, or the paths of one drop.
@@ -20,6 +23,7 @@ struct IntakeJob
     QString folder;
     QString pattern;
     QStringList dropped;
+    DirectoryReader reader = readDirectory;
 };
 
 // Walks folders and lists their files on its own thread, one job after
@@ -30,7 +34,8 @@ class IntakeWorker : public QObject
     Q_OBJECT
 
 public:
-    explicit IntakeWorker(const std::atomic_bool &stop);
+    // The stop flag is shared: a worker may outlive the intake that set it.
+    explicit IntakeWorker(std::shared_ptr<const std::atomic_bool> stop);
 
     void run(const IntakeJob &job);
 
@@ -47,9 +52,9 @@ private:
     void takeDropped(const QString &path);
     void add(const QString &row);
     void flush();
-    [[nodiscard]] bool stopped() const { return m_stop.load(std::memory_order_relaxed); }
+    [[nodiscard]] bool stopped() const { return m_stop->load(std::memory_order_relaxed); }
 
-    const std::atomic_bool &m_stop;
+    std::shared_ptr<const std::atomic_bool> m_stop;
     IntakeJob m_job;
     QStringList m_batch;
     QElapsedTimer m_sinceFlush;

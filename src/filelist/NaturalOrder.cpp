@@ -1,5 +1,7 @@
 #include "NaturalOrder.h"
 
+#include "CaseFolding.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,14 +9,6 @@ namespace {
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-char16_t folded(QChar c)
-{
-    const char16_t unit = c.unicode();
-    if (unit < 128)
-        return (unit >= u'A' && unit <= u'Z') ? char16_t(unit + 32) : unit;
-    return QChar::toCaseFolded(unit);
 }
 
 qsizetype digitRunEnd(QStringView text, qsizetype from)
@@ -65,8 +59,8 @@ int NaturalCompare(QStringView left, QStringView right)
                 return numbers;
             continue;
         }
-        const char16_t a = folded(left[l]);
-        const char16_t b = folded(right[r]);
+        const char16_t a = folded(left[l].unicode());
+        const char16_t b = folded(right[r].unicode());
         if (a != b)
             return a < b ? -1 : 1;
         ++l;

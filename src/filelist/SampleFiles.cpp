@@ -9,6 +9,7 @@
 #include "core/Scramble.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -94,7 +95,9 @@ int SampleFiles::LoadSampleFiles(FileList &list, Prompts &prompts, FolderOpener 
             ++added;
         }
     }
-    if (prompts.askYesNo(SampleFolderQuestion) && !opener.openFolder(folder()))
-        prompts.showMessage(QStringLiteral("The folder could not be opened: %1").arg(folder()));
+    if (prompts.askYesNo(QCoreApplication::translate("SampleFiles", SampleFolderQuestion.toUtf8().constData()))
+        && !opener.openFolder(folder()))
+        prompts.showMessage(
+            QCoreApplication::translate("SampleFiles", "The folder could not be opened: %1").arg(folder()));
     return added;
 }

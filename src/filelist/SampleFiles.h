@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +10,9 @@ class Prompts;
 class SettingsStore;
 
 inline const QString SampleFolderQuestion = QStringLiteral(
-    "Would you like this software to open the folder where these sample files are stored (so that you can "
-    "view them before working with them)?");
+    QT_TRANSLATE_NOOP("SampleFiles",
+                      "Would you like this software to open the folder where these sample files are stored (so that "
+                      "you can view them before working with them)?"));
 
 // The example images in the Samples folder beside the program. Their paths are
 // recorded once, on the first start that finds any, and the button loads only

@@ -1,13 +1,8 @@
 #include "WildcardPattern.h"
 
-namespace {
+#include "CaseFolding.h"
 
-char16_t folded(char16_t unit)
-{
-    if (unit < 128)
-        return (unit >= u'A' && unit <= u'Z') ? char16_t(unit + 32) : unit;
-    return QChar::toCaseFolded(unit);
-}
+namespace {
 
 QString foldedText(QStringView text)
 {

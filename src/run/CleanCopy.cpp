@@ -2,6 +2,7 @@
 
 #include "core/SystemError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -26,19 +27,35 @@ QString safeArgument(const QString &path)
     return path.startsWith(u'-') ? QStringLiteral("./") + path : path;
 }
 
-// ExifTool reads the output name as a pattern in which '%' codes are replaced,
-// with no way to escape them. A name with '%' is therefore written under a
-// plain temporary name inside the source's folder and moved afterwards.
-void planPercentName(CleanCopyPlan &plan)
+// The mode a new file of this program gets: 0666 less the umask, read
+// without changing it where the system tells it.
+mode_t defaultFileMode()
 {
-    const QFileInfo source(plan.source);
+    static const mode_t mode = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                bool isNumber = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&isNumber, 8);
+                if (line.startsWith("Umask:") && isNumber)
+                    return mode_t(0666 & ~mask);
+            }
+        }
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        return mode_t(0666 & ~mask);
+    }();
+    return mode;
+}
+
+// A plain, unguessable name; the suffix stays, as ExifTool writes the type it names.
+QString temporaryName(const QFileInfo &source)
+{
     const QString suffix = source.suffix().contains(u'%') ? QString() : source.suffix();
-    const QString name = QStringLiteral(".kelvane-%1.%2")
-                             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                             .arg(suffix);
-    plan.request.workingDirectory = source.absolutePath();
-    plan.toolOutput = source.absolutePath() + QLatin1Char('/') + name;
-    plan.request.arguments = RemovalArguments(name, source.absoluteFilePath());
+    return QStringLiteral(".kelvane-%1%2.%3")
+        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+        .arg(suffix);
 }
 
 QString errorLine(const QString &toolErrors, const QString &source)
@@ -56,36 +73,42 @@ QString errorLine(const QString &toolErrors, const QString &source)
     return {};
 }
 
-QString moveIntoPlace(const QString &from, const QString &to)
+QString alreadyExists(const QString &output)
 {
-    const QByteArray target = nativePath(to);
-    if (::renameat2(AT_FDCWD, nativePath(from).constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return {};
-    const int error = errno;
-    ::unlink(nativePath(from).constData());
-    if (error == EEXIST)
-        return QStringLiteral("'%1' already exists").arg(to);
-    return QStringLiteral("Cannot name the copy '%1': %2").arg(to, systemMessage(error));
+    return QStringLiteral("'%1' already exists").arg(output);
 }
 
-// The tool writes copies with the default mode; a private photo must not give a readable copy.
-void limitModeToSource(const QString &output, const QString &source)
+bool entryExists(const QByteArray &path)
 {
-    struct stat sourceInfo
+    struct stat info
     {
     };
-    struct stat outputInfo
-    {
-    };
-    if (::stat(nativePath(source).constData(), &sourceInfo) != 0
-        || ::stat(nativePath(output).constData(), &outputInfo) != 0)
-        return;
-    const mode_t limited = outputInfo.st_mode & sourceInfo.st_mode & 07777;
-    if (limited != (outputInfo.st_mode & 07777))
-        ::chmod(nativePath(output).constData(), limited);
+    return ::lstat(path.constData(), &info) == 0;
 }
 
-QString refusalFor(const QString &source)
+// The mode is set on the file the tool wrote, opened without following a
+// link, before it gets the copy's name.
+QString setCopyMode(const QString &toolOutput, mode_t mode)
+{
+    const int fd = ::open(nativePath(toolOutput).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return QStringLiteral("Cannot open the clean copy: %1").arg(systemMessage(errno));
+    struct stat info
+    {
+    };
+    QString problem;
+    if (::fstat(fd, &info) != 0)
+        problem = QStringLiteral("Cannot read the clean copy: %1").arg(systemMessage(errno));
+    else if (!S_ISREG(info.st_mode))
+        problem = QStringLiteral("ExifTool wrote no regular file");
+    else if ((info.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)
+        problem = QStringLiteral("Cannot set the permissions of the clean copy: %1").arg(systemMessage(errno));
+    ::close(fd);
+    return problem;
+}
+
+// Why no tool may be started for the source; empty when it may.
+QString refusalFor(const QString &source, const QString &output, mode_t &sourceMode)
 {
     struct stat info
     {
@@ -97,15 +120,56 @@ QString refusalFor(const QString &source)
         return QStringLiteral("It is a folder, not an image file");
     if (!S_ISREG(info.st_mode))
         return QStringLiteral("It is not a regular file (a pipe, socket or device), so it was not opened");
+    sourceMode = info.st_mode;
     const QString folder = QFileInfo(source).absolutePath();
     if (::access(nativePath(folder).constData(), W_OK | X_OK) != 0)
         return QStringLiteral("The folder %1 is read-only for you, so no clean copy can be written beside the "
                               "image. Copy the image into one of your own folders and clean it there.")
             .arg(folder);
+    if (entryExists(nativePath(output)))
+        return alreadyExists(output);
     return {};
 }
 
+QString toolFailure(int exitCode, const QString &toolErrors, const QString &sourceArgument)
+{
+    if (exitCode == ProcessRunner::DidNotFinish)
+        return QStringLiteral("ExifTool did not finish");
+    if (exitCode == ProcessRunner::Crashed)
+        return QStringLiteral("ExifTool stopped unexpectedly");
+    if (exitCode < 0)
+        return QStringLiteral("ExifTool could not be started");
+    const QString reason = errorLine(toolErrors, sourceArgument);
+    if (!reason.isEmpty())
+        return reason;
+    return exitCode != 0 ? QStringLiteral("ExifTool ended with exit code %1").arg(exitCode)
+                         : QStringLiteral("ExifTool wrote no copy");
+}
+
 } // namespace
+
+std::optional<QString> MoveIntoPlace(const QString &from, const QString &to, MoveMethod method)
+{
+    const QByteArray source = nativePath(from);
+    const QByteArray target = nativePath(to);
+    int error = EINVAL;
+    if (method == MoveMethod::Rename) {
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return std::nullopt;
+        error = errno;
+    }
+    if (error == EINVAL || error == ENOSYS) {
+        if (::link(source.constData(), target.constData()) == 0) {
+            ::unlink(source.constData());
+            return std::nullopt;
+        }
+        error = errno;
+    }
+    ::unlink(source.constData());
+    if (error == EEXIST)
+        return alreadyExists(to);
+    return QStringLiteral("Cannot name the copy '%1': %2").arg(to, systemMessage(error));
+}
 
 QString FileNamePart(const QString &path)
 {
@@ -133,35 +197,48 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
     CleanCopyPlan plan;
     plan.source = source;
     plan.output = OutputPathFor(source);
-    plan.toolOutput = plan.output;
+    mode_t sourceMode = 0;
+    if (const QString refusal = refusalFor(source, plan.output, sourceMode); !refusal.isEmpty())
+        plan.refusal = FileVerdict::failure(source, refusal);
+    plan.copyMode = sourceMode & 0777 & defaultFileMode();
+    const QFileInfo sourceInfo(source);
+    const QString name = temporaryName(sourceInfo);
+    plan.toolOutput = QDir(sourceInfo.absolutePath()).filePath(name);
     plan.request.program = toolPath;
-    plan.request.arguments = RemovalArguments(plan.output, source);
-    plan.refusal = refusalFor(source);
-    if (plan.output.contains(u'%'))
-        planPercentName(plan);
+    plan.request.workingDirectory = sourceInfo.absolutePath();
+    plan.request.arguments = RemovalArguments(name, sourceInfo.absoluteFilePath());
+    plan.request.privateFiles = true;
+    // Should the program end while the tool runs (its window closed), the
+    // launcher gives the copy its name itself, as FinishCleanCopy would.
+    plan.request.environment = {
+        QStringLiteral("KELVANE_TEMPORARY_COPY=") + name,
+        QStringLiteral("KELVANE_COPY=") + FileNamePart(plan.output),
+        QStringLiteral("KELVANE_COPY_MODE=") + QString::number(plan.copyMode, 8),
+    };
     return plan;
 }
 
-QString FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors)
+void DiscardToolOutput(const CleanCopyPlan &plan)
 {
-    const bool written = QFileInfo::exists(plan.toolOutput);
+    // unlink() removes a link itself, never what it points to.
+    ::unlink(nativePath(plan.toolOutput).constData());
+}
+
+FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors)
+{
+    const bool written = entryExists(nativePath(plan.toolOutput));
     if (exitCode != 0 || !written) {
-        if (written && plan.toolOutput != plan.output)
-            ::unlink(nativePath(plan.toolOutput).constData());
-        if (exitCode < 0)
-            return exitCode == -1 ? QStringLiteral("ExifTool stopped unexpectedly")
-                                  : QStringLiteral("ExifTool could not be started");
-        const QString reason = errorLine(toolErrors, plan.request.arguments.constLast());
-        if (!reason.isEmpty())
-            return reason;
-        return exitCode != 0 ? QStringLiteral("ExifTool ended with exit code %1").arg(exitCode)
-                             : QStringLiteral("ExifTool wrote no copy");
+        DiscardToolOutput(plan);
+        QString reason = toolFailure(exitCode, toolErrors, plan.request.arguments.constLast());
+        // The user knows the copy by its own name, not by the temporary one.
+        reason.replace(plan.request.arguments.at(4), plan.output);
+        return FileVerdict::failure(plan.source, reason);
     }
-    if (plan.toolOutput != plan.output) {
-        const QString problem = moveIntoPlace(plan.toolOutput, plan.output);
-        if (!problem.isEmpty())
-            return problem;
+    if (const QString problem = setCopyMode(plan.toolOutput, plan.copyMode); !problem.isEmpty()) {
+        DiscardToolOutput(plan);
+        return FileVerdict::failure(plan.source, problem);
     }
-    limitModeToSource(plan.output, plan.source);
-    return {};
+    if (const auto problem = MoveIntoPlace(plan.toolOutput, plan.output))
+        return FileVerdict::failure(plan.source, *problem);
+    return FileVerdict::clean(plan.source);
 }

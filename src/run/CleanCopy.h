@@ -1,9 +1,14 @@
 #pragma once
 
+#include "FileVerdict.h"
 #include "ProcessRunner.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+#include <sys/types.h>
 
 inline const QString CopyPrefix = QStringLiteral("removed_");
 
@@ -18,18 +23,43 @@ inline const QString CopyPrefix = QStringLiteral("removed_");
 [[nodiscard]] QStringList RemovalArguments(const QString &output, const QString &source);
 
 // How one list entry is turned into a clean copy: the tool's command, or the
-// reason why no tool is started for it.
+// verdict that no tool is started for it.
+//
+// The tool never writes the copy's own name: it follows a link planted there
+// and checks for an existing file before it opens the name. It writes a fresh,
+// unguessable name inside the source's folder instead, from its working folder
+// there, since the output name is a pattern in which '%' codes are expanded.
+// FinishCleanCopy then moves that file to the copy's name without replacing
+// or following anything that is already there.
 struct CleanCopyPlan
 {
     QString source;
     QString output; // the copy the user gets
-    QString toolOutput; // where the tool writes; differs from output for names with '%'
+    QString toolOutput; // the temporary copy the tool writes
+    mode_t copyMode = 0600; // the source's permission bits, at most the default
     ProcessRequest request;
-    QString refusal; // set when no tool must be started
+    std::optional<FileVerdict> refusal; // set when no tool must be started
 };
 
 [[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source);
 
-// Checks the tool's result and puts the copy in its place. Returns the reason
-// why the entry got no clean copy, or an empty text when it did.
-[[nodiscard]] QString FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors);
+// Checks the tool's result (its exit code, or one of ProcessRunner's own
+// outcomes) and puts the copy in its place. A file that got no copy leaves no
+// temporary file behind.
+[[nodiscard]] FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors);
+
+// Gives the temporary copy the copy's name only while that name is free: an
+// entry there of any kind, a dangling link too, is neither followed nor
+// replaced. Rename uses RENAME_NOREPLACE and falls back to Link, link() then
+// unlink(), where the file system refuses it; link() never replaces either.
+// On failure the temporary copy is removed and the reason returned.
+enum class MoveMethod
+{
+    Rename,
+    Link
+};
+[[nodiscard]] std::optional<QString> MoveIntoPlace(const QString &from, const QString &to,
+                                                   MoveMethod method = MoveMethod::Rename);
+
+// Removes the temporary copy if the tool left one, never following a link.
+void DiscardToolOutput(const CleanCopyPlan &plan);

@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,38 +48,54 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, std::optional<int>
     Q_ASSERT(!m_process);
     m_windowStyle = WaitRounds::clampWindowStyle(windowStyle);
     m_bar = bar;
+    m_program = request.program;
     m_statusText = statusText;
     m_baseValue = baseValue;
     m_fileCount = fileCount;
     m_rounds = 0;
+    m_started = false;
+    m_gaveUp = false;
     m_waitError.clear();
 
-    auto *process = new QProcess;
-    process->setProgram(request.program);
-    process->setArguments(request.arguments);
+    m_process = new QProcess;
+    m_process->setProgram(request.program);
+    m_process->setArguments(request.arguments);
     if (!request.workingDirectory.isEmpty())
-        process->setWorkingDirectory(request.workingDirectory);
-    // No pipes: the child must be able to finish its copy even if this program is gone.
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(request.errorFile.isEmpty() ? QProcess::nullDevice() : request.errorFile);
-    process->start();
-    if (!process->waitForStarted(-1)) {
-        delete process;
-        failToStart(startErrorNumber(request.program));
-        return;
+        m_process->setWorkingDirectory(request.workingDirectory);
+    if (request.privateFiles)
+        m_process->setChildProcessModifier([] { ::umask(077); });
+    if (!request.environment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &entry : request.environment)
+            environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        m_process->setProcessEnvironment(environment);
     }
-    m_process = process;
-    connect(process, &QProcess::finished, this, &ProcessRunner::onProcessFinished);
+    // No pipes: the child must be able to finish its copy even if this program is gone.
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(request.errorFile.isEmpty() ? QProcess::nullDevice() : request.errorFile);
+    connect(m_process, &QProcess::started, this, &ProcessRunner::onStarted);
+    connect(m_process, &QProcess::finished, this, &ProcessRunner::onProcessFinished);
+    // Queued: a failure may be reported from inside start().
+    connect(m_process, &QProcess::errorOccurred, this, &ProcessRunner::onErrorOccurred, Qt::QueuedConnection);
+    m_process->start();
+}
+
+void ProcessRunner::onStarted()
+{
+    m_started = true;
     if (m_bar)
         m_roundTimer.start();
 }
 
-void ProcessRunner::failToStart(int errorNumber)
+void ProcessRunner::onErrorOccurred()
 {
-    const int code = StartErrorBase + errorNumber;
-    QMetaObject::invokeMethod(
-        this, [this, code] { Q_EMIT finished(code); }, Qt::QueuedConnection);
+    if (!m_process || m_started || m_process->error() != QProcess::FailedToStart)
+        return;
+    // The bar stays as it was: nothing ran.
+    m_process->deleteLater();
+    m_process = nullptr;
+    Q_EMIT finished(StartErrorBase + startErrorNumber(m_program));
 }
 
 void ProcessRunner::onRound()
@@ -89,19 +108,21 @@ void ProcessRunner::onRound()
         if (const auto value = WaitRounds::advancedValue(m_rounds, m_baseValue, m_fileCount))
             m_bar->setExactValue(*value);
     } catch (const AppError &error) {
-        // The process goes on by itself; the caller reports the failed wait.
+        // The caller reports the failed wait. The program is stopped, so that
+        // nothing it writes later is taken for a finished result.
         m_waitError = error.description();
-        AbandonProcess(m_process);
-        m_process = nullptr;
         m_roundTimer.stop();
-        Q_EMIT finished(0);
+        m_gaveUp = true;
+        m_process->kill();
     }
 }
 
 void ProcessRunner::onProcessFinished()
 {
     const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
-    const int exitCode = crashed ? -1 : m_process->exitCode();
+    int exitCode = crashed ? Crashed : m_process->exitCode();
+    if (m_gaveUp)
+        exitCode = DidNotFinish;
     m_process->deleteLater();
     m_process = nullptr;
     end(exitCode);

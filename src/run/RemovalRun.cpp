@@ -3,12 +3,15 @@
 #include "ProgressDisplay.h"
 #include "ToolFolder.h"
 #include "core/FileHelpers.h"
+#include "core/Logging.h"
 #include "core/Prompts.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+#include <algorithm>
 
 RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts, QObject *parent)
     : QObject(parent)
@@ -34,7 +37,8 @@ void RemovalRun::PushButton2_Click()
     }
     m_pointer.setShape(WindowPointer::Hourglass);
     prepareTool();
-    m_total = m_list.count();
+    m_paths = m_list.paths();
+    m_total = int(m_paths.size());
     m_position = 0;
     m_failures.clear();
     startNextFile();
@@ -60,8 +64,9 @@ void RemovalRun::prepareTool()
     if (!ready && m_toolProblem.isEmpty())
         m_toolProblem = QStringLiteral("ExifTool is not available");
     // Without the engine the launcher runs ExifTool itself: slower, same result.
-    if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty())
-        m_engine.listen(m_toolFolder, exiftool);
+    if (const QString exiftool = InstalledExifTool();
+        ready && !exiftool.isEmpty() && !m_engine.listen(m_toolFolder, exiftool))
+        qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
 }
 
 void RemovalRun::startNextFile()
@@ -75,14 +80,17 @@ void RemovalRun::startNextFile()
 
 bool RemovalRun::startFile(int position)
 {
-    m_trap.run(112, [&] { m_source = m_list.itemText(position); });
-    m_trap.run(114, [&] { m_bar.setExactValue(double(position) / m_list.count() * 100); });
+    m_source = m_paths.at(position - 1);
+    m_trap.run(114, [&] { m_bar.setExactValue(double(position) / shownCount() * 100); });
     m_trap.run(116, [&] { m_bar.setText(QStringLiteral("Processing: ") + FileNamePart(m_source)); });
     m_pointer.setShape(WindowPointer::Hourglass);
     m_plan = PlanCleanCopy(m_toolPath, m_source);
-    const QString refusal = m_toolProblem.isEmpty() ? m_plan.refusal : m_toolProblem;
-    if (!refusal.isEmpty()) {
-        fail(m_source, refusal);
+    if (!m_toolProblem.isEmpty()) {
+        fail(m_source, m_toolProblem);
+        return false;
+    }
+    if (m_plan.refusal) {
+        conclude(*m_plan.refusal);
         return false;
     }
     try {
@@ -93,26 +101,35 @@ bool RemovalRun::startFile(int position)
         return false;
     }
     m_plan.request.errorFile = m_errorFile;
-    m_runner.RunAndWait(m_plan.request, 0, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), m_list.count());
+    m_runner.RunAndWait(m_plan.request, 0, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), shownCount());
     return true;
+}
+
+// Rows added during the run make each file a smaller share of the bar; rows
+// removed never make it a larger one, so the value stays within 0 to 100.
+int RemovalRun::shownCount() const
+{
+    return std::max(m_list.count(), m_total);
 }
 
 void RemovalRun::onFileFinished(int exitCode)
 {
     if (!m_runner.waitError().isEmpty())
         m_trap.report(m_runner.waitError(), 132);
-    const QString reason = FinishCleanCopy(m_plan, exitCode, readToolErrors());
-    if (reason.isEmpty())
-        Q_EMIT fileFinished(FileVerdict::clean(m_plan.source));
-    else
-        fail(m_plan.source, reason);
+    conclude(FinishCleanCopy(m_plan, exitCode, readToolErrors()));
     startNextFile();
 }
 
 void RemovalRun::fail(const QString &path, const QString &reason)
 {
-    m_failures.append({path, reason});
-    Q_EMIT fileFinished(FileVerdict::failure(path, reason));
+    conclude(FileVerdict::failure(path, reason));
+}
+
+void RemovalRun::conclude(const FileVerdict &verdict)
+{
+    if (!verdict.cleaned())
+        m_failures.append(verdict);
+    Q_EMIT fileFinished(verdict);
 }
 
 QString RemovalRun::readToolErrors() const
@@ -130,6 +147,7 @@ void RemovalRun::finishRun()
         DeleteFileQuietly(m_toolPath);
         DeleteFileQuietly(m_errorFile);
     }
+    m_paths.clear();
     m_pointer.setShape(WindowPointer::Default);
     m_bar.setExactValue(0);
     m_bar.setText(IdleProgressCaption);
@@ -150,7 +168,7 @@ QString RemovalRun::closingText() const
 QString RemovalRun::closingDetails() const
 {
     QStringList lines;
-    for (const FileFailure &failure : m_failures)
+    for (const FileVerdict &failure : m_failures)
         lines.append(failure.path + QStringLiteral("\n    ") + failure.reason);
     return lines.join(u'\n');
 }

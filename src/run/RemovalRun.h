@@ -14,16 +14,11 @@ class ProgressDisplay;
 class Prompts;
 class WindowPointer;
 
-struct FileFailure
-{
-    QString path;
-    QString reason;
-};
-
 // "Start Removing": one ExifTool process per listed file, one after another,
-// each writing "removed_<name>" beside its source. The list is read by
-// position when each file's turn comes, so rows added during a run lie beyond
-// its count and rows dragged elsewhere are taken where they then stand.
+// each writing "removed_<name>" beside its source. The run cleans the paths
+// that are listed when it starts, in that order, and gives each one verdict;
+// the rows may be edited, reordered or added to meanwhile without changing
+// what the run does.
 class RemovalRun : public QObject
 {
     Q_OBJECT
@@ -38,7 +33,7 @@ public:
     // executable's folder unless set.
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
     [[nodiscard]] const ResidentEngine &engine() const { return m_engine; }
-    [[nodiscard]] const QList<FileFailure> &failures() const { return m_failures; }
+    [[nodiscard]] const QList<FileVerdict> &failures() const { return m_failures; }
 
 Q_SIGNALS:
     // Once for every file the run handled, in the run's order.
@@ -53,6 +48,8 @@ private:
     void onFileFinished(int exitCode);
     void finishRun();
     void fail(const QString &path, const QString &reason);
+    void conclude(const FileVerdict &verdict);
+    [[nodiscard]] int shownCount() const;
     [[nodiscard]] QString readToolErrors() const;
     [[nodiscard]] QString closingText() const;
     [[nodiscard]] QString closingDetails() const;
@@ -73,9 +70,10 @@ private:
     QString m_toolProblem; // set when no tool may be started in this run
     bool m_folderSafe = false;
     QString m_errorFile;
+    QStringList m_paths; // as listed when the run started
     int m_total = 0;
     int m_position = 0;
     QString m_source;
     CleanCopyPlan m_plan;
-    QList<FileFailure> m_failures;
+    QList<FileVerdict> m_failures;
 };

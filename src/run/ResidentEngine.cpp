@@ -2,6 +2,7 @@
 
 #include "MetadataRead.h"
 #include "StayOpenTool.h"
+#include "core/Logging.h"
 #include "run/launcher/EngineProtocol.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +37,18 @@ bool exists(const QByteArray &path)
     {
     };
     return ::lstat(path.constData(), &info) == 0;
+}
+
+// A launcher sends its whole request and then only waits, so anything
+// readable on its socket now is the end of the stream: it is gone, even if Qt
+// has not noticed yet.
+bool isGone(QLocalSocket *client)
+{
+    if (!client || client->state() != QLocalSocket::ConnectedState)
+        return true;
+    char byte = 0;
+    const ssize_t peeked = ::recv(int(client->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 // Sockets of programs that died without closing them.
@@ -211,8 +225,10 @@ void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray
     if (tool != m_tool)
         return; // already replaced, with no command of its own left
     m_tool = nullptr;
-    if (!started)
+    if (!started) {
+        qCDebug(lcRun) << "ExifTool cannot start; the launchers run it themselves:" << m_exiftool;
         m_toolCannotStart = true;
+    }
     if (!midCommand)
         return;
     if (m_current.readId) {
@@ -231,7 +247,13 @@ void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray
 
 void ResidentEngine::finishCommand(const QList<QByteArray> &reply)
 {
-    if (m_current.client) {
+    const bool launcherGone = isGone(m_current.client);
+    if (launcherGone && reply.constFirst() == EngineProtocol::Done) {
+        // Nobody will take the copy: the run has given up on this file.
+        qCDebug(lcRun) << "launcher gone before its command ended; removing" << m_current.arguments.at(4);
+        removeCopyOfLostCommand();
+    }
+    if (!launcherGone) {
         m_current.client->write(message(reply));
         m_current.client->disconnectFromServer();
     }

@@ -15,7 +15,8 @@ class StayOpenTool;
 // launchers the run starts hand it their files. The socket lies in the private
 // tool folder and serves only this user's processes; commands run one at a
 // time, in the order they come. An ExifTool that dies fails the file it was
-// working on and is replaced for the next one.
+// working on and is replaced for the next one; a command whose launcher is
+// gone by its end leaves no copy, as nobody will take it.
 class ResidentEngine : public QObject
 {
     Q_OBJECT

@@ -8,13 +8,16 @@
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Runs in the child before ExifTool starts.
+// Runs in the child before ExifTool starts. Its copies are private from
+// their first byte; the run gives them their final mode.
 void tieToParent(pid_t parent)
 {
+    ::umask(077);
     ::signal(SIGPIPE, SIG_IGN);
     ::prctl(PR_SET_PDEATHSIG, SIGINT);
     if (::getppid() != parent) // the parent died before the line above

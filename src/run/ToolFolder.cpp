@@ -90,7 +90,7 @@ void ProvisionTool(const QString &toolPath, const QString &programFolder)
                                       "(sudo apt install libimage-exiftool-perl) and press \"Start Removing\" again."));
     QByteArray tool = programFolder.isEmpty() ? QByteArray() : launcherImage(programFolder);
     if (tool.isEmpty())
-        tool = "#!/bin/sh\nexec " + QFile::encodeName(shellQuoted(exiftool)) + " \"$@\"\n";
+        tool = "#!/bin/sh\numask 077\nexec " + QFile::encodeName(shellQuoted(exiftool)) + " \"$@\"\n";
     QSaveFile file(toolPath);
     if (!file.open(QIODevice::WriteOnly))
         throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, file.errorString()));

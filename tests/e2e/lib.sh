@@ -107,12 +107,12 @@ e2e_start_session_bus()
 }
 
 # Starts the program with its own settings, home and temporary folders and
-# finds its window.
+# finds its window. Arguments go to the program.
 e2e_start_program()
 {
     env HOME="$E2E_ROOT/home" XDG_CONFIG_HOME="$E2E_ROOT/config" XDG_RUNTIME_DIR="$E2E_ROOT/runtime" \
-        TEMP="$E2E_TEMP" TMPDIR="$E2E_TEMP" QT_QPA_PLATFORM=xcb \
-        "$E2E_PROGRAM" >"$E2E_ARTIFACTS/program.log" 2>&1 &
+        TEMP="$E2E_TEMP" TMPDIR="$E2E_TEMP" QT_QPA_PLATFORM=xcb LANGUAGE= LC_ALL=C.UTF-8 \
+        "$E2E_PROGRAM" "$@" >"$E2E_ARTIFACTS/program.log" 2>&1 &
     e2e_program_pid=$!
     e2e_main_window=$(e2e_wait_for_window '^Kelvane$')
     e2e_known_windows=$e2e_main_window

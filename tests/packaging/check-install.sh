@@ -12,7 +12,9 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 prefix=$root/usr
 for path in lib/kelvane/kelvane lib/kelvane/kelvane-exiftool lib/kelvane/HAND-M.CUR lib/kelvane/drag.ico lib/kelvane/x/o.cjs \
             share/applications/app.kelvane.Kelvane.desktop share/metainfo/app.kelvane.Kelvane.metainfo.xml \
-            share/icons/hicolor/scalable/apps/kelvane.svg share/icons/hicolor/48x48/apps/kelvane.png; do
+            share/icons/hicolor/scalable/apps/kelvane.svg share/icons/hicolor/48x48/apps/kelvane.png \
+            lib/kelvane/x/o-dark.cjs lib/kelvane/translations/kelvane_de.qm lib/kelvane/translations/kelvane_zh_CN.qm \
+            share/man/man1/kelvane.1; do
     [[ -e $prefix/$path ]] || { echo "missing after install: $path"; exit 1; }
 done
 compgen -G "$prefix/lib/kelvane/Samples/*.jpg" >/dev/null || { echo "no samples installed"; exit 1; }
@@ -22,8 +24,13 @@ appstreamcli validate --no-net "$source/packaging/app.kelvane.Kelvane.metainfo.x
 desktop-file-validate "$source/packaging/app.kelvane.Kelvane.desktop"
 
 # Started through the link, the program must find its folder and keep running.
-export HOME=$root/home XDG_CONFIG_HOME=$root/home/.config QT_QPA_PLATFORM=offscreen
+export HOME=$root/home XDG_CONFIG_HOME=$root/home/.config QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$root/runtime
 mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Its translations are found beside it.
+help=$(LANGUAGE=de "$prefix/bin/kelvane" --help)
+grep -q 'Diese Hilfe anzeigen und beenden' <<<"$help" \
+    || { echo "the installed program does not find its German translation"; exit 1; }
 status=0
 timeout 3 "$prefix/bin/kelvane" || status=$?
 [[ $status == 124 ]] || { echo "the installed program ended early with status $status"; exit 1; }

@@ -1,9 +1,14 @@
 // Takes the README's screenshot: the real window, started from a program
 // folder with a few photos listed, grabbed from the X server.
 //
-//   xvfb-run -a kelvane-screenshot <program folder> <picture.png>
+//   xvfb-run -a kelvane-screenshot <program folder> <picture.png> [light|dark]
+//
+// The window speaks the language of LANGUAGE/LC_ALL/LANG, as the program does;
+// "dark" gives it the dark palette that `kelvane --color-scheme dark` gives.
 
+#include "app/ColorScheme.h"
 #include "app/Form1.h"
+#include "app/Translations.h"
 #include "filelist/FileList.h"
 
 #include <QApplication>
@@ -46,10 +51,13 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Halvick"));
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 3) {
-        QTextStream(stderr) << "usage: kelvane-screenshot <program folder> <picture.png>\n";
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        QTextStream(stderr) << "usage: kelvane-screenshot <program folder> <picture.png> [light|dark]\n";
         return 2;
     }
+    Translations::install(application, arguments.at(1));
+    if (arguments.size() == 4)
+        ColorScheme::apply(arguments.at(3));
     Form1 window(std::make_unique<SilentPrompts>(), arguments.at(1));
     window.fileList().append(ListedPhotos);
     window.show();

@@ -5,10 +5,12 @@
 // result is never worse than a plain ExifTool call.
 
 #include "EngineProtocol.h"
+#include "OrphanedCopy.h"
 #include "RequestPaths.h"
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +19,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -166,7 +169,35 @@ std::string installedExifTool()
     return {};
 }
 
-int runInstalledExifTool(char **argv)
+int cannotStart(const std::string &exiftool, int error)
+{
+    writeAll(2, "Error: Cannot start " + exiftool + ": " + std::strerror(error) + "\n");
+    return 126;
+}
+
+// Runs ExifTool as a child and ends as it ended; when the program that started
+// this launcher has gone meanwhile, finishes the copy as the run would have.
+int runAndFinish(const std::string &exiftool, char **argv, pid_t run, const OrphanedCopy::Plan &plan)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return cannotStart(exiftool, errno);
+    if (child == 0) {
+        ::execv(exiftool.c_str(), argv);
+        _exit(cannotStart(exiftool, errno));
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (::getppid() != run)
+        OrphanedCopy::finish(plan, WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (WIFSIGNALED(status)) {
+        ::signal(WTERMSIG(status), SIG_DFL);
+        ::raise(WTERMSIG(status));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int runInstalledExifTool(char **argv, pid_t run)
 {
     const std::string exiftool = installedExifTool();
     if (exiftool.empty()) {
@@ -174,25 +205,28 @@ int runInstalledExifTool(char **argv)
         return 127;
     }
     argv[0] = const_cast<char *>(exiftool.c_str());
+    if (const auto plan = OrphanedCopy::fromEnvironment())
+        return runAndFinish(exiftool, argv, run, *plan);
     ::execv(exiftool.c_str(), argv);
-    writeAll(2, "Error: Cannot start " + exiftool + ": " + std::strerror(errno) + "\n");
-    return 126;
+    return cannotStart(exiftool, errno);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Whatever ExifTool writes, here or after the exec below, is private from its first byte.
+    ::umask(077);
+    const pid_t run = ::getppid();
     const std::vector<std::string> given(argv + 1, argv + argc);
     if (const auto request = RequestPaths::engineRequestFor(given, workingFolder())) {
         const std::string folder = ownFolder(argv[0]);
         EngineReply reply;
-        if (!folder.empty()
-            && askEngine(folder + EngineProtocol::socketName(long(::getppid())), request->arguments, reply)) {
+        if (!folder.empty() && askEngine(folder + EngineProtocol::socketName(long(run)), request->arguments, reply)) {
             writeAll(1, RequestPaths::restoreGivenNames(reply.output, request->givenNames));
             writeAll(2, RequestPaths::restoreGivenNames(reply.errors, request->givenNames));
             return reply.status;
         }
     }
-    return runInstalledExifTool(argv);
+    return runInstalledExifTool(argv, run);
 }

@@ -1,0 +1,74 @@
+#include "CleanCommand.h"
+
+#include "CommandLine.h"
+#include "CommandLineIntake.h"
+#include "ConsoleOutput.h"
+#include "run/FileVerdict.h"
+#include "run/RemovalRun.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+CleanCommand::CleanCommand(const QString &programFolder, QObject *parent)
+    : QObject(parent)
+    , m_prompts([this] { m_progress.clear(); })
+    , m_run(new RemovalRun(m_list, m_progress, m_pointer, m_prompts, this))
+{
+    m_run->setProgramFolder(programFolder);
+    connect(m_run, &RemovalRun::fileFinished, this, &CleanCommand::onFileFinished);
+    connect(m_run, &RemovalRun::runFinished, this, &CleanCommand::onRunFinished);
+}
+
+CleanCommand::~CleanCommand() = default;
+
+void CleanCommand::start(const CommandLineRequest &request)
+{
+    CommandLineIntake intake(request.extension);
+    intake.take(request.paths, m_list);
+    for (const QString &problem : intake.problems())
+        writeError(problem);
+    m_someFailed = !intake.problems().isEmpty();
+    if (m_list.count() == 0) {
+        writeError(tr("No files added."));
+        finish(m_someFailed ? SomeNotCleaned : AllCleaned);
+        return;
+    }
+    m_total = m_list.count();
+    // The closing box's text; the lines above and the summary say it here.
+    m_prompts.setMessagesShown(false);
+    // Queued: a run whose every file is refused ends before it returns.
+    QTimer::singleShot(0, m_run, &RemovalRun::PushButton2_Click);
+}
+
+void CleanCommand::onFileFinished(const FileVerdict &verdict)
+{
+    m_progress.clear();
+    if (verdict.cleaned()) {
+        ConsoleOutput::writeLine(stdout, QStringLiteral("cleaned ") + verdict.path);
+        return;
+    }
+    m_someFailed = true;
+    ++m_failures;
+    ConsoleOutput::writeLine(stdout, QStringLiteral("failed ") + verdict.path);
+    writeError(verdict.path + QStringLiteral(": ") + verdict.reason);
+}
+
+void CleanCommand::onRunFinished()
+{
+    if (m_failures > 0)
+        writeError(tr("%1 of %2 files got no clean copy.").arg(m_failures).arg(m_total));
+    finish(m_someFailed ? SomeNotCleaned : AllCleaned);
+}
+
+void CleanCommand::finish(int status)
+{
+    m_progress.clear();
+    // Also when called before the event loop runs.
+    QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+}
+
+void CleanCommand::writeError(const QString &text)
+{
+    m_progress.clear();
+    ConsoleOutput::writeLine(stderr, QStringLiteral("kelvane: ") + text);
+}

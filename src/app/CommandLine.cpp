@@ -1,0 +1,102 @@
+#include "CommandLine.h"
+
+namespace {
+
+const QStringList NoWindowOptions{QStringLiteral("--clean"), QStringLiteral("--help"),     QStringLiteral("-h"),
+                                  QStringLiteral("-?"),      QStringLiteral("--help-all"), QStringLiteral("--version"),
+                                  QStringLiteral("-v")};
+
+const QString WindowOption = QStringLiteral("--color-scheme");
+
+} // namespace
+
+CommandLine::CommandLine()
+    : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit."))
+    , m_version({QStringLiteral("v"), QStringLiteral("version")}, tr("Show the version and exit."))
+    , m_clean(QStringLiteral("clean"),
+              tr("Clean the files and folders given without opening a window: write a clean copy "
+                 "\"removed_<name>\" beside each file and print one line per file."))
+    , m_extension(QStringLiteral("ext"),
+                  tr("With --clean, take the files in folders whose names end in .PATTERN, as \"Add All JPG/PNG "
+                     "File(s) In Folder\" does (* for all files). Without it: .jpg, .jpeg and .png in any case."),
+                  tr("PATTERN"))
+    , m_colorScheme(QStringLiteral("color-scheme"),
+                    tr("Show the window light or dark instead of following the desktop."), tr("light|dark"))
+{
+    m_parser.setApplicationDescription(tr("Removes hidden metadata (camera, GPS position, author, comments) "
+                                          "from JPEG and PNG photos, writing a clean copy beside each one."));
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
+    m_parser.addOption(m_clean);
+    m_parser.addOption(m_extension);
+    m_parser.addOption(m_colorScheme);
+    m_parser.addPositionalArgument(tr("paths"), tr("Files and folders to list or clean."), tr("[PATH...]"));
+}
+
+// An unknown long option is a usage error, told without a window too. Qt's
+// own window options (-style, -platform) have one dash.
+bool CommandLine::needsNoWindow(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            return false;
+        if (NoWindowOptions.contains(argument))
+            return true;
+        if (argument.startsWith(QStringLiteral("--")) && argument != WindowOption
+            && !argument.startsWith(WindowOption + u'='))
+            return true;
+    }
+    return false;
+}
+
+CommandLineRequest CommandLine::parse(const QStringList &arguments)
+{
+    CommandLineRequest request;
+    if (!m_parser.parse(arguments)) {
+        request.mode = CommandLineRequest::Mode::UsageError;
+        request.error = m_parser.errorText();
+        return request;
+    }
+    if (m_parser.isSet(m_help))
+        request.mode = CommandLineRequest::Mode::Help;
+    else if (m_parser.isSet(m_version))
+        request.mode = CommandLineRequest::Mode::Version;
+    else if (m_parser.isSet(m_clean))
+        request.mode = CommandLineRequest::Mode::Clean;
+    request.paths = m_parser.positionalArguments();
+    request.extension = m_parser.value(m_extension);
+    request.colorScheme = m_parser.value(m_colorScheme);
+    return checked(std::move(request));
+}
+
+CommandLineRequest CommandLine::checked(CommandLineRequest request) const
+{
+    const auto fail = [&request](const QString &error) {
+        request.mode = CommandLineRequest::Mode::UsageError;
+        request.error = error;
+        return request;
+    };
+    const bool cleaning = request.mode == CommandLineRequest::Mode::Clean;
+    if (m_parser.isSet(m_extension) && !cleaning)
+        return fail(tr("--ext is only used with --clean."));
+    if (m_parser.isSet(m_extension) && request.extension.isEmpty())
+        return fail(tr("--ext needs a pattern, e.g. --ext jpg or --ext \"*\"."));
+    if (cleaning && request.paths.isEmpty())
+        return fail(tr("--clean needs at least one file or folder."));
+    if (cleaning && m_parser.isSet(m_colorScheme))
+        return fail(tr("--color-scheme is only used with the window."));
+    const QString scheme = request.colorScheme;
+    if (m_parser.isSet(m_colorScheme) && scheme != QStringLiteral("light") && scheme != QStringLiteral("dark"))
+        return fail(tr("--color-scheme takes \"light\" or \"dark\", not \"%1\".").arg(scheme));
+    return request;
+}
+
+QString CommandLine::versionText()
+{
+    return QStringLiteral("kelvane ") + QCoreApplication::applicationVersion();
+}
+
+QString CommandLine::usageHint()
+{
+    return tr("Try \"kelvane --help\" for more information.");
+}

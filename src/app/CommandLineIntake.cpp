@@ -1,0 +1,72 @@
+#include "CommandLineIntake.h"
+
+#include "core/FileHelpers.h"
+#include "filelist/FileList.h"
+#include "filelist/IntakeWorker.h"
+
+#include <atomic>
+
+namespace {
+
+QString withoutTrailingSlashes(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+CommandLineIntake::CommandLineIntake(const QString &extension)
+{
+    const QStringList extensions = extension.isEmpty()
+        ? QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}
+        : QStringList{extension};
+    for (const QString &each : extensions)
+        m_patterns.append(WildcardPattern(QStringLiteral("*.") + each));
+}
+
+void CommandLineIntake::take(const QStringList &paths, FileList &list)
+{
+    for (const QString &path : paths) {
+        if (!path.isEmpty() && IsFolder(path))
+            takeFolder(withoutTrailingSlashes(path), list);
+        else
+            list.append(path);
+    }
+}
+
+// Every file of the walk is looked at once, so the names of one folder stay
+// in their natural order whichever of the patterns they match.
+void CommandLineIntake::takeFolder(const QString &folder, FileList &list)
+{
+    IntakeWorker worker(std::make_shared<const std::atomic_bool>(false));
+    QObject::connect(&worker, &IntakeWorker::rowsFound, [this, &list](int, const QStringList &rows) {
+        QStringList taken;
+        for (const QString &row : rows) {
+            if (wanted(row))
+                taken.append(row);
+        }
+        list.append(taken);
+    });
+    const auto problem = [this](const QString &description) { m_problems.append(description); };
+    QObject::connect(&worker, &IntakeWorker::statementFailed,
+                     [problem](int, int, const QString &description) { problem(description); });
+    QObject::connect(&worker, &IntakeWorker::walkFailed,
+                     [problem](int, const QString &description) { problem(description); });
+    IntakeJob job;
+    job.kind = IntakeJob::Kind::AddFolder;
+    job.folder = folder == QStringLiteral("/") ? QString() : folder;
+    job.pattern = QStringLiteral("*.*");
+    worker.run(job);
+}
+
+bool CommandLineIntake::wanted(const QString &row) const
+{
+    const QStringView name = QStringView(row).mid(row.lastIndexOf(u'/') + 1);
+    for (const WildcardPattern &pattern : m_patterns) {
+        if (pattern.matches(name))
+            return true;
+    }
+    return false;
+}

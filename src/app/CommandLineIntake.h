@@ -1,0 +1,32 @@
+#pragma once
+
+#include "filelist/WildcardPattern.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QStringList>
+
+class FileList;
+
+// The paths of a run without a window: files as they were given, folders
+// walked as "Add All JPG/PNG File(s) In Folder" walks them, keeping the names
+// that match the pattern (JPEG and PNG when there is none).
+class CommandLineIntake
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLineIntake)
+
+public:
+    // extension as the "Add All…" prompt takes it ("jpg", "*"); empty for JPEG and PNG.
+    explicit CommandLineIntake(const QString &extension);
+
+    void take(const QStringList &paths, FileList &list);
+    // Folders that could not be walked or listed, one description each.
+    [[nodiscard]] const QStringList &problems() const { return m_problems; }
+
+private:
+    void takeFolder(const QString &folder, FileList &list);
+    [[nodiscard]] bool wanted(const QString &row) const;
+
+    QList<WildcardPattern> m_patterns;
+    QStringList m_problems;
+};

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CaptionProgressBar</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barra di avanzamento</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>Elaborazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCommand</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Nessun file aggiunto.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy.</source>
+        <translation>%1 file su %2 non hanno ricevuto una copia pulita.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esci.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esci.</translation>
+    </message>
+    <message>
+        <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
+        <translation>Pulisci i file e le cartelle indicati senza aprire una finestra: scrivi una copia pulita «removed_&lt;nome&gt;» accanto a ogni file e stampa una riga per file.</translation>
+    </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
+        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg e .png, maiuscoli o minuscoli.</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>MODELLO</translation>
+    </message>
+    <message>
+        <source>Show the window light or dark instead of following the desktop.</source>
+        <translation>Mostra la finestra chiara o scura invece di seguire il desktop.</translation>
+    </message>
+    <message>
+        <source>light|dark</source>
+        <translation>light|dark</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
+        <translation>Rimuove i metadati nascosti (fotocamera, posizione GPS, autore, commenti) dalle foto JPEG e PNG, scrivendo una copia pulita accanto a ciascuna.</translation>
+    </message>
+    <message>
+        <source>Files and folders to list or clean.</source>
+        <translation>File e cartelle da elencare o pulire.</translation>
+    </message>
+    <message>
+        <source>[PATH...]</source>
+        <translation>[PERCORSO...]</translation>
+    </message>
+    <message>
+        <source>--ext is only used with --clean.</source>
+        <translation>--ext si usa solo con --clean.</translation>
+    </message>
+    <message>
+        <source>--ext needs a pattern, e.g. --ext jpg or --ext &quot;*&quot;.</source>
+        <translation>--ext richiede un modello, ad esempio --ext jpg o --ext &quot;*&quot;.</translation>
+    </message>
+    <message>
+        <source>--clean needs at least one file or folder.</source>
+        <translation>--clean richiede almeno un file o una cartella.</translation>
+    </message>
+    <message>
+        <source>--color-scheme is only used with the window.</source>
+        <translation>--color-scheme si usa solo con la finestra.</translation>
+    </message>
+    <message>
+        <source>--color-scheme takes &quot;light&quot; or &quot;dark&quot;, not &quot;%1&quot;.</source>
+        <translation>--color-scheme accetta &quot;light&quot; o &quot;dark&quot;, non &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Try &quot;kelvane --help&quot; for more information.</source>
+        <translation>Prova &quot;kelvane --help&quot; per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>percorsi</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLinePrompts</name>
+    <message>
+        <source>%1 (answered No: there is nobody to ask)</source>
+        <translation>%1 (risposta No: non c’è nessuno a cui chiedere)</translation>
+    </message>
+    <message>
+        <source>%1 (cancelled: there is nobody to ask)</source>
+        <translation>%1 (annullato: non c’è nessuno a cui chiedere)</translation>
+    </message>
+</context>
+<context>
+    <name>CursorFile</name>
+    <message>
+        <source>Cannot read the pointer file %1: %2</source>
+        <translation>Impossibile leggere il file del puntatore %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid picture: %1 is not a Windows cursor file</source>
+        <translation>Immagine non valida: %1 non è un file di cursore di Windows</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Application Error</source>
+        <translation>Errore dell’applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTrap</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>in %1 alla riga %2</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Invia una schermata di questo messaggio via e-mail a %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogIntake</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>Aggiungi file – tieni premuto Ctrl per selezionarne più di uno</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileList</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Indice fuori intervallo</translation>
+    </message>
+</context>
+<context>
+    <name>FolderIntake</name>
+    <message>
+        <source>Enter file extension to load:
+
+(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Inserisci l’estensione dei file da caricare:
+
+(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Seleziona una cartella:</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
+        <translation>Trascina qui i file. Fai doppio clic su un elemento per rimuoverlo. Sposta la linea | verso destra, fuori dalla finestra, per vedere i nomi completi.</translation>
+    </message>
+    <message>
+        <source>Add JPG/PNG File(s)</source>
+        <translation>Aggiungi file JPG/PNG</translation>
+    </message>
+    <message>
+        <source>Start Removing</source>
+        <translation>Avvia la rimozione</translation>
+    </message>
+    <message>
+        <source>Add All JPG/PNG File(s) In Folder</source>
+        <translation>Aggiungi JPG/PNG da cartella</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota l’elenco</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Carica i file di esempio</translation>
+    </message>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>File JPG/PNG</translation>
+    </message>
+</context>
+<context>
+    <name>SampleFiles</name>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Impossibile aprire la cartella: %1</translation>
+    </message>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Vuoi aprire la cartella in cui si trovano questi file di esempio (per vederli prima di lavorarci)?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the setting &quot;%1&quot; in %2</source>
+        <translation>Impossibile salvare l’impostazione «%1» in %2</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Cannot read the skin file %1: %2</source>
+        <translation>Impossibile leggere il file del tema %1: %2</translation>
+    </message>
+</context>
+</TS>

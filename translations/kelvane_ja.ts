@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CaptionProgressBar</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>進行状況バー</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>処理中: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCommand</name>
+    <message>
+        <source>No files added.</source>
+        <translation>ファイルが追加されていません。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy.</source>
+        <translation>%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
+        <translation>指定したファイルとフォルダーをウィンドウを開かずにクリーンにします。各ファイルの隣にクリーンなコピー「removed_&lt;名前&gt;」を書き込み、ファイルごとに 1 行出力します。</translation>
+    </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
+        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png です。</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Show the window light or dark instead of following the desktop.</source>
+        <translation>デスクトップの設定に従わず、ウィンドウをライトまたはダークで表示します。</translation>
+    </message>
+    <message>
+        <source>light|dark</source>
+        <translation>light|dark</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
+        <translation>JPEG と PNG の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にクリーンなコピーを書き込みます。</translation>
+    </message>
+    <message>
+        <source>Files and folders to list or clean.</source>
+        <translation>一覧に追加またはクリーンにするファイルとフォルダー。</translation>
+    </message>
+    <message>
+        <source>[PATH...]</source>
+        <translation>[パス...]</translation>
+    </message>
+    <message>
+        <source>--ext is only used with --clean.</source>
+        <translation>--ext は --clean と一緒にのみ使用できます。</translation>
+    </message>
+    <message>
+        <source>--ext needs a pattern, e.g. --ext jpg or --ext &quot;*&quot;.</source>
+        <translation>--ext にはパターンが必要です（例: --ext jpg、--ext &quot;*&quot;）。</translation>
+    </message>
+    <message>
+        <source>--clean needs at least one file or folder.</source>
+        <translation>--clean には少なくとも 1 つのファイルまたはフォルダーが必要です。</translation>
+    </message>
+    <message>
+        <source>--color-scheme is only used with the window.</source>
+        <translation>--color-scheme はウィンドウ表示時にのみ使用できます。</translation>
+    </message>
+    <message>
+        <source>--color-scheme takes &quot;light&quot; or &quot;dark&quot;, not &quot;%1&quot;.</source>
+        <translation>--color-scheme には &quot;light&quot; か &quot;dark&quot; を指定してください（&quot;%1&quot; は使えません）。</translation>
+    </message>
+    <message>
+        <source>Try &quot;kelvane --help&quot; for more information.</source>
+        <translation>詳しくは &quot;kelvane --help&quot; を参照してください。</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>パス</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLinePrompts</name>
+    <message>
+        <source>%1 (answered No: there is nobody to ask)</source>
+        <translation>%1（「いいえ」と回答: 確認できる相手がいません）</translation>
+    </message>
+    <message>
+        <source>%1 (cancelled: there is nobody to ask)</source>
+        <translation>%1（キャンセル: 確認できる相手がいません）</translation>
+    </message>
+</context>
+<context>
+    <name>CursorFile</name>
+    <message>
+        <source>Cannot read the pointer file %1: %2</source>
+        <translation>ポインターファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Invalid picture: %1 is not a Windows cursor file</source>
+        <translation>無効な画像: %1 は Windows のカーソルファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Application Error</source>
+        <translation>アプリケーション エラー</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTrap</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>%1 の %2 行目</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>このメッセージのスクリーンショットを %1 までメールでお送りください</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogIntake</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>ファイルを追加 - Ctrl キーを押しながら複数選択できます</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileList</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>インデックスが範囲外です</translation>
+    </message>
+</context>
+<context>
+    <name>FolderIntake</name>
+    <message>
+        <source>Enter file extension to load:
+
+(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>読み込むファイルの拡張子を入力してください:
+
+（* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル など）</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>フォルダーを選択してください:</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
+        <translation>ここにファイルをドラッグ＆ドロップしてください。項目をダブルクリックすると削除されます。| の線を右へウィンドウの外まで動かすと、名前全体が表示されます。</translation>
+    </message>
+    <message>
+        <source>Add JPG/PNG File(s)</source>
+        <translation>JPG/PNG ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Start Removing</source>
+        <translation>削除を開始</translation>
+    </message>
+    <message>
+        <source>Add All JPG/PNG File(s) In Folder</source>
+        <translation>フォルダーの JPG/PNG を追加</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>リストを消去</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>サンプル ファイルを読み込む</translation>
+    </message>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>JPG/PNG ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>SampleFiles</name>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>フォルダーを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>これらのサンプル ファイルが保存されているフォルダーを開きますか？（作業の前に内容を確認できます）</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the setting &quot;%1&quot; in %2</source>
+        <translation>設定「%1」を %2 に保存できません</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Cannot read the skin file %1: %2</source>
+        <translation>スキン ファイル %1 を読み込めません: %2</translation>
+    </message>
+</context>
+</TS>

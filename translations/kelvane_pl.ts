@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CaptionProgressBar</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Pasek postępu</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>Przetwarzanie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCommand</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Nie dodano żadnych plików.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy.</source>
+        <translation>%1 z %2 plików nie otrzymało oczyszczonej kopii.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Wyświetl tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Wyświetl wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
+        <translation>Oczyść podane pliki i foldery bez otwierania okna: zapisz obok każdego pliku oczyszczoną kopię „removed_&lt;nazwa&gt;” i wypisz jeden wiersz na plik.</translation>
+    </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
+        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg i .png, wielkimi lub małymi literami.</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>WZORZEC</translation>
+    </message>
+    <message>
+        <source>Show the window light or dark instead of following the desktop.</source>
+        <translation>Pokaż okno w jasnym lub ciemnym wariancie zamiast dopasowywać je do pulpitu.</translation>
+    </message>
+    <message>
+        <source>light|dark</source>
+        <translation>light|dark</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
+        <translation>Usuwa ukryte metadane (aparat, pozycja GPS, autor, komentarze) ze zdjęć JPEG i PNG, zapisując obok każdego oczyszczoną kopię.</translation>
+    </message>
+    <message>
+        <source>Files and folders to list or clean.</source>
+        <translation>Pliki i foldery do dodania do listy lub oczyszczenia.</translation>
+    </message>
+    <message>
+        <source>[PATH...]</source>
+        <translation>[ŚCIEŻKA...]</translation>
+    </message>
+    <message>
+        <source>--ext is only used with --clean.</source>
+        <translation>--ext działa tylko razem z --clean.</translation>
+    </message>
+    <message>
+        <source>--ext needs a pattern, e.g. --ext jpg or --ext &quot;*&quot;.</source>
+        <translation>--ext wymaga wzorca, np. --ext jpg lub --ext &quot;*&quot;.</translation>
+    </message>
+    <message>
+        <source>--clean needs at least one file or folder.</source>
+        <translation>--clean wymaga co najmniej jednego pliku lub folderu.</translation>
+    </message>
+    <message>
+        <source>--color-scheme is only used with the window.</source>
+        <translation>--color-scheme działa tylko z oknem.</translation>
+    </message>
+    <message>
+        <source>--color-scheme takes &quot;light&quot; or &quot;dark&quot;, not &quot;%1&quot;.</source>
+        <translation>--color-scheme przyjmuje &quot;light&quot; lub &quot;dark&quot;, a nie &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Try &quot;kelvane --help&quot; for more information.</source>
+        <translation>Więcej informacji: &quot;kelvane --help&quot;.</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>ścieżki</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLinePrompts</name>
+    <message>
+        <source>%1 (answered No: there is nobody to ask)</source>
+        <translation>%1 (odpowiedź Nie: nie ma kogo zapytać)</translation>
+    </message>
+    <message>
+        <source>%1 (cancelled: there is nobody to ask)</source>
+        <translation>%1 (anulowano: nie ma kogo zapytać)</translation>
+    </message>
+</context>
+<context>
+    <name>CursorFile</name>
+    <message>
+        <source>Cannot read the pointer file %1: %2</source>
+        <translation>Nie można odczytać pliku wskaźnika %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid picture: %1 is not a Windows cursor file</source>
+        <translation>Nieprawidłowy obraz: %1 nie jest plikiem kursora systemu Windows</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Application Error</source>
+        <translation>Błąd aplikacji</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTrap</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>w %1 w wierszu %2</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Wyślij zrzut ekranu z tym komunikatem e-mailem na adres %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogIntake</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>Dodaj pliki – przytrzymaj Ctrl, aby zaznaczyć kilka</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileList</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Indeks poza zakresem</translation>
+    </message>
+</context>
+<context>
+    <name>FolderIntake</name>
+    <message>
+        <source>Enter file extension to load:
+
+(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Podaj rozszerzenie plików do wczytania:
+
+(* – wszystkie pliki, txt – wszystkie pliki txt, doc – wszystkie pliki doc itd.)</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Wybierz folder:</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
+        <translation>Przeciągnij i upuść tutaj pliki. Kliknij dwukrotnie element, aby go usunąć. Przesuń linię | w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
+    </message>
+    <message>
+        <source>Add JPG/PNG File(s)</source>
+        <translation>Dodaj pliki JPG/PNG</translation>
+    </message>
+    <message>
+        <source>Start Removing</source>
+        <translation>Rozpocznij usuwanie</translation>
+    </message>
+    <message>
+        <source>Add All JPG/PNG File(s) In Folder</source>
+        <translation>Dodaj JPG/PNG z folderu</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Wczytaj pliki przykładowe</translation>
+    </message>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>Pliki JPG/PNG</translation>
+    </message>
+</context>
+<context>
+    <name>SampleFiles</name>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Nie udało się otworzyć folderu: %1</translation>
+    </message>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Czy otworzyć folder, w którym są zapisane te pliki przykładowe (aby obejrzeć je przed pracą)?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the setting &quot;%1&quot; in %2</source>
+        <translation>Nie można zapisać ustawienia „%1” w %2</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Cannot read the skin file %1: %2</source>
+        <translation>Nie można odczytać pliku skórki %1: %2</translation>
+    </message>
+</context>
+</TS>

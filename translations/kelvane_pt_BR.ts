@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CaptionProgressBar</name>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>Processing: %1</source>
+        <translation>Processando: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCommand</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Nenhum arquivo adicionado.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy.</source>
+        <translation>%1 de %2 arquivos não receberam uma cópia limpa.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
+        <translation>Limpar os arquivos e pastas indicados sem abrir uma janela: gravar uma cópia limpa “removed_&lt;nome&gt;” ao lado de cada arquivo e imprimir uma linha por arquivo.</translation>
+    </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
+        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg e .png, em maiúsculas ou minúsculas.</translation>
+    </message>
+    <message>
+        <source>PATTERN</source>
+        <translation>PADRÃO</translation>
+    </message>
+    <message>
+        <source>Show the window light or dark instead of following the desktop.</source>
+        <translation>Mostrar a janela clara ou escura em vez de seguir a área de trabalho.</translation>
+    </message>
+    <message>
+        <source>light|dark</source>
+        <translation>light|dark</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
+        <translation>Remove metadados ocultos (câmera, posição GPS, autor, comentários) de fotos JPEG e PNG, gravando uma cópia limpa ao lado de cada uma.</translation>
+    </message>
+    <message>
+        <source>Files and folders to list or clean.</source>
+        <translation>Arquivos e pastas a listar ou limpar.</translation>
+    </message>
+    <message>
+        <source>[PATH...]</source>
+        <translation>[CAMINHO...]</translation>
+    </message>
+    <message>
+        <source>--ext is only used with --clean.</source>
+        <translation>--ext só é usado com --clean.</translation>
+    </message>
+    <message>
+        <source>--ext needs a pattern, e.g. --ext jpg or --ext &quot;*&quot;.</source>
+        <translation>--ext precisa de um padrão, por exemplo --ext jpg ou --ext &quot;*&quot;.</translation>
+    </message>
+    <message>
+        <source>--clean needs at least one file or folder.</source>
+        <translation>--clean precisa de pelo menos um arquivo ou uma pasta.</translation>
+    </message>
+    <message>
+        <source>--color-scheme is only used with the window.</source>
+        <translation>--color-scheme só é usado com a janela.</translation>
+    </message>
+    <message>
+        <source>--color-scheme takes &quot;light&quot; or &quot;dark&quot;, not &quot;%1&quot;.</source>
+        <translation>--color-scheme aceita &quot;light&quot; ou &quot;dark&quot;, não &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Try &quot;kelvane --help&quot; for more information.</source>
+        <translation>Experimente &quot;kelvane --help&quot; para mais informações.</translation>
+    </message>
+    <message>
+        <source>paths</source>
+        <translation>caminhos</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLinePrompts</name>
+    <message>
+        <source>%1 (answered No: there is nobody to ask)</source>
+        <translation>%1 (respondido Não: não há ninguém a quem perguntar)</translation>
+    </message>
+    <message>
+        <source>%1 (cancelled: there is nobody to ask)</source>
+        <translation>%1 (cancelado: não há ninguém a quem perguntar)</translation>
+    </message>
+</context>
+<context>
+    <name>CursorFile</name>
+    <message>
+        <source>Cannot read the pointer file %1: %2</source>
+        <translation>Não é possível ler o arquivo de ponteiro %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid picture: %1 is not a Windows cursor file</source>
+        <translation>Imagem inválida: %1 não é um arquivo de cursor do Windows</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Application Error</source>
+        <translation>Erro do aplicativo</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTrap</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>em %1 na linha %2</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Envie uma captura de tela desta mensagem por e-mail para %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogIntake</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>Adicionar arquivo(s) – segure Ctrl para selecionar vários</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileList</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Índice fora do intervalo</translation>
+    </message>
+</context>
+<context>
+    <name>FolderIntake</name>
+    <message>
+        <source>Enter file extension to load:
+
+(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Digite a extensão dos arquivos a carregar:
+
+(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Selecione uma pasta:</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
+        <translation>Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Mova a linha | para a direita, para fora da janela, para ver os nomes completos.</translation>
+    </message>
+    <message>
+        <source>Add JPG/PNG File(s)</source>
+        <translation>Adicionar arquivos JPG/PNG</translation>
+    </message>
+    <message>
+        <source>Start Removing</source>
+        <translation>Iniciar remoção</translation>
+    </message>
+    <message>
+        <source>Add All JPG/PNG File(s) In Folder</source>
+        <translation>Adicionar JPG/PNG da pasta</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Carregar arquivos de exemplo</translation>
+    </message>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>Arquivos JPG/PNG</translation>
+    </message>
+</context>
+<context>
+    <name>SampleFiles</name>
+    <message>
+        <source>The folder could not be opened: %1</source>
+        <translation>Não foi possível abrir a pasta: %1</translation>
+    </message>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Deseja abrir a pasta onde estes arquivos de exemplo estão guardados (para vê-los antes de trabalhar com eles)?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot save the setting &quot;%1&quot; in %2</source>
+        <translation>Não é possível salvar a configuração “%1” em %2</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Cannot read the skin file %1: %2</source>
+        <translation>Não é possível ler o arquivo de tema %1: %2</translation>
+    </message>
+</context>
+</TS>
