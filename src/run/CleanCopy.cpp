@@ -1,5 +1,6 @@
 #include "CleanCopy.h"
 
+#include "FaithfulArguments.h"
 #include "core/SystemError.h"
 
 #include <QDir>
@@ -192,7 +193,7 @@ QStringList RemovalArguments(const QString &output, const QString &source)
             safeArgument(source)};
 }
 
-CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
+CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, const std::optional<LookValues> &values)
 {
     CleanCopyPlan plan;
     plan.source = source;
@@ -206,7 +207,7 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
     plan.toolOutput = QDir(sourceInfo.absolutePath()).filePath(name);
     plan.request.program = toolPath;
     plan.request.workingDirectory = sourceInfo.absolutePath();
-    plan.request.arguments = RemovalArguments(name, sourceInfo.absoluteFilePath());
+    plan.request.arguments = FaithfulArguments(name, sourceInfo.absoluteFilePath(), values);
     plan.request.privateFiles = true;
     // Should the program end while the tool runs (its window closed), the
     // launcher gives the copy its name itself, as FinishCleanCopy would.
@@ -231,7 +232,7 @@ FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QStri
         DiscardToolOutput(plan);
         QString reason = toolFailure(exitCode, toolErrors, plan.request.arguments.constLast());
         // The user knows the copy by its own name, not by the temporary one.
-        reason.replace(plan.request.arguments.at(4), plan.output);
+        reason.replace(plan.request.arguments.at(plan.request.arguments.size() - 2), plan.output);
         return FileVerdict::failure(plan.source, reason);
     }
     if (const QString problem = setCopyMode(plan.toolOutput, plan.copyMode); !problem.isEmpty()) {

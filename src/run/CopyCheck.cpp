@@ -73,7 +73,9 @@ QStringList CopyLeftovers(const QList<MetadataField> &copy)
         const QString place = placeOf(field);
         if (!tagsByPlace.contains(place))
             places.append(place);
-        tagsByPlace[place].append(field.tag);
+        // A tag that comes again (one chunk a time) is named once.
+        if (!tagsByPlace[place].contains(field.tag))
+            tagsByPlace[place].append(field.tag);
     }
     QStringList leftovers;
     for (const QString &place : std::as_const(places))

@@ -19,7 +19,8 @@ struct FileVerdict
     QString reason; // why it failed; empty when cleaned
     QString summary; // what the source carried, in words; empty when not read
 
-    [[nodiscard]] bool cleaned() const { return outcome == Outcome::Cleaned; }
+    // A clean copy stands at its name, read back or not.
+    [[nodiscard]] bool cleaned() const { return outcome == Outcome::Cleaned || outcome == Outcome::CleanedNotChecked; }
 
     [[nodiscard]] static FileVerdict clean(const QString &path) { return {path, Outcome::Cleaned, {}, {}}; }
     [[nodiscard]] static FileVerdict failure(const QString &path, const QString &reason)
