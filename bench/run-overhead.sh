@@ -168,7 +168,8 @@ measure() { # method dir
     esac
 }
 
-# Checks once per set that the run's copy is the loop's copy.
+# Checks once per set that the run's copy is the faithful copy ExifTool makes
+# when it copies the kept fields itself (the same bytes as the run's).
 check_same_copies() {
     local dir=$1 first
     first=$(sources "$dir" | sed -n 1p)
@@ -176,7 +177,8 @@ check_same_copies() {
     time_program "$dir" >/dev/null
     mv "$dir/removed_${first##*/}" "$work/check-program"
     clean "$dir"
-    exiftool "${exiftool_args[@]}" -out "$work/check-loop" "$first" >/dev/null 2>&1
+    exiftool "${exiftool_args[@]}" -tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma \
+        -PNG:SRGBRendering -out "$work/check-loop" "$first" >/dev/null 2>&1
     cmp -s "$work/check-program" "$work/check-loop" || { echo "copies differ in $dir" >&2; exit 1; }
     rm -f "$work/check-program" "$work/check-loop"
 }

@@ -144,7 +144,7 @@ QVariant FileList::headerData(int section, Qt::Orientation orientation, int role
         return {};
     if (section == PathColumn)
         return m_headerText;
-    return section == ResultColumn ? QStringLiteral("Result") : QVariant();
+    return section == ResultColumn ? tr("Result") : QVariant();
 }
 
 void FileList::setHeaderText(const QString &text)

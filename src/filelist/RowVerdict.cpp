@@ -1,18 +1,20 @@
 #include "RowVerdict.h"
 
+#include <QCoreApplication>
+
 QString RowVerdict::word() const
 {
     switch (kind) {
     case Kind::None:
         return {};
     case Kind::Cleaned:
-        return QStringLiteral("cleaned");
+        return QCoreApplication::translate("RowVerdict", "cleaned");
     case Kind::NotChecked:
-        return QStringLiteral("not checked");
+        return QCoreApplication::translate("RowVerdict", "not checked");
     case Kind::Leftovers:
-        return QStringLiteral("leftovers");
+        return QCoreApplication::translate("RowVerdict", "leftovers");
     case Kind::Failed:
-        return QStringLiteral("failed");
+        return QCoreApplication::translate("RowVerdict", "failed");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "CopyCheck.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 
@@ -39,16 +40,16 @@ const QMap<QString, QSet<QString>> &keptFields()
 QString placeOf(const MetadataField &field)
 {
     if (field.group == QLatin1String("GPS") || field.tag.startsWith(QLatin1String("GPS")))
-        return QStringLiteral("GPS position");
+        return QCoreApplication::translate("CopyCheck", "GPS position");
     if (field.group == QLatin1String("PNG")
         && (field.tag.endsWith(QLatin1String("Text")) || field.tag == QLatin1String("TextualData")))
-        return QStringLiteral("PNG text");
+        return QCoreApplication::translate("CopyCheck", "PNG text");
     if (field.group.startsWith(QLatin1String("XMP")))
         return QStringLiteral("XMP");
     if (field.group.startsWith(QLatin1String("IPTC")))
         return QStringLiteral("IPTC");
     if (field.group.startsWith(QLatin1String("MakerNotes")) || field.group == QLatin1String("MakerUnknown"))
-        return QStringLiteral("maker notes");
+        return QCoreApplication::translate("CopyCheck", "maker notes");
     return field.group;
 }
 
@@ -85,5 +86,5 @@ QStringList CopyLeftovers(const QList<MetadataField> &copy)
 
 QString LeftoverReason(const QStringList &leftovers)
 {
-    return QStringLiteral("copy still holds: ") + leftovers.join(QStringLiteral("; "));
+    return QCoreApplication::translate("CopyCheck", "copy still holds: ") + leftovers.join(QStringLiteral("; "));
 }

@@ -1,12 +1,19 @@
 #include "RunTotals.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-QString files(int count)
+QString translated(const char *text)
 {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return QCoreApplication::translate("RunTotals", text);
+}
+
+// The line for count files, in its singular or plural sentence.
+QString filesLine(int count, const char *one, const char *many)
+{
+    return count == 1 ? translated(one) : translated(many).arg(count);
 }
 
 } // namespace
@@ -42,25 +49,28 @@ QString RunTotals::text() const
     const int copies = m_cleaned + m_leftovers + m_notChecked;
     if (copies > 0) {
         QStringList facts;
-        const auto fact = [&facts](int count, const char *what) {
+        const auto fact = [&facts](int count, const QString &what) {
             if (count > 0)
-                facts.append(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(what)));
+                facts.append(what.arg(count));
         };
-        fact(m_gps, "had a GPS position");
-        fact(m_camera, "named the camera");
-        fact(m_serial, "gave its serial number");
-        fact(m_people, "named people or a copyright");
-        fact(m_previews, "held thumbnails or previews");
-        lines.append(files(copies) + QStringLiteral(" cleaned")
-                     + (facts.isEmpty() ? QString() : QStringLiteral(": ") + facts.join(QStringLiteral(", "))));
+        fact(m_gps, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 had a GPS position")));
+        fact(m_camera, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 named the camera")));
+        fact(m_serial, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 gave its serial number")));
+        fact(m_people, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 named people or a copyright")));
+        fact(m_previews, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 held thumbnails or previews")));
+        const QString cleaned = filesLine(copies, QT_TRANSLATE_NOOP("RunTotals", "1 file cleaned"),
+                                          QT_TRANSLATE_NOOP("RunTotals", "%1 files cleaned"));
+        lines.append(facts.isEmpty() ? cleaned : cleaned + QStringLiteral(": ") + facts.join(QStringLiteral(", ")));
     }
     if (m_leftovers > 0)
-        lines.append(files(m_leftovers)
-                     + (m_leftovers == 1 ? QStringLiteral(" still holds") : QStringLiteral(" still hold"))
-                     + QStringLiteral(" data ExifTool cannot remove (leftovers)"));
+        lines.append(filesLine(
+            m_leftovers, QT_TRANSLATE_NOOP("RunTotals", "1 file still holds data ExifTool cannot remove (leftovers)"),
+            QT_TRANSLATE_NOOP("RunTotals", "%1 files still hold data ExifTool cannot remove (leftovers)")));
     if (m_notChecked > 0)
-        lines.append(files(m_notChecked) + QStringLiteral(" cleaned, not checked"));
+        lines.append(filesLine(m_notChecked, QT_TRANSLATE_NOOP("RunTotals", "1 file cleaned, not checked"),
+                               QT_TRANSLATE_NOOP("RunTotals", "%1 files cleaned, not checked")));
     if (m_failed > 0)
-        lines.append(files(m_failed) + QStringLiteral(" failed"));
+        lines.append(filesLine(m_failed, QT_TRANSLATE_NOOP("RunTotals", "1 file failed"),
+                               QT_TRANSLATE_NOOP("RunTotals", "%1 files failed")));
     return lines.join(u'\n');
 }

@@ -2,6 +2,7 @@
 
 #include "CopyCheck.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -164,13 +165,15 @@ SourceSummary SummariseSource(const QList<MetadataField> &source)
         const QString longitude = coordinate(source, QStringLiteral("GPSLongitude"), u'W');
         if (!latitude.isEmpty() && !longitude.isEmpty())
             summary.gpsPosition = latitude + QStringLiteral(", ") + longitude;
-        lines.append(summary.gpsPosition.isEmpty() ? QStringLiteral("GPS data")
-                                                   : QStringLiteral("GPS position: ") + summary.gpsPosition);
+        lines.append(summary.gpsPosition.isEmpty()
+                         ? QCoreApplication::translate("SourceSummary", "GPS data")
+                         : QCoreApplication::translate("SourceSummary", "GPS position: ") + summary.gpsPosition);
     }
     if (camera) {
         summary.camera = cameraText(source);
-        lines.append(summary.camera.isEmpty() ? QStringLiteral("Camera details")
-                                              : QStringLiteral("Camera: ") + summary.camera);
+        lines.append(summary.camera.isEmpty()
+                         ? QCoreApplication::translate("SourceSummary", "Camera details")
+                         : QCoreApplication::translate("SourceSummary", "Camera: ") + summary.camera);
     }
     const auto detail = [&](bool present, const QString &label, std::initializer_list<const char *> tags) {
         if (!present)
@@ -178,16 +181,18 @@ SourceSummary SummariseSource(const QList<MetadataField> &source)
         const QString value = firstText(source, tags).left(80);
         lines.append(value.isEmpty() ? label : label + QStringLiteral(": ") + value);
     };
-    detail(summary.dates, QStringLiteral("Dates"), {"DateTimeOriginal", "CreateDate", "DateCreated", "ModifyDate"});
-    detail(summary.people, QStringLiteral("People and copyright"),
+    detail(summary.dates, QCoreApplication::translate("SourceSummary", "Dates"),
+           {"DateTimeOriginal", "CreateDate", "DateCreated", "ModifyDate"});
+    detail(summary.people, QCoreApplication::translate("SourceSummary", "People and copyright"),
            {"Artist", "Creator", "By-line", "PersonInImage", "Copyright", "CopyrightNotice", "Rights"});
-    detail(summary.software, QStringLiteral("Software"), {"Software", "CreatorTool", "ProcessingSoftware"});
+    detail(summary.software, QCoreApplication::translate("SourceSummary", "Software"),
+           {"Software", "CreatorTool", "ProcessingSoftware"});
     if (summary.previews > 0)
-        lines.append(QStringLiteral("Thumbnails and previews: %1").arg(summary.previews));
+        lines.append(QCoreApplication::translate("SourceSummary", "Thumbnails and previews: %1").arg(summary.previews));
     if (descriptions > 0)
-        lines.append(QStringLiteral("Descriptions and comments: %1").arg(descriptions));
+        lines.append(QCoreApplication::translate("SourceSummary", "Descriptions and comments: %1").arg(descriptions));
     if (summary.otherFields > 0)
-        lines.append(QStringLiteral("%1 other fields").arg(summary.otherFields));
+        lines.append(QCoreApplication::translate("SourceSummary", "%1 other fields").arg(summary.otherFields));
     return summary;
 }
 

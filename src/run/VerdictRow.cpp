@@ -1,5 +1,6 @@
 #include "VerdictRow.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -28,11 +29,11 @@ RowVerdict RowVerdictFor(const FileVerdict &verdict)
         return {kind, verdict.reason};
     QStringList details;
     if (!verdict.summary.isEmpty())
-        details.append(QStringLiteral("Removed:\n") + verdict.summary);
+        details.append(QCoreApplication::translate("VerdictRow", "Removed:") + u'\n' + verdict.summary);
     else if (kind != RowVerdict::Kind::NotChecked)
-        details.append(QStringLiteral("It carried no metadata to remove."));
+        details.append(QCoreApplication::translate("VerdictRow", "It carried no metadata to remove."));
     if (kind == RowVerdict::Kind::NotChecked)
-        details.append(QStringLiteral("cleaned, not checked"));
+        details.append(QCoreApplication::translate("VerdictRow", "cleaned, not checked"));
     if (!verdict.reason.isEmpty())
         details.append(verdict.reason);
     return {kind, details.join(QStringLiteral("\n\n"))};
