@@ -107,6 +107,7 @@ private Q_SLOTS:
     void exiftoolMissing();
     void verdictsThroughARun();
     void notCheckedWithoutTheEngine();
+    void leftoversListedApartFromFailures();
 
 private:
     void runToEnd();
@@ -517,6 +518,31 @@ void TestRemovalRun::notCheckedWithoutTheEngine()
     QCOMPARE(m_run->totals().notChecked(), 1);
     QCOMPARE(message(), QStringLiteral("Done."));
     QVERIFY(remainingMetadata(OutputPathFor(sources.first())).isEmpty());
+}
+
+// A copy that still holds what ExifTool cannot remove is no failure: the
+// closing text stays "Done.", its details list it apart, with what it holds.
+void TestRemovalRun::leftoversListedApartFromFailures()
+{
+    if (InstalledExifTool().isEmpty())
+        QSKIP("ExifTool is not installed");
+    const QStringList sources =
+        copyCorpus({QStringLiteral("pngtest.png"), QStringLiteral("Apple.jpg")}, m_pictures->path());
+    m_list.append(sources);
+    runToEnd();
+    QCOMPARE(message(), QStringLiteral("Done."));
+    QVERIFY(m_run->failures().isEmpty());
+    QCOMPARE(m_run->leftovers().size(), 1);
+    QCOMPARE(m_run->leftovers().first().path, sources.first());
+    QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::Leftovers);
+    QVERIFY(QFileInfo::exists(OutputPathFor(sources.first())));
+    const QString details = m_prompts.asked.constLast().details;
+    QVERIFY2(details.startsWith(QStringLiteral("1 file still holds data ExifTool cannot remove:\n") + sources.first()
+                                + QStringLiteral("\n    copy still holds: ")),
+             qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("\n2 files cleaned")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("\n1 file still holds data ExifTool cannot remove (leftovers)")),
+             qPrintable(details));
 }
 
 #include "tst_removalrun.moc"
