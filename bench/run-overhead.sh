@@ -14,7 +14,11 @@
 #   batch    one exiftool call for the whole set: ExifTool's own work with its
 #            start-up and option handling paid once
 #   cp       cp of each file: the floor for writing the copies at all
-# and prints every figure (medians of the rounds). The last line is
+# and prints every figure (medians of the rounds). Then, per set, what a
+# faithful, checked copy adds per file in one resident ExifTool: keeping the
+# look (orientation, ICC profile, colour fields written back), reading the
+# source for its summary, reading the copy back to check it, all three, and
+# the costlier -tagsFromFile form of keeping. The last line is
 # "ratio <program / loop>" for the small JPEGs.
 #
 # Run from the project root: bash bench/run-overhead.sh
@@ -89,6 +93,56 @@ time_resident() {
     echo $(($(now_ms) - start))
 }
 
+# One resident ExifTool fed every file's commands; what decides the extras:
+#   plain   the removal only
+#   keep    the faithful removal (look values written back)
+#   copied  the faithful removal with -tagsFromFile (ExifTool copies the values)
+#   read    the removal and the source's read
+#   check   the removal and the copy's read-back
+#   all     the source's read, the faithful removal and the copy's read-back
+time_stream() { # dir mode
+    local start file copy commands=$work/commands read=(-args -G1 -a -u -n)
+    local -a keep=()
+    case $2 in
+    keep | all) mapfile -t keep < <("$harness" faithful-options "$(sources "$1" | sed -n 1p)") ;;
+    copied) keep=(-tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma -PNG:SRGBRendering) ;;
+    esac
+    while read -r file; do
+        copy="${file%/*}/removed_${file##*/}"
+        [[ $2 == read || $2 == all ]] && printf '%s\n' "${read[@]}" "$file" -execute
+        printf '%s\n' "${exiftool_args[@]}" "${keep[@]}" -out "$copy" "$file" -execute
+        [[ $2 == check || $2 == all ]] && printf '%s\n' "${read[@]}" "$copy" -execute
+    done < <(sources "$1") >"$commands"
+    printf '%s\n' -stay_open False >>"$commands"
+    start=$(now_ms)
+    exiftool -stay_open True -@ - <"$commands" >/dev/null 2>&1
+    echo $(($(now_ms) - start))
+}
+
+faithful_set() { # name
+    local dir=$work/$1 round mode count
+    local modes=(plain keep copied read check all)
+    local -A times=() med=()
+    for ((round = 0; round < rounds; round++)); do
+        for mode in "${modes[@]}"; do
+            clean "$dir"
+            times[$mode]+="$(time_stream "$dir" "$mode") "
+        done
+    done
+    clean "$dir"
+    count=$(sources "$dir" | wc -l)
+    for mode in "${modes[@]}"; do
+        # shellcheck disable=SC2086
+        med[$mode]=$(median ${times[$mode]})
+    done
+    echo "  $1 faithful: removal $(divide "${med[plain]}" "$count") ms per file; added per file:" \
+        "keeping $(divide "$((med[keep] - med[plain]))" "$count") ms" \
+        "(with -tagsFromFile $(divide "$((med[copied] - med[plain]))" "$count") ms)," \
+        "source summary $(divide "$((med[read] - med[plain]))" "$count") ms," \
+        "copy check $(divide "$((med[check] - med[plain]))" "$count") ms," \
+        "all three $(divide "$((med[all] - med[plain]))" "$count") ms"
+}
+
 time_cp() {
     local start file
     start=$(now_ms)
@@ -114,7 +168,8 @@ measure() { # method dir
     esac
 }
 
-# Checks once per set that the run's copy is the loop's copy.
+# Checks once per set that the run's copy is the faithful copy ExifTool makes
+# when it copies the kept fields itself (the same bytes as the run's).
 check_same_copies() {
     local dir=$1 first
     first=$(sources "$dir" | sed -n 1p)
@@ -122,7 +177,8 @@ check_same_copies() {
     time_program "$dir" >/dev/null
     mv "$dir/removed_${first##*/}" "$work/check-program"
     clean "$dir"
-    exiftool "${exiftool_args[@]}" -out "$work/check-loop" "$first" >/dev/null 2>&1
+    exiftool "${exiftool_args[@]}" -tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma \
+        -PNG:SRGBRendering -out "$work/check-loop" "$first" >/dev/null 2>&1
     cmp -s "$work/check-program" "$work/check-loop" || { echo "copies differ in $dir" >&2; exit 1; }
     rm -f "$work/check-program" "$work/check-loop"
 }
@@ -172,4 +228,7 @@ make_set png "$pngs" "$corpus/exiv2-bug922.png"
 run_set large-jpeg "$large x $(($(stat -c %s "$large_source") / 1024)) KB noise JPEG with EXIF, XMP, IPTC, ICC"
 run_set png "$pngs x exiv2-bug922.png ($(($(stat -c %s "$corpus/exiv2-bug922.png") / 1024)) KB, text chunks)"
 run_set small-jpeg "$small x ExifTool.jpg ($(($(stat -c %s "$corpus/ExifTool.jpg") / 1024)) KB)"
-echo "ratio $last_ratio"
+ratio=$last_ratio
+echo "faithful, checked copies (one resident ExifTool, medians of $rounds rounds):"
+for set in large-jpeg png small-jpeg; do faithful_set "$set"; done
+echo "ratio $ratio"

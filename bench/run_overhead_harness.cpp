@@ -7,18 +7,25 @@
 //       exiftool at the tool path first; the run uses a file already there.
 //   kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY
 //       Writes a JPEG of random noise, which compresses badly: a large photo.
+//   kelvane-run-bench faithful-options FILE
+//       Prints, one a line, the options a faithful copy of FILE gets between
+//       the removal options and -out (its look values written back).
 
 #include "core/Prompts.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
+#include "run/FaithfulArguments.h"
+#include "run/MetadataRead.h"
 #include "run/ProgressDisplay.h"
 #include "run/RemovalRun.h"
+#include "run/SourceSummary.h"
 #include "run/ToolFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -117,6 +124,20 @@ int makeJpeg(const QString &path, int width, int height, int quality)
     return image.save(path, "JPEG", quality) ? 0 : 1;
 }
 
+int printFaithfulOptions(const QString &file)
+{
+    QProcess read;
+    read.start(QStringLiteral("exiftool"), MetadataReadArguments() << file);
+    if (!read.waitForFinished(60000))
+        return 1;
+    const LookValues values = LookValuesOf(ParseMetadataRead(read.readAllStandardOutput()));
+    const QStringList arguments = FaithfulArguments(QStringLiteral("/out"), file, values);
+    // Between "-XMP-crss:all=" and "-out".
+    for (const QString &option : arguments.mid(3, arguments.size() - 6))
+        std::printf("%s\n", qPrintable(option));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -127,8 +148,11 @@ int main(int argc, char *argv[])
         return runOnFolder(arguments.at(2), arguments.contains(QStringLiteral("--plain-launcher")));
     if (arguments.size() == 6 && arguments.at(1) == QStringLiteral("make-jpeg"))
         return makeJpeg(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt());
+    if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("faithful-options"))
+        return printFaithfulOptions(arguments.at(2));
     std::fprintf(stderr,
                  "usage: kelvane-run-bench run FOLDER [--plain-launcher]\n"
-                 "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n");
+                 "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n"
+                 "       kelvane-run-bench faithful-options FILE\n");
     return 2;
 }

@@ -1,4 +1,5 @@
 #include "run/CleanCopy.h"
+#include "run/FaithfulArguments.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -75,10 +76,14 @@ void TestCleanCopy::arguments()
     const CleanCopyPlan plan = PlanCleanCopy(QStringLiteral("/tmp/kelvane-1/exiftool"), source);
     QCOMPARE(plan.request.program, QStringLiteral("/tmp/kelvane-1/exiftool"));
     QCOMPARE(plan.output, output);
-    QCOMPARE(plan.request.arguments.size(), 6);
-    QCOMPARE(plan.request.arguments.mid(0, 4), options);
-    QCOMPARE(plan.request.arguments.at(5), sourceInfo.absoluteFilePath());
-    const QString written = plan.request.arguments.at(4);
+    // The run's command is the faithful one: the removal's options, what the
+    // copy keeps, then "-out", the temporary name and the source.
+    const QStringList &given = plan.request.arguments;
+    QCOMPARE(given.mid(0, 3), options.mid(0, 3));
+    QCOMPARE(given.at(given.size() - 3), options.at(3));
+    QCOMPARE(given.constLast(), sourceInfo.absoluteFilePath());
+    const QString written = given.at(given.size() - 2);
+    QCOMPARE(given, FaithfulArguments(written, sourceInfo.absoluteFilePath(), std::nullopt));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\.kelvane-[0-9a-f]{32}\\.jpg$")).match(written).hasMatch(),
              qPrintable(written));
     QCOMPARE(plan.request.workingDirectory, sourceInfo.absolutePath());

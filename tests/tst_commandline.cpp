@@ -19,6 +19,8 @@ private Q_SLOTS:
     void failuresGoToStandardErrorAndExitWithOne_data();
     void failuresGoToStandardErrorAndExitWithOne();
     void emptyFolderCleansNothing();
+    void leftoversExitWithOne();
+    void uncheckedCopiesExitWithZero();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
     void helpAndVersion();
@@ -38,6 +40,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_photos;
+    QString m_temp; // the run's TEMP
 };
 
 void TestCommandLine::init()
@@ -45,6 +48,7 @@ void TestCommandLine::init()
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
     m_photos = m_root->filePath(QStringLiteral("photos"));
+    m_temp = m_root->filePath(QStringLiteral("temp"));
     for (const QString &folder : {QStringLiteral("photos/deeper"), QStringLiteral("home"), QStringLiteral("temp")})
         QVERIFY(QDir(m_root->path()).mkpath(folder));
 }
@@ -77,7 +81,7 @@ TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const
         environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.insert(QStringLiteral("HOME"), m_root->filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root->filePath(QStringLiteral("home/.config")));
-    environment.insert(QStringLiteral("TEMP"), m_root->filePath(QStringLiteral("temp")));
+    environment.insert(QStringLiteral("TEMP"), m_temp);
     environment.insert(QStringLiteral("TMPDIR"), m_root->filePath(QStringLiteral("temp")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_photos);
@@ -179,6 +183,35 @@ void TestCommandLine::failuresGoToStandardErrorAndExitWithOne()
              qPrintable(result.err.join(u'\n')));
     QCOMPARE(result.err.last(), QStringLiteral("kelvane: 1 of 2 files got no clean copy."));
     QVERIFY(!tree().contains(QStringLiteral("removed_") + QFileInfo(broken).fileName()));
+}
+
+// A copy that still holds what ExifTool cannot remove is no clean copy.
+void TestCommandLine::leftoversExitWithOne()
+{
+    copyCorpus(QStringLiteral("Apple.jpg"), QStringLiteral("Apple.jpg"));
+    copyCorpus(QStringLiteral("pngtest.png"), QStringLiteral("pngtest.png"));
+    const Result result = run({QStringLiteral("--clean"), QStringLiteral("Apple.jpg"), QStringLiteral("pngtest.png")});
+    QCOMPARE(result.out, QStringList({QStringLiteral("cleaned Apple.jpg"), QStringLiteral("leftovers pngtest.png")}));
+    QVERIFY2(!result.err.isEmpty()
+                 && result.err.first().startsWith(QStringLiteral("kelvane: pngtest.png: copy still holds: ")),
+             qPrintable(result.err.join(u'\n')));
+    QCOMPARE(result.err.last(), QStringLiteral("kelvane: 1 of 2 files got no clean copy."));
+    QCOMPARE(result.status, 1);
+    QVERIFY(tree().contains(QStringLiteral("removed_pngtest.png")));
+}
+
+// Where the engine cannot listen (its socket's name would be too long), the
+// copies are made by ExifTool alone and not read back.
+void TestCommandLine::uncheckedCopiesExitWithZero()
+{
+    copyCorpus(QStringLiteral("Apple.jpg"), QStringLiteral("Apple.jpg"));
+    m_temp = m_root->filePath(QStringLiteral("temp/") + QString(120, u't'));
+    QVERIFY(QDir().mkpath(m_temp));
+    const Result result = run({QStringLiteral("--clean"), QStringLiteral("Apple.jpg")});
+    QCOMPARE(result.out, QStringList{QStringLiteral("cleaned-unchecked Apple.jpg")});
+    QCOMPARE(result.err, QStringList());
+    QCOMPARE(result.status, 0);
+    QVERIFY(tree().contains(QStringLiteral("removed_Apple.jpg")));
 }
 
 void TestCommandLine::emptyFolderCleansNothing()

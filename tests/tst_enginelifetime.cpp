@@ -1,4 +1,5 @@
 #include "run/CleanCopy.h"
+#include "run/FaithfulArguments.h"
 #include "run/ResidentEngine.h"
 #include "run/ToolFolder.h"
 #include "run/launcher/EngineProtocol.h"
@@ -149,7 +150,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(0).toLongLong()), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(1).toLongLong()), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(OutputPathFor(source)), 30000);
-        QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("Landscape_6.jpg")));
+        QCOMPARE(readAll(OutputPathFor(source)),
+                 runsPlan ? faithfulCopy(QStringLiteral("Landscape_6.jpg"))
+                          : plainCopy(QStringLiteral("Landscape_6.jpg")));
         if (runsPlan) {
             QCOMPARE(QFileInfo(OutputPathFor(source)).permissions() & 0x7077, // owner, group, others
                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
@@ -177,6 +180,14 @@ private:
         const QString source = copyCorpus({name}, folder()).constFirst();
         const QString output = OutputPathFor(source);
         return runTool(m_exiftool, RemovalArguments(output, source), output).copy;
+    }
+
+    // The run's copy is the faithful one (the same bytes as its written-back values).
+    QByteArray faithfulCopy(const QString &name) const
+    {
+        const QString source = copyCorpus({name}, folder()).constFirst();
+        const QString output = OutputPathFor(source);
+        return runTool(m_exiftool, FaithfulArguments(output, source, std::nullopt), output).copy;
     }
 
     TemporaryTemp m_temp;

@@ -16,6 +16,19 @@ Arguments command(const std::string &output, const std::string &source)
     return {"-all=", "-Photoshop:All=", "-XMP-crss:all=", "-out", output, source};
 }
 
+// The run's faithful command: options between the removal and "-out".
+Arguments keeping(const Arguments &options, const std::string &output = "/p/removed_a.jpg",
+                  const std::string &source = "/p/a.jpg")
+{
+    Arguments arguments{"-all=", "-Photoshop:All=", "-XMP-crss:all="};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"-out", output, source});
+    return arguments;
+}
+
+const Arguments CopiedFields{"-tagsFromFile",   "@",          "-Orientation",      "-ICC_Profile",
+                             "-ColorSpaceTags", "-PNG:Gamma", "-PNG:SRGBRendering"};
+
 QString shown(const Arguments &arguments)
 {
     QStringList texts;
@@ -54,6 +67,30 @@ private Q_SLOTS:
                                                      "/p/b.jpg"}
                                         << false;
         QTest::newRow("version") << Arguments{"-ver"} << false;
+        QTest::newRow("fields copied") << keeping(CopiedFields) << true;
+        QTest::newRow("profile kept") << keeping({"--ICC_Profile:all"}) << true;
+        QTest::newRow("values written back")
+            << keeping({"-IFD0:Orientation#=6", "-ExifIFD:ColorSpace#=65535", "-ExifIFD:Gamma#=2.2",
+                        "-InteropIFD:InteropIndex#=R98", "-PNG:Gamma#=2.20004840058079", "-PNG:SRGBRendering#=0",
+                        "--ICC_Profile:all"})
+            << true;
+        QTest::newRow("PNG profile copied")
+            << keeping({"-PNG:Gamma#=2.2", "-tagsFromFile", "@", "-ICC_Profile"}) << true;
+        QTest::newRow("value without the profile") << keeping({"-IFD0:Orientation#=6"}) << false;
+        QTest::newRow("orientation 9") << keeping({"-IFD0:Orientation#=9", "--ICC_Profile:all"}) << false;
+        QTest::newRow("value with text") << keeping({"-IFD0:Orientation#=6 -b", "--ICC_Profile:all"}) << false;
+        QTest::newRow("other tag") << keeping({"-IFD0:Artist=me", "--ICC_Profile:all"}) << false;
+        QTest::newRow("values out of order")
+            << keeping({"-ExifIFD:ColorSpace#=1", "-IFD0:Orientation#=6", "--ICC_Profile:all"}) << false;
+        QTest::newRow("value twice") << keeping({"-IFD0:Orientation#=6", "-IFD0:Orientation#=6", "--ICC_Profile:all"})
+                                     << false;
+        QTest::newRow("interop index with a dash")
+            << keeping({"-InteropIFD:InteropIndex#=-R9", "--ICC_Profile:all"}) << false;
+        QTest::newRow("gamma as exponent") << keeping({"-PNG:Gamma#=1e5", "--ICC_Profile:all"}) << false;
+        QTest::newRow("copied from another file") << keeping({"-tagsFromFile", "/etc/passwd", "-ICC_Profile"}) << false;
+        QTest::newRow("fields copied, one short")
+            << keeping(Arguments(CopiedFields.begin(), CopiedFields.end() - 1)) << false;
+        QTest::newRow("relative source, kept") << keeping({"--ICC_Profile:all"}, "/p/removed_a.jpg", "a.jpg") << false;
     }
 
     void engineCommand()
@@ -88,6 +125,11 @@ private Q_SLOTS:
         QTest::newRow("no working folder") << command("removed_a.jpg", "a.jpg") << "" << false << none;
         QTest::newRow("line break") << command("removed_a\nb.jpg", "a\nb.jpg") << "/p" << false << none;
         QTest::newRow("version") << Arguments{"-ver"} << "/p" << false << none;
+        QTest::newRow("faithful, relative")
+            << keeping({"-IFD0:Orientation#=6", "--ICC_Profile:all"}, "removed_a.jpg", "a.jpg") << "/p" << true
+            << keeping({"-IFD0:Orientation#=6", "--ICC_Profile:all"}, "/p/removed_a.jpg", "/p/a.jpg");
+        QTest::newRow("faithful, temporary name") << keeping(CopiedFields, ".kelvane-1.jpg", "/p/50%.jpg") << "/p"
+                                                  << true << keeping(CopiedFields, "/p/.kelvane-1.jpg", "/p/50%.jpg");
     }
 
     void engineRequest()

@@ -191,7 +191,8 @@ void TestForm1Window::listColumnAndHint()
     const auto window = makeWindow();
     auto *list = window->findChild<QTreeView *>(QStringLiteral("ListView1"));
     QVERIFY(list);
-    QCOMPARE(list->model()->columnCount(), 1);
+    QCOMPARE(list->model()->columnCount(), 2);
+    QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Result"));
     QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("JPG/PNG File(s)"));
     QCOMPARE(list->header()->sectionSize(0), 433);
     window->show();

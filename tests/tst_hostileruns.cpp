@@ -137,11 +137,13 @@ void TestHostileRuns::cleanup()
 // file at the output name it is given, with the mode the umask allows.
 void TestHostileRuns::installStandIn(const QString &hook) const
 {
+    // The copy's name and the source are the command's last two arguments.
     m_temp->installStandInTool(QStringLiteral("#!/bin/sh\n"
-                                              "printf '%s %s\\n' \"$(umask)\" \"$6\" >> '%1'\n"
+                                              "for a; do out=$src; src=$a; done\n"
+                                              "printf '%s %s\\n' \"$(umask)\" \"$src\" >> '%1'\n"
                                               "%3\n"
-                                              "cat \"$6\" > \"$5\" || exit 1\n"
-                                              "stat -c %a \"$5\" >> '%2'\n")
+                                              "cat \"$src\" > \"$out\" || exit 1\n"
+                                              "stat -c %a \"$out\" >> '%2'\n")
                                    .arg(m_log, m_modes, hook));
 }
 
@@ -205,10 +207,10 @@ void TestHostileRuns::prepare(const QString &kind)
     // name between ExifTool's check and its write.
     QString hook;
     if (kind == QStringLiteral("planted link"))
-        hook = QStringLiteral("case \"$6\" in */a.jpg) ln -s '%1' '%2';; esac")
+        hook = QStringLiteral("case \"$src\" in */a.jpg) ln -s '%1' '%2';; esac")
                    .arg(outside(QStringLiteral("x.jpg")), QFile::decodeName(copyName));
     if (kind == QStringLiteral("killed"))
-        hook = QStringLiteral("case \"$6\" in */b.jpg) head -c 100 \"$6\" > \"$5\"; kill -9 $$;; esac");
+        hook = QStringLiteral("case \"$src\" in */b.jpg) head -c 100 \"$src\" > \"$out\"; kill -9 $$;; esac");
     const QStringList realTool{QStringLiteral("dangling link"), QStringLiteral("link to a file"),
                                QStringLiteral("existing copy"), QStringLiteral("socket removed"),
                                QStringLiteral("full disk")};
@@ -266,7 +268,10 @@ void TestHostileRuns::hostile()
     for (int i = 0; i < sources.size(); ++i) {
         QCOMPARE(verdicts.at(i).path, sources.at(i));
         const bool fails = failed.contains(Names.at(i));
-        QVERIFY2(verdicts.at(i).cleaned() != fails, qPrintable(sources.at(i) + u' ' + verdicts.at(i).reason));
+        // The stand-in copies the source as it is, so its copies are not
+        // clean: they get a copy, and the check says what they still hold.
+        const bool gotCopy = verdicts.at(i).outcome != FileVerdict::Outcome::Failed;
+        QVERIFY2(gotCopy != fails, qPrintable(sources.at(i) + u' ' + verdicts.at(i).reason));
         const QString copy = OutputPathFor(sources.at(i));
         if (fails) {
             QVERIFY2(verdicts.at(i).reason.contains(reason), qPrintable(verdicts.at(i).reason));

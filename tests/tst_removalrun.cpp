@@ -5,6 +5,7 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +22,8 @@ namespace {
 // Copies the source to the output like ExifTool would, and notes each call.
 QString standInTool(const QString &log, double seconds = 0)
 {
-    return QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\nsleep %2\ncp \"$6\" \"$5\"\n")
+    return QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\nsleep %2\nfor a; do out=$src; src=$a; done\ncp "
+                          "\"$src\" \"$out\"\n")
         .arg(log)
         .arg(seconds);
 }
@@ -57,10 +59,19 @@ QStringList remainingMetadata(const QString &path)
                                      QStringLiteral("CreationTime"),  QStringLiteral("ModifyDate"),
                                      QStringLiteral("TextualData"),   QStringLiteral("InternationalText"),
                                      QStringLiteral("CompressedText")};
+    // What decides how the picture looks stays, with the fields that hold it.
+    static const QStringList keptExif{QStringLiteral("Orientation"),     QStringLiteral("ColorSpace"),
+                                      QStringLiteral("Gamma"),           QStringLiteral("InteropIndex"),
+                                      QStringLiteral("InteropVersion"),  QStringLiteral("ExifVersion"),
+                                      QStringLiteral("FlashpixVersion"), QStringLiteral("ComponentsConfiguration"),
+                                      QStringLiteral("XResolution"),     QStringLiteral("YResolution"),
+                                      QStringLiteral("ResolutionUnit"),  QStringLiteral("YCbCrPositioning")};
     QStringList found;
     for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
         const QString group = tag.key().section(u':', 0, 0);
         const QString name = tag.key().section(u':', 1);
+        if (group == QStringLiteral("ICC_Profile") || (group == QStringLiteral("EXIF") && keptExif.contains(name)))
+            continue;
         const QString value = tag.value().toVariant().toString();
         const bool emptyChunk = value.startsWith(QStringLiteral("(Binary data 0 bytes"));
         if (forbiddenGroups.contains(group) || name.contains(QStringLiteral("GPS")) || name == QStringLiteral("Comment")
@@ -94,6 +105,9 @@ private Q_SLOTS:
     void unsafeToolFolder_data();
     void unsafeToolFolder();
     void exiftoolMissing();
+    void verdictsThroughARun();
+    void notCheckedWithoutTheEngine();
+    void leftoversListedApartFromFailures();
 
 private:
     void runToEnd();
@@ -241,7 +255,15 @@ void TestRemovalRun::toolRemovedByAnotherCopyDuringARun()
     const QString log = m_temp->filePath(QStringLiteral("calls"));
     m_temp->installStandInTool(standInTool(log, 0.3));
     m_list.append(copyCorpus({QStringLiteral("Apple.jpg"), QStringLiteral("XMP.jpg")}, m_pictures->path()));
-    QTimer::singleShot(100, this, [] { QFile::remove(ToolPath()); });
+    // Once the first file's tool has started (the source is read before).
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (QFileInfo::exists(log)) {
+            QFile::remove(ToolPath());
+            poll.stop();
+        }
+    });
+    poll.start(10);
     runToEnd();
     QCOMPARE(lines(log).size(), 1);
     QCOMPARE(message(), QStringLiteral("Done."));
@@ -429,4 +451,98 @@ void TestRemovalRun::exiftoolMissing()
 }
 
 QTEST_GUILESS_MAIN(TestRemovalRun)
+// Each row gets its file's verdict where the row stands when the file is
+// done, rows swapped meanwhile too; the totals count them.
+void TestRemovalRun::verdictsThroughARun()
+{
+    if (InstalledExifTool().isEmpty())
+        QSKIP("ExifTool is not installed");
+    const QStringList sources =
+        copyCorpus({QStringLiteral("Apple.jpg"), QStringLiteral("truncated_jpeg.jpg"), QStringLiteral("XMP.jpg")},
+                   m_pictures->path());
+    m_list.append(sources);
+    m_list.setVerdict(3, {RowVerdict::Kind::Failed, QStringLiteral("an earlier run's")});
+    QList<FileVerdict> verdicts;
+    connect(m_run.get(), &RemovalRun::fileFinished, this, [&](const FileVerdict &verdict) {
+        verdicts.append(verdict);
+        if (verdicts.size() == 1) {
+            QCOMPARE(m_list.verdict(3).kind, RowVerdict::Kind::None); // cleared when the run started
+            m_list.swap(1, 3);
+        }
+    });
+    runToEnd();
+    QCOMPARE(verdicts.size(), 3);
+    QCOMPARE(m_list.paths(), (QStringList{sources.at(2), sources.at(1), sources.at(0)}));
+    const RowVerdict apple = m_list.verdict(3);
+    QCOMPARE(apple.kind, RowVerdict::Kind::Cleaned);
+    QVERIFY2(apple.details.contains(QStringLiteral("GPS position")), qPrintable(apple.details));
+    QCOMPARE(verdicts.at(0).outcome, FileVerdict::Outcome::Cleaned);
+    QVERIFY(!verdicts.at(0).summary.isEmpty());
+    const RowVerdict broken = m_list.verdict(2);
+    QCOMPARE(broken.kind, RowVerdict::Kind::Failed);
+    QCOMPARE(broken.details, verdicts.at(1).reason);
+    QVERIFY2(!broken.details.isEmpty(), qPrintable(sources.at(1)));
+    QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::Cleaned);
+    QCOMPARE(m_run->totals().cleaned(), 2);
+    QCOMPARE(m_run->totals().failed(), 1);
+    QCOMPARE(m_run->failures().size(), 1);
+    QVERIFY(m_run->leftovers().isEmpty());
+    const ScriptedPrompts::Asked &closing = m_prompts.asked.constLast();
+    QVERIFY2(closing.details.contains(QStringLiteral("2 files cleaned: 1 had a GPS position")),
+             qPrintable(closing.details));
+    QVERIFY2(closing.details.contains(QStringLiteral("1 file failed")), qPrintable(closing.details));
+}
+
+// Where the engine cannot listen (here: its socket's name would be too long),
+// the launcher runs ExifTool itself; the copy is made but not read back.
+void TestRemovalRun::notCheckedWithoutTheEngine()
+{
+    if (InstalledExifTool().isEmpty())
+        QSKIP("ExifTool is not installed");
+    const QString deep = m_temp->filePath(QString(120, u'd'));
+    QVERIFY(QDir().mkpath(deep));
+    const QByteArray oldTemp = qgetenv("TEMP");
+    qputenv("TEMP", QFile::encodeName(deep));
+    const QStringList sources = copyCorpus({QStringLiteral("Apple.jpg")}, m_pictures->path());
+    m_list.append(sources);
+    QList<FileVerdict> verdicts;
+    connect(m_run.get(), &RemovalRun::fileFinished, this,
+            [&](const FileVerdict &verdict) { verdicts.append(verdict); });
+    runToEnd();
+    qputenv("TEMP", oldTemp);
+    QCOMPARE(verdicts.size(), 1);
+    QCOMPARE(verdicts.first().outcome, FileVerdict::Outcome::CleanedNotChecked);
+    QVERIFY(verdicts.first().cleaned());
+    QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::NotChecked);
+    QCOMPARE(m_list.verdict(1).word(), QStringLiteral("not checked"));
+    QCOMPARE(m_run->totals().notChecked(), 1);
+    QCOMPARE(message(), QStringLiteral("Done."));
+    QVERIFY(remainingMetadata(OutputPathFor(sources.first())).isEmpty());
+}
+
+// A copy that still holds what ExifTool cannot remove is no failure: the
+// closing text stays "Done.", its details list it apart, with what it holds.
+void TestRemovalRun::leftoversListedApartFromFailures()
+{
+    if (InstalledExifTool().isEmpty())
+        QSKIP("ExifTool is not installed");
+    const QStringList sources =
+        copyCorpus({QStringLiteral("pngtest.png"), QStringLiteral("Apple.jpg")}, m_pictures->path());
+    m_list.append(sources);
+    runToEnd();
+    QCOMPARE(message(), QStringLiteral("Done."));
+    QVERIFY(m_run->failures().isEmpty());
+    QCOMPARE(m_run->leftovers().size(), 1);
+    QCOMPARE(m_run->leftovers().first().path, sources.first());
+    QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::Leftovers);
+    QVERIFY(QFileInfo::exists(OutputPathFor(sources.first())));
+    const QString details = m_prompts.asked.constLast().details;
+    QVERIFY2(details.startsWith(QStringLiteral("1 file still holds data ExifTool cannot remove:\n") + sources.first()
+                                + QStringLiteral("\n    copy still holds: ")),
+             qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("\n2 files cleaned")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("\n1 file still holds data ExifTool cannot remove (leftovers)")),
+             qPrintable(details));
+}
+
 #include "tst_removalrun.moc"

@@ -2,6 +2,7 @@
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "run/CleanCopy.h"
+#include "run/FaithfulArguments.h"
 #include "run/ProgressDisplay.h"
 #include "run/RemovalRun.h"
 #include "run/ToolFolder.h"
@@ -144,7 +145,8 @@ private Q_SLOTS:
 private:
     struct Result
     {
-        QString messages;
+        QString messages; // the closing box without its totals
+        QString totals;
         int commands = 0;
         qint64 exiftool = 0;
     };
@@ -173,8 +175,15 @@ private:
             return result;
         const QList<ScriptedPrompts::Asked> &asked = prompts.asked;
         result.messages = asked.isEmpty() ? QString() : asked.constLast().text;
-        if (!asked.isEmpty() && !asked.constLast().details.isEmpty())
-            result.messages += u'\n' + asked.constLast().details;
+        QString details = asked.isEmpty() ? QString() : asked.constLast().details;
+        result.totals = removal.totals().text();
+        if (!result.totals.isEmpty() && details.endsWith(result.totals)) {
+            details.chop(result.totals.size());
+            while (details.endsWith(u'\n'))
+                details.chop(1);
+        }
+        if (!details.isEmpty())
+            result.messages += u'\n' + details;
         result.commands = removal.engine().commandsRun();
         return result;
     }
@@ -190,7 +199,9 @@ private:
     {
         const QString source = copyCorpus({name}, folder(QStringLiteral("plain-copy"))).constFirst();
         const QString output = OutputPathFor(source);
-        return runTool(InstalledExifTool(), RemovalArguments(output, source), output).copy;
+        // The run's copy is the faithful one; copying the kept fields with
+        // -tagsFromFile gives the same bytes as writing their values back.
+        return runTool(InstalledExifTool(), FaithfulArguments(output, source, std::nullopt), output).copy;
     }
 
     TemporaryTemp m_temp;

@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Fortschrittsanzeige</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Wird verarbeitet: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 von %2 Dateien haben keine bereinigte Kopie erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>„%1“ ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Die bereinigte Kopie kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Die bereinigte Kopie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool hat keine gewöhnliche Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>Die Berechtigungen der bereinigten Kopie können nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>Das ist ein Ordner, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>Das ist keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät), daher wurde sie nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>Der Ordner %1 ist für Sie schreibgeschützt, daher kann neben dem Bild keine bereinigte Kopie geschrieben werden. Kopieren Sie das Bild in einen Ihrer eigenen Ordner und bereinigen Sie es dort.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool wurde nicht fertig</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>ExifTool konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool endete mit dem Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool hat keine Kopie geschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>Die Kopie kann nicht „%1“ genannt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>GPS-Position</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>PNG-Text</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>Herstellerdaten</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>Kopie enthält noch: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Keine Dateien hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Wird verarbeitet: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Fertig.
+
+%1 von %2 Dateien haben keine bereinigte Kopie erhalten. Die Details nennen den Grund.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 Datei enthält noch Daten, die ExifTool nicht entfernen kann:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>%1 Dateien enthalten noch Daten, die ExifTool nicht entfernen kann:</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>bereinigt</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>%1 hatten eine GPS-Position</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>%1 nannten die Kamera</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>%1 nannten ihre Seriennummer</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>%1 nannten Personen oder ein Urheberrecht</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>%1 enthielten Miniaturen oder Vorschauen</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>1 Datei bereinigt</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>%1 Dateien bereinigt</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>1 Datei enthält noch Daten, die ExifTool nicht entfernen kann (Reste)</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>%1 Dateien enthalten noch Daten, die ExifTool nicht entfernen kann (Reste)</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>1 Datei bereinigt, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>%1 Dateien bereinigt, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 Dateien fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>Die Skin-Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>GPS-Daten</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>GPS-Position: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Kamera: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Personen und Urheberrecht</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Miniaturen und Vorschauen: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Beschreibungen und Kommentare: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>%1 weitere Felder</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>Der Werkzeugordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>Der Werkzeugordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>er ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>andere dürfen darin schreiben oder lesen (Modus %1, erwartet 700)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>Der Werkzeugordner %1 ist nicht sicher: %2. Es wurde kein Werkzeug gestartet.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool ist nicht installiert, daher können keine Metadaten entfernt werden. Installieren Sie das Paket libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) und klicken Sie erneut auf „Entfernen starten“.</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>Das Werkzeug %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Entfernt:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>Sie enthielt keine Metadaten, die zu entfernen waren.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>bereinigt, nicht geprüft</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Bitte warten.. </translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Barra de progreso</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Procesando: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 de %2 archivos no recibieron una copia limpia.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>«%1» ya existe</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>No se puede abrir la copia limpia: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>No se puede leer la copia limpia: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool no escribió un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>No se pueden establecer los permisos de la copia limpia: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>Es una carpeta, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>No es un archivo normal (una tubería, un socket o un dispositivo), así que no se abrió</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>La carpeta %1 es de solo lectura para usted, así que no se puede escribir una copia limpia junto a la imagen. Copie la imagen en una de sus carpetas y límpiela allí.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool no terminó</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool se detuvo inesperadamente</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>No se pudo iniciar ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool terminó con el código de salida %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool no escribió ninguna copia</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>No se puede dar a la copia el nombre «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>posición GPS</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>texto PNG</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>notas del fabricante</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>la copia aún contiene: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Índice fuera de rango</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>No se ha añadido ningún archivo.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool no está disponible</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Procesando: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Listo.
+
+%1 de %2 archivos no recibieron una copia limpia. Los detalles explican por qué.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 archivo aún contiene datos que ExifTool no puede eliminar:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>%1 archivos aún contienen datos que ExifTool no puede eliminar:</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>limpio</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>sin comprobar</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>restos</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>%1 tenían una posición GPS</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>%1 indicaban la cámara</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>%1 daban su número de serie</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>%1 nombraban personas o un copyright</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>%1 contenían miniaturas o vistas previas</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>1 archivo limpio</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>%1 archivos limpios</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>1 archivo aún contiene datos que ExifTool no puede eliminar (restos)</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>%1 archivos aún contienen datos que ExifTool no puede eliminar (restos)</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>1 archivo limpio, sin comprobar</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>%1 archivos limpios, sin comprobar</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 archivo con error</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 archivos con error</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>No se puede leer el archivo de apariencia %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>Datos GPS</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>Posición GPS: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Datos de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Cámara: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Personas y copyright</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Miniaturas y vistas previas: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Descripciones y comentarios: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>%1 campos más</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>No se puede crear la carpeta de herramientas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>No se puede leer la carpeta de herramientas %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>otros pueden escribir o leer en ella (modo %1, se esperaba 700)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>La carpeta de herramientas %1 no es segura: %2. No se inició ninguna herramienta.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool no está instalado, así que no se pueden eliminar metadatos. Instale el paquete libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) y pulse de nuevo «Empezar a eliminar».</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>No se puede escribir la herramienta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Eliminado:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>No contenía metadatos que eliminar.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>limpio, sin comprobar</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Espere, por favor.. </translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Barre de progression</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Traitement : %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>« %1 » existe déjà</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Impossible de lire la copie nettoyée : %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool n’a pas écrit de fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>Impossible de définir les permissions de la copie nettoyée : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>C’est un dossier, pas un fichier image</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>Ce n’est pas un fichier ordinaire (tube, socket ou périphérique), il n’a donc pas été ouvert</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>Le dossier %1 est en lecture seule pour vous : aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool n’a pas terminé</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool s’est arrêté de façon inattendue</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>ExifTool n’a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool s’est terminé avec le code de sortie %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool n’a écrit aucune copie</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>Impossible de nommer la copie « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>position GPS</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>texte PNG</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>notes du fabricant</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>la copie contient encore : </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Index hors limites</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Aucun fichier ajouté.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Traitement : </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Terminé.
+
+%1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée. Les détails en donnent la raison.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 fichier contient encore des données qu’ExifTool ne peut pas supprimer :</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>%1 fichiers contiennent encore des données qu’ExifTool ne peut pas supprimer :</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>nettoyé</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>restes</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>%1 avaient une position GPS</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>%1 nommaient l’appareil photo</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>%1 donnaient son numéro de série</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>%1 nommaient des personnes ou un droit d’auteur</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>%1 contenaient des vignettes ou des aperçus</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>1 fichier nettoyé</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>%1 fichiers nettoyés</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>1 fichier contient encore des données qu’ExifTool ne peut pas supprimer (restes)</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>%1 fichiers contiennent encore des données qu’ExifTool ne peut pas supprimer (restes)</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>1 fichier nettoyé, non vérifié</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>%1 fichiers nettoyés, non vérifiés</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 fichier en échec</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 fichiers en échec</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>Impossible de lire le fichier d’habillage %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>Données GPS</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>Position GPS : </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Détails de l’appareil photo</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Appareil photo : </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Personnes et droit d’auteur</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Vignettes et aperçus : %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Descriptions et commentaires : %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>%1 autres champs</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>Impossible de créer le dossier d’outils %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>Impossible de lire le dossier d’outils %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c’est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>d’autres peuvent y écrire ou le lire (mode %1, 700 attendu)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>Le dossier d’outils %1 n’est pas sûr : %2. Aucun outil n’a été lancé.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool n’est pas installé : aucune métadonnée ne peut être supprimée. Installez le paquet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) puis cliquez à nouveau sur « Lancer le nettoyage ».</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>Impossible d’écrire l’outil %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Supprimé :</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>Il ne contenait aucune métadonnée à supprimer.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>nettoyé, non vérifié</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Veuillez patienter.. </translation>
     </message>
 </context>
 </TS>

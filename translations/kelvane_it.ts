@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Barra di avanzamento</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Elaborazione: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 file su %2 non hanno ricevuto una copia pulita.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>&apos;%1&apos; esiste già</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Impossibile aprire la copia pulita: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Impossibile leggere la copia pulita: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool non ha scritto un file normale</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>Impossibile impostare i permessi della copia pulita: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>È una cartella, non un file immagine</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>Non è un file normale (una pipe, un socket o un dispositivo), quindi non è stato aperto</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>La cartella %1 è di sola lettura per te, quindi non è possibile scrivere una copia pulita accanto all’immagine. Copia l’immagine in una delle tue cartelle e puliscila lì.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool non ha terminato</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool si è interrotto inaspettatamente</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>Impossibile avviare ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool è terminato con il codice di uscita %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool non ha scritto alcuna copia</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>Impossibile dare alla copia il nome &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>posizione GPS</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>testo PNG</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>note del produttore</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>la copia contiene ancora: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Indice fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Nessun file aggiunto.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool non è disponibile</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Elaborazione: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fatto.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Fatto.
+
+%1 file su %2 non hanno ricevuto una copia pulita. I dettagli spiegano il motivo.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 file contiene ancora dati che ExifTool non può rimuovere:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>%1 file contengono ancora dati che ExifTool non può rimuovere:</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>pulito</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>residui</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>%1 avevano una posizione GPS</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>%1 indicavano la fotocamera</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>%1 riportavano il numero di serie</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>%1 nominavano persone o un copyright</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>%1 contenevano miniature o anteprime</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>1 file pulito</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>%1 file puliti</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>1 file contiene ancora dati che ExifTool non può rimuovere (residui)</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>%1 file contengono ancora dati che ExifTool non può rimuovere (residui)</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>1 file pulito, non verificato</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>%1 file puliti, non verificati</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 file non riuscito</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 file non riusciti</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>Impossibile leggere il file del tema %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>Dati GPS</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>Posizione GPS: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Dettagli della fotocamera</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Fotocamera: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Persone e copyright</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Miniature e anteprime: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Descrizioni e commenti: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>altri %1 campi</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>Impossibile creare la cartella degli strumenti %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>Impossibile leggere la cartella degli strumenti %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>altri possono scriverci o leggerla (modalità %1, attesa 700)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>La cartella degli strumenti %1 non è sicura: %2. Nessuno strumento è stato avviato.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool non è installato, quindi non è possibile rimuovere metadati. Installa il pacchetto libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) e premi di nuovo &quot;Avvia la rimozione&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>Impossibile scrivere lo strumento %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Rimosso:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>Non conteneva metadati da rimuovere.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>pulito, non verificato</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Attendere.. </translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>進行状況バー</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>処理中: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>「%1」は既に存在します</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>クリーンなコピーを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>クリーンなコピーを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool は通常のファイルを書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>クリーンなコピーのアクセス権を設定できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>ファイルを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>これはフォルダーで、画像ファイルではありません</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>通常のファイルではない（パイプ、ソケット、デバイス）ため、開きませんでした</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>フォルダー %1 は読み取り専用のため、画像の隣にクリーンなコピーを書き込めません。画像を自分のフォルダーにコピーし、そこでクリーンにしてください。</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool が完了しませんでした</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool が予期せず停止しました</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>ExifTool を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool は終了コード %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool はコピーを書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>コピーに「%1」という名前を付けられません: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>GPS 位置</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>PNG テキスト</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>メーカーノート</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>コピーに残っているもの: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>インデックスが範囲外です</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>ファイルが追加されていません。</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool を利用できません</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>処理中: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>完了しました。
+
+%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。理由は詳細を参照してください。</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 個のファイルに ExifTool が削除できないデータが残っています:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>%1 個のファイルに ExifTool が削除できないデータが残っています:</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>クリーン済み</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>残存データ</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>GPS 位置あり %1 個</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>カメラ名あり %1 個</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>シリアル番号あり %1 個</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>人名または著作権あり %1 個</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>サムネイルまたはプレビューあり %1 個</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>1 個のファイルをクリーンにしました</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>%1 個のファイルをクリーンにしました</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>1 個のファイルに ExifTool が削除できないデータが残っています（残存データ）</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>%1 個のファイルに ExifTool が削除できないデータが残っています（残存データ）</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>1 個のファイルをクリーンにしました（未確認）</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>%1 個のファイルをクリーンにしました（未確認）</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 個のファイルが失敗しました</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 個のファイルが失敗しました</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>スキン ファイル %1 を読み込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>GPS データ</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>GPS 位置: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>カメラの詳細</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>カメラ: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>人物と著作権</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>サムネイルとプレビュー: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>説明とコメント: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>その他のフィールド %1 個</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>ツールフォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>ツールフォルダー %1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>他のユーザーが書き込みまたは読み取りできます（モード %1、想定は 700）</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>ツールフォルダー %1 は安全ではありません: %2。ツールは起動されませんでした。</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool がインストールされていないため、メタデータを削除できません。パッケージ libimage-exiftool-perl をインストールし（sudo apt install libimage-exiftool-perl）、もう一度「削除を開始」を押してください。</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>ツール %1 を書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>削除したもの:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>削除するメタデータはありませんでした。</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>クリーン済み、未確認</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>お待ちください.. </translation>
     </message>
 </context>
 </TS>

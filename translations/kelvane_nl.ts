@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Voortgangsbalk</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Bezig met: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 van %2 bestanden kregen geen opgeschoonde kopie.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>&apos;%1&apos; bestaat al</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Kan de opgeschoonde kopie niet openen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Kan de opgeschoonde kopie niet lezen: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool heeft geen gewoon bestand geschreven</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>Kan de rechten van de opgeschoonde kopie niet instellen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Kan het bestand niet lezen: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>Dit is een map, geen afbeeldingsbestand</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>Dit is geen gewoon bestand (een pipe, socket of apparaat), dus het is niet geopend</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>De map %1 is voor u alleen-lezen, dus er kan geen opgeschoonde kopie naast de afbeelding worden geschreven. Kopieer de afbeelding naar een van uw eigen mappen en schoon haar daar op.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool is niet klaar gekomen</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool is onverwacht gestopt</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>ExifTool kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool eindigde met afsluitcode %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool heeft geen kopie geschreven</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>Kan de kopie niet &apos;%1&apos; noemen: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>GPS-positie</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>PNG-tekst</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>fabrikantgegevens</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>kopie bevat nog: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Index buiten bereik</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Geen bestanden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Bezig met: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Klaar.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Klaar.
+
+%1 van %2 bestanden kregen geen opgeschoonde kopie. De details vermelden waarom.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 bestand bevat nog gegevens die ExifTool niet kan verwijderen:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>%1 bestanden bevatten nog gegevens die ExifTool niet kan verwijderen:</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>opgeschoond</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>restanten</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>%1 hadden een GPS-positie</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>%1 noemden de camera</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>%1 gaven het serienummer</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>%1 noemden personen of een copyright</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>%1 bevatten miniaturen of voorbeelden</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>1 bestand opgeschoond</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>%1 bestanden opgeschoond</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>1 bestand bevat nog gegevens die ExifTool niet kan verwijderen (restanten)</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>%1 bestanden bevatten nog gegevens die ExifTool niet kan verwijderen (restanten)</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>1 bestand opgeschoond, niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>%1 bestanden opgeschoond, niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 bestand mislukt</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 bestanden mislukt</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>Kan het skinbestand %1 niet lezen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>GPS-gegevens</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>GPS-positie: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Cameragegevens</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Camera: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Personen en copyright</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Miniaturen en voorbeelden: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Beschrijvingen en opmerkingen: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>%1 andere velden</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>Kan de gereedschapsmap %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>Kan de gereedschapsmap %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>het is een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>het is geen map</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>hij is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>anderen mogen erin schrijven of hem lezen (modus %1, verwacht 700)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>De gereedschapsmap %1 is niet veilig: %2. Er is geen gereedschap gestart.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool is niet geïnstalleerd, dus er kunnen geen metadata worden verwijderd. Installeer het pakket libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) en klik opnieuw op &quot;Verwijderen starten&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>Kan het gereedschap %1 niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Verwijderd:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>Het bevatte geen metadata om te verwijderen.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>opgeschoond, niet gecontroleerd</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Even geduld.. </translation>
     </message>
 </context>
 </TS>

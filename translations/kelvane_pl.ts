@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Pasek postępu</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Przetwarzanie: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 z %2 plików nie otrzymało oczyszczonej kopii.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>„%1” już istnieje</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Nie można otworzyć oczyszczonej kopii: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Nie można odczytać oczyszczonej kopii: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool nie zapisał zwykłego pliku</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>Nie można ustawić uprawnień oczyszczonej kopii: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>To jest folder, a nie plik obrazu</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>To nie jest zwykły plik (potok, gniazdo lub urządzenie), więc nie został otwarty</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>Folder %1 jest dla Ciebie tylko do odczytu, więc obok obrazu nie można zapisać oczyszczonej kopii. Skopiuj obraz do jednego ze swoich folderów i oczyść go tam.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool nie zakończył pracy</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool nieoczekiwanie przerwał pracę</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>Nie można uruchomić ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool zakończył pracę z kodem wyjścia %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool nie zapisał kopii</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>Nie można nadać kopii nazwy „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>pozycja GPS</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>tekst PNG</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>dane producenta</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>kopia nadal zawiera: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Indeks poza zakresem</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Nie dodano żadnych plików.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool jest niedostępny</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Przetwarzanie: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Gotowe.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Gotowe.
+
+%1 z %2 plików nie otrzymało oczyszczonej kopii. Szczegóły podają przyczynę.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 plik nadal zawiera dane, których ExifTool nie potrafi usunąć:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>Pliki nadal zawierające dane, których ExifTool nie potrafi usunąć (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>oczyszczony</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>niesprawdzony</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>pozostałości</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niepowodzenie</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>z pozycją GPS: %1</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>z nazwą aparatu: %1</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>z numerem seryjnym: %1</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>z nazwiskami osób lub prawami autorskimi: %1</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>z miniaturami lub podglądami: %1</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>Oczyszczone pliki: 1</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>Oczyszczone pliki: %1</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>Pliki z danymi, których ExifTool nie potrafi usunąć (pozostałości): 1</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>Pliki z danymi, których ExifTool nie potrafi usunąć (pozostałości): %1</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>Pliki oczyszczone, niesprawdzone: 1</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>Pliki oczyszczone, niesprawdzone: %1</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>Pliki z niepowodzeniem: 1</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>Pliki z niepowodzeniem: %1</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>Nie można odczytać pliku skórki %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>Dane GPS</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>Pozycja GPS: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Dane aparatu</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Aparat: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daty</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Osoby i prawa autorskie</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Miniatury i podglądy: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Opisy i komentarze: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>Inne pola: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>Nie można utworzyć folderu narzędzi %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>Nie można odczytać folderu narzędzi %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>jest dowiązaniem symbolicznym</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>nie jest folderem</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>inni mogą w nim zapisywać lub go czytać (tryb %1, oczekiwano 700)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>Folder narzędzi %1 nie jest bezpieczny: %2. Nie uruchomiono żadnego narzędzia.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool nie jest zainstalowany, więc nie można usunąć metadanych. Zainstaluj pakiet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) i ponownie kliknij „Rozpocznij usuwanie”.</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>Nie można zapisać narzędzia %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Usunięto:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>Nie zawierał metadanych do usunięcia.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>oczyszczony, niesprawdzony</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Proszę czekać.. </translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Barra de progresso</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Processando: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 de %2 arquivos não receberam uma cópia limpa.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>&apos;%1&apos; já existe</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Não foi possível abrir a cópia limpa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Não foi possível ler a cópia limpa: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>O ExifTool não gravou um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>Não foi possível definir as permissões da cópia limpa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>É uma pasta, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>Não é um arquivo comum (um pipe, socket ou dispositivo), por isso não foi aberto</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>A pasta %1 é somente leitura para você, então nenhuma cópia limpa pode ser gravada ao lado da imagem. Copie a imagem para uma de suas pastas e limpe-a lá.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>O ExifTool não terminou</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>O ExifTool parou inesperadamente</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>Não foi possível iniciar o ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>O ExifTool terminou com o código de saída %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>O ExifTool não gravou nenhuma cópia</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>Não foi possível dar à cópia o nome &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>posição GPS</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>texto PNG</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>notas do fabricante</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>a cópia ainda contém: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Índice fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Nenhum arquivo adicionado.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>O ExifTool não está disponível</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Processando: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Concluído.
+
+%1 de %2 arquivos não receberam uma cópia limpa. Os detalhes explicam o motivo.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 arquivo ainda contém dados que o ExifTool não consegue remover:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>%1 arquivos ainda contêm dados que o ExifTool não consegue remover:</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>limpo</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>não verificado</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>restos</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>%1 tinham uma posição GPS</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>%1 identificavam a câmera</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>%1 informavam o número de série</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>%1 citavam pessoas ou direitos autorais</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>%1 continham miniaturas ou prévias</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>1 arquivo limpo</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>%1 arquivos limpos</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>1 arquivo ainda contém dados que o ExifTool não consegue remover (restos)</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>%1 arquivos ainda contêm dados que o ExifTool não consegue remover (restos)</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>1 arquivo limpo, não verificado</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>%1 arquivos limpos, não verificados</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 arquivo falhou</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 arquivos falharam</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>Não é possível ler o arquivo de tema %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>Dados de GPS</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>Posição GPS: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Detalhes da câmera</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Câmera: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datas</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Pessoas e direitos autorais</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Miniaturas e prévias: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Descrições e comentários: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>%1 outros campos</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>Não foi possível criar a pasta de ferramentas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>Não foi possível ler a pasta de ferramentas %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>é um link simbólico</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>outros podem gravar ou ler nela (modo %1, esperado 700)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>A pasta de ferramentas %1 não é segura: %2. Nenhuma ferramenta foi iniciada.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>O ExifTool não está instalado, então nenhum metadado pode ser removido. Instale o pacote libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) e clique de novo em &quot;Iniciar remoção&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>Não foi possível gravar a ferramenta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Removido:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>Não continha metadados a remover.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>limpo, não verificado</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Aguarde.. </translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>Индикатор выполнения</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>Обработка: %1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>Для %1 из %2 файлов не создана очищенная копия.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>«%1» уже существует</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Не удаётся открыть очищенную копию: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Не удаётся прочитать очищенную копию: %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool не записал обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>Не удаётся задать права доступа очищенной копии: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>Это папка, а не файл изображения</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>Это не обычный файл (канал, сокет или устройство), поэтому он не был открыт</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>Папка %1 доступна вам только для чтения, поэтому очищенную копию нельзя записать рядом с изображением. Скопируйте изображение в одну из своих папок и очистите его там.</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool не завершил работу</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool неожиданно остановился</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>Не удалось запустить ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool завершился с кодом выхода %1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool не записал копию</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>Не удаётся назвать копию «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>GPS-координаты</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>текст PNG</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>данные производителя</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>копия всё ещё содержит: </translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>Индекс вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>Файлы не добавлены.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool недоступен</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Обработка: </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Готово.
+
+Для %1 из %2 файлов не создана очищенная копия. Причины — в подробностях.</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>1 файл всё ещё содержит данные, которые ExifTool не может удалить:</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>Файлы, всё ещё содержащие данные, которые ExifTool не может удалить (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>очищен</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>не проверен</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>остатки</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>с GPS-координатами: %1</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>с названием камеры: %1</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>с серийным номером: %1</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>с именами людей или авторским правом: %1</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>с миниатюрами или эскизами: %1</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>Очищено файлов: 1</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>Очищено файлов: %1</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>Файлов с данными, которые ExifTool не может удалить (остатки): 1</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>Файлов с данными, которые ExifTool не может удалить (остатки): %1</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>Очищено, но не проверено файлов: 1</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>Очищено, но не проверено файлов: %1</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>Файлов с ошибкой: 1</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>Файлов с ошибкой: %1</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>Не удаётся прочитать файл оформления %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>Данные GPS</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>GPS-координаты: </translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>Данные камеры</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>Камера: </translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Даты</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>Люди и авторское право</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>Миниатюры и эскизы: %1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>Описания и комментарии: %1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>Другие поля: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>Не удаётся создать папку инструмента %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>Не удаётся прочитать папку инструмента %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>это символическая ссылка</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>она принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>другие могут записывать в неё или читать её (режим %1, ожидался 700)</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>Папка инструмента %1 небезопасна: %2. Инструмент не запущен.</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>ExifTool не установлен, поэтому метаданные удалить нельзя. Установите пакет libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) и снова нажмите «Начать удаление».</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>Не удаётся записать инструмент %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>Удалено:</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>В нём не было метаданных для удаления.</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>очищен, не проверен</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>Подождите.. </translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Progress Bar</source>
         <translation>进度条</translation>
     </message>
-    <message>
-        <source>Processing: %1</source>
-        <translation>正在处理：%1</translation>
-    </message>
 </context>
 <context>
     <name>CleanCommand</name>
@@ -21,6 +17,69 @@
     <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%2 个文件中有 %1 个未能生成干净副本。</translation>
+    </message>
+</context>
+<context>
+    <name>CleanCopy</name>
+    <message>
+        <source>&apos;%1&apos; already exists</source>
+        <translation>“%1”已存在</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>无法打开干净副本：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>无法读取干净副本：%1</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no regular file</source>
+        <translation>ExifTool 未写入普通文件</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of the clean copy: %1</source>
+        <translation>无法设置干净副本的权限：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file</source>
+        <translation>这是文件夹，不是图像文件</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, socket or device), so it was not opened</source>
+        <translation>这不是普通文件（管道、套接字或设备），因此未打开</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
+        <translation>文件夹 %1 对您是只读的，因此无法在图像旁写入干净副本。请将图像复制到您自己的文件夹中，再在那里清理。</translation>
+    </message>
+    <message>
+        <source>ExifTool did not finish</source>
+        <translation>ExifTool 未完成</translation>
+    </message>
+    <message>
+        <source>ExifTool stopped unexpectedly</source>
+        <translation>ExifTool 意外停止</translation>
+    </message>
+    <message>
+        <source>ExifTool could not be started</source>
+        <translation>无法启动 ExifTool</translation>
+    </message>
+    <message>
+        <source>ExifTool ended with exit code %1</source>
+        <translation>ExifTool 以退出代码 %1 结束</translation>
+    </message>
+    <message>
+        <source>ExifTool wrote no copy</source>
+        <translation>ExifTool 未写入副本</translation>
+    </message>
+    <message>
+        <source>Cannot name the copy &apos;%1&apos;: %2</source>
+        <translation>无法将副本命名为“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>CopyCheck</name>
+    <message>
+        <source>GPS position</source>
+        <translation>GPS 位置</translation>
+    </message>
+    <message>
+        <source>PNG text</source>
+        <translation>PNG 文本</translation>
+    </message>
+    <message>
+        <source>maker notes</source>
+        <translation>厂商注释</translation>
+    </message>
+    <message>
+        <source>copy still holds: </source>
+        <translation>副本仍包含：</translation>
+    </message>
+</context>
+<context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
@@ -150,6 +228,10 @@
     <message>
         <source>Index out of bounds</source>
         <translation>索引超出范围</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
     </message>
 </context>
 <context>
@@ -199,6 +281,115 @@
     </message>
 </context>
 <context>
+    <name>RemovalRun</name>
+    <message>
+        <source>No files added.</source>
+        <translation>未添加任何文件。</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool 不可用</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>正在处理：</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>完成。</translation>
+    </message>
+    <message>
+        <source>Done.
+
+%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>完成。
+
+%2 个文件中有 %1 个未能生成干净副本。原因见详细信息。</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove:</source>
+        <translation>有 1 个文件仍包含 ExifTool 无法移除的数据：</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove:</source>
+        <translation>有 %1 个文件仍包含 ExifTool 无法移除的数据：</translation>
+    </message>
+</context>
+<context>
+    <name>RowVerdict</name>
+    <message>
+        <source>cleaned</source>
+        <translation>已清理</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未检查</translation>
+    </message>
+    <message>
+        <source>leftovers</source>
+        <translation>有残留</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>RunTotals</name>
+    <message>
+        <source>%1 had a GPS position</source>
+        <translation>%1 个含 GPS 位置</translation>
+    </message>
+    <message>
+        <source>%1 named the camera</source>
+        <translation>%1 个注明了相机</translation>
+    </message>
+    <message>
+        <source>%1 gave its serial number</source>
+        <translation>%1 个含序列号</translation>
+    </message>
+    <message>
+        <source>%1 named people or a copyright</source>
+        <translation>%1 个含人名或版权</translation>
+    </message>
+    <message>
+        <source>%1 held thumbnails or previews</source>
+        <translation>%1 个含缩略图或预览</translation>
+    </message>
+    <message>
+        <source>1 file cleaned</source>
+        <translation>已清理 1 个文件</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned</source>
+        <translation>已清理 %1 个文件</translation>
+    </message>
+    <message>
+        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
+        <translation>有 1 个文件仍包含 ExifTool 无法移除的数据（有残留）</translation>
+    </message>
+    <message>
+        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
+        <translation>有 %1 个文件仍包含 ExifTool 无法移除的数据（有残留）</translation>
+    </message>
+    <message>
+        <source>1 file cleaned, not checked</source>
+        <translation>已清理 1 个文件，未检查</translation>
+    </message>
+    <message>
+        <source>%1 files cleaned, not checked</source>
+        <translation>已清理 %1 个文件，未检查</translation>
+    </message>
+    <message>
+        <source>1 file failed</source>
+        <translation>1 个文件失败</translation>
+    </message>
+    <message>
+        <source>%1 files failed</source>
+        <translation>%1 个文件失败</translation>
+    </message>
+</context>
+<context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
@@ -221,6 +412,110 @@
     <message>
         <source>Cannot read the skin file %1: %2</source>
         <translation>无法读取皮肤文件 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>GPS data</source>
+        <translation>GPS 数据</translation>
+    </message>
+    <message>
+        <source>GPS position: </source>
+        <translation>GPS 位置：</translation>
+    </message>
+    <message>
+        <source>Camera details</source>
+        <translation>相机详细信息</translation>
+    </message>
+    <message>
+        <source>Camera: </source>
+        <translation>相机：</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>People and copyright</source>
+        <translation>人物和版权</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>Thumbnails and previews: %1</source>
+        <translation>缩略图和预览：%1</translation>
+    </message>
+    <message>
+        <source>Descriptions and comments: %1</source>
+        <translation>描述和注释：%1</translation>
+    </message>
+    <message>
+        <source>%1 other fields</source>
+        <translation>其他字段 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFolder</name>
+    <message>
+        <source>Cannot create the tool folder %1: %2</source>
+        <translation>无法创建工具文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the tool folder %1: %2</source>
+        <translation>无法读取工具文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>它是符号链接</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>它不是文件夹</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>它属于其他用户</translation>
+    </message>
+    <message>
+        <source>others may write or read it (mode %1, expected 700)</source>
+        <translation>其他人可以写入或读取它（模式 %1，应为 700）</translation>
+    </message>
+    <message>
+        <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
+        <translation>工具文件夹 %1 不安全：%2。未启动任何工具。</translation>
+    </message>
+    <message>
+        <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
+        <translation>未安装 ExifTool，因此无法移除元数据。请安装软件包 libimage-exiftool-perl（sudo apt install libimage-exiftool-perl），然后再次点击“开始移除”。</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool %1: %2</source>
+        <translation>无法写入工具 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictRow</name>
+    <message>
+        <source>Removed:</source>
+        <translation>已移除：</translation>
+    </message>
+    <message>
+        <source>It carried no metadata to remove.</source>
+        <translation>其中没有需要移除的元数据。</translation>
+    </message>
+    <message>
+        <source>cleaned, not checked</source>
+        <translation>已清理，未检查</translation>
+    </message>
+</context>
+<context>
+    <name>WaitRounds</name>
+    <message>
+        <source>Please wait.. </source>
+        <translation>请稍候.. </translation>
     </message>
 </context>
 </TS>

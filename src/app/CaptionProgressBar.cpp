@@ -25,11 +25,11 @@ void CaptionProgressBar::setExactValue(double value)
 
 QString CaptionProgressBar::translatedCaption(const QString &caption)
 {
-    static const QString Processing = QStringLiteral("Processing: ");
+    // The run words its captions in the user's language itself; the idle
+    // caption is also the sign that no run is going on, so it stays as it is
+    // and is translated here.
     if (caption == IdleProgressCaption)
         return tr("Progress Bar");
-    if (caption.startsWith(Processing))
-        return tr("Processing: %1").arg(caption.mid(Processing.size()));
     return caption;
 }
 

@@ -19,8 +19,9 @@ public:
     [[nodiscard]] QString text() const override { return m_caption; }
     void setText(const QString &text) override;
 
-    // The caption as the bar shows it: the run's captions in the language of
-    // the installed translation, while text() keeps them as the run set them.
+    // The caption as the bar shows it: the idle caption in the language of
+    // the installed translation (the run words its own captions), while
+    // text() keeps it as it was set.
     [[nodiscard]] QString shownCaption() const { return translatedCaption(m_caption); }
     [[nodiscard]] static QString translatedCaption(const QString &caption);
 

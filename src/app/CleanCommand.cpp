@@ -40,16 +40,27 @@ void CleanCommand::start(const CommandLineRequest &request)
     QTimer::singleShot(0, m_run, &RemovalRun::PushButton2_Click);
 }
 
+// One line a file on standard output, with a word scripts can match; these
+// words stay English.
 void CleanCommand::onFileFinished(const FileVerdict &verdict)
 {
     m_progress.clear();
-    if (verdict.cleaned()) {
+    switch (verdict.outcome) {
+    case FileVerdict::Outcome::Cleaned:
         ConsoleOutput::writeLine(stdout, QStringLiteral("cleaned ") + verdict.path);
         return;
+    case FileVerdict::Outcome::CleanedNotChecked:
+        ConsoleOutput::writeLine(stdout, QStringLiteral("cleaned-unchecked ") + verdict.path);
+        return;
+    case FileVerdict::Outcome::Leftovers:
+        ConsoleOutput::writeLine(stdout, QStringLiteral("leftovers ") + verdict.path);
+        break;
+    case FileVerdict::Outcome::Failed:
+        ConsoleOutput::writeLine(stdout, QStringLiteral("failed ") + verdict.path);
+        break;
     }
     m_someFailed = true;
     ++m_failures;
-    ConsoleOutput::writeLine(stdout, QStringLiteral("failed ") + verdict.path);
     writeError(verdict.path + QStringLiteral(": ") + verdict.reason);
 }
 

@@ -1,11 +1,15 @@
 #include "FileListView.h"
 
+#include "filelist/FileList.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QUrl>
 #include <QtMath>
@@ -34,6 +38,45 @@ void acceptLocalPaths(QDragMoveEvent *event)
         event->acceptProposedAction();
 }
 
+
+QIcon verdictIcon(RowVerdict::Kind kind)
+{
+    QColor colour(0xc6, 0x28, 0x28); // failed
+    if (kind == RowVerdict::Kind::Cleaned)
+        colour = QColor(0x2e, 0x9d, 0x4f);
+    else if (kind == RowVerdict::Kind::NotChecked)
+        colour = QColor(0x7d, 0x8d, 0xa1);
+    else if (kind == RowVerdict::Kind::Leftovers)
+        colour = QColor(0xe0, 0x9a, 0x1a);
+    QPixmap dot(12, 12);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(130));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    return QIcon(dot);
+}
+
+// Draws a small coloured dot before each row's verdict.
+class ResultDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto kind = static_cast<RowVerdict::Kind>(index.data(FileList::VerdictKindRole).toInt());
+        if (index.column() != FileList::ResultColumn || kind == RowVerdict::Kind::None)
+            return;
+        option->icon = verdictIcon(kind);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = QSize(12, 12);
+    }
+};
+
 } // namespace
 
 FileListView::FileListView(QWidget *parent)
@@ -50,6 +93,7 @@ FileListView::FileListView(QWidget *parent)
     setAcceptDrops(true);
     // Moves without a button matter too: they reset the window's pointer.
     viewport()->setMouseTracking(true);
+    setItemDelegateForColumn(FileList::ResultColumn, new ResultDelegate(this));
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent *event)
@@ -131,7 +175,9 @@ bool FileListView::viewportEvent(QEvent *event)
     // The full path where a row is cut short; elsewhere the list's own hint.
     const auto *help = static_cast<QHelpEvent *>(event);
     const QModelIndex index = indexAt(help->pos());
-    if (index.isValid() && isCutShort(index))
+    // A row's verdict (what the file carried, or why it failed) shows over its result.
+    const bool hasVerdict = index.isValid() && index.column() > 0 && index.data(Qt::DisplayRole).isValid();
+    if (hasVerdict || (index.isValid() && isCutShort(index)))
         return QTreeView::viewportEvent(event);
     if (toolTip().isEmpty())
         QToolTip::hideText();

@@ -191,8 +191,13 @@ void Form1::recordSamplesOnFirstStart()
 void Form1::addListColumn()
 {
     m_fileList->setHeaderText(tr("JPG/PNG File(s)"));
-    m_listView->header()->setStretchLastSection(false);
-    m_listView->header()->resizeSection(0, 6500 / TwipsPerPixel);
+    QHeaderView *header = m_listView->header();
+    header->setMinimumSectionSize(40);
+    header->resizeSection(0, 6500 / TwipsPerPixel);
+    // The narrow "Result" column fills the room right of the file column; a
+    // stretched section never gets narrower than it was when stretching began.
+    header->resizeSection(1, header->minimumSectionSize());
+    header->setStretchLastSection(true);
 }
 
 void Form1::PushButton1_Click()

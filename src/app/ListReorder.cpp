@@ -77,9 +77,7 @@ void ListReorder::swapWithDragged(const QModelIndex &hovered)
 {
     const int dragged = m_DragItem.row() + 1;
     const int target = hovered.row() + 1;
-    const QString draggedText = m_list.itemText(dragged);
-    m_list.setItemText(dragged, m_list.itemText(target));
-    m_list.setItemText(target, draggedText);
+    m_list.swap(dragged, target); // each verdict moves with its file
     m_view.selectionModel()->setCurrentIndex(hovered, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_DragItem = hovered;
 }

@@ -1,7 +1,9 @@
 #include "CleanCopy.h"
 
+#include "FaithfulArguments.h"
 #include "core/SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +77,7 @@ QString errorLine(const QString &toolErrors, const QString &source)
 
 QString alreadyExists(const QString &output)
 {
-    return QStringLiteral("'%1' already exists").arg(output);
+    return QCoreApplication::translate("CleanCopy", "'%1' already exists").arg(output);
 }
 
 bool entryExists(const QByteArray &path)
@@ -92,17 +94,18 @@ QString setCopyMode(const QString &toolOutput, mode_t mode)
 {
     const int fd = ::open(nativePath(toolOutput).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return QStringLiteral("Cannot open the clean copy: %1").arg(systemMessage(errno));
+        return QCoreApplication::translate("CleanCopy", "Cannot open the clean copy: %1").arg(systemMessage(errno));
     struct stat info
     {
     };
     QString problem;
     if (::fstat(fd, &info) != 0)
-        problem = QStringLiteral("Cannot read the clean copy: %1").arg(systemMessage(errno));
+        problem = QCoreApplication::translate("CleanCopy", "Cannot read the clean copy: %1").arg(systemMessage(errno));
     else if (!S_ISREG(info.st_mode))
-        problem = QStringLiteral("ExifTool wrote no regular file");
+        problem = QCoreApplication::translate("CleanCopy", "ExifTool wrote no regular file");
     else if ((info.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)
-        problem = QStringLiteral("Cannot set the permissions of the clean copy: %1").arg(systemMessage(errno));
+        problem = QCoreApplication::translate("CleanCopy", "Cannot set the permissions of the clean copy: %1")
+                      .arg(systemMessage(errno));
     ::close(fd);
     return problem;
 }
@@ -115,16 +118,20 @@ QString refusalFor(const QString &source, const QString &output, mode_t &sourceM
     };
     const QByteArray native = nativePath(source);
     if (native.isEmpty() || ::stat(native.constData(), &info) != 0)
-        return QStringLiteral("Cannot read the file: %1").arg(systemMessage(native.isEmpty() ? ENOENT : errno));
+        return QCoreApplication::translate("CleanCopy", "Cannot read the file: %1")
+            .arg(systemMessage(native.isEmpty() ? ENOENT : errno));
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("It is a folder, not an image file");
+        return QCoreApplication::translate("CleanCopy", "It is a folder, not an image file");
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("It is not a regular file (a pipe, socket or device), so it was not opened");
+        return QCoreApplication::translate("CleanCopy",
+                                           "It is not a regular file (a pipe, socket or device), so it was not opened");
     sourceMode = info.st_mode;
     const QString folder = QFileInfo(source).absolutePath();
     if (::access(nativePath(folder).constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("The folder %1 is read-only for you, so no clean copy can be written beside the "
-                              "image. Copy the image into one of your own folders and clean it there.")
+        return QCoreApplication::translate("CleanCopy",
+                                           "The folder %1 is read-only for you, so no clean copy can be written "
+                                           "beside the image. Copy the image into one of your own folders "
+                                           "and clean it there.")
             .arg(folder);
     if (entryExists(nativePath(output)))
         return alreadyExists(output);
@@ -134,16 +141,16 @@ QString refusalFor(const QString &source, const QString &output, mode_t &sourceM
 QString toolFailure(int exitCode, const QString &toolErrors, const QString &sourceArgument)
 {
     if (exitCode == ProcessRunner::DidNotFinish)
-        return QStringLiteral("ExifTool did not finish");
+        return QCoreApplication::translate("CleanCopy", "ExifTool did not finish");
     if (exitCode == ProcessRunner::Crashed)
-        return QStringLiteral("ExifTool stopped unexpectedly");
+        return QCoreApplication::translate("CleanCopy", "ExifTool stopped unexpectedly");
     if (exitCode < 0)
-        return QStringLiteral("ExifTool could not be started");
+        return QCoreApplication::translate("CleanCopy", "ExifTool could not be started");
     const QString reason = errorLine(toolErrors, sourceArgument);
     if (!reason.isEmpty())
         return reason;
-    return exitCode != 0 ? QStringLiteral("ExifTool ended with exit code %1").arg(exitCode)
-                         : QStringLiteral("ExifTool wrote no copy");
+    return exitCode != 0 ? QCoreApplication::translate("CleanCopy", "ExifTool ended with exit code %1").arg(exitCode)
+                         : QCoreApplication::translate("CleanCopy", "ExifTool wrote no copy");
 }
 
 } // namespace
@@ -168,7 +175,7 @@ std::optional<QString> MoveIntoPlace(const QString &from, const QString &to, Mov
     ::unlink(source.constData());
     if (error == EEXIST)
         return alreadyExists(to);
-    return QStringLiteral("Cannot name the copy '%1': %2").arg(to, systemMessage(error));
+    return QCoreApplication::translate("CleanCopy", "Cannot name the copy '%1': %2").arg(to, systemMessage(error));
 }
 
 QString FileNamePart(const QString &path)
@@ -192,7 +199,7 @@ QStringList RemovalArguments(const QString &output, const QString &source)
             safeArgument(source)};
 }
 
-CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
+CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, const std::optional<LookValues> &values)
 {
     CleanCopyPlan plan;
     plan.source = source;
@@ -206,7 +213,7 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
     plan.toolOutput = QDir(sourceInfo.absolutePath()).filePath(name);
     plan.request.program = toolPath;
     plan.request.workingDirectory = sourceInfo.absolutePath();
-    plan.request.arguments = RemovalArguments(name, sourceInfo.absoluteFilePath());
+    plan.request.arguments = FaithfulArguments(name, sourceInfo.absoluteFilePath(), values);
     plan.request.privateFiles = true;
     // Should the program end while the tool runs (its window closed), the
     // launcher gives the copy its name itself, as FinishCleanCopy would.
@@ -231,7 +238,7 @@ FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QStri
         DiscardToolOutput(plan);
         QString reason = toolFailure(exitCode, toolErrors, plan.request.arguments.constLast());
         // The user knows the copy by its own name, not by the temporary one.
-        reason.replace(plan.request.arguments.at(4), plan.output);
+        reason.replace(plan.request.arguments.at(plan.request.arguments.size() - 2), plan.output);
         return FileVerdict::failure(plan.source, reason);
     }
     if (const QString problem = setCopyMode(plan.toolOutput, plan.copyMode); !problem.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileVerdict.h"
+#include "LookValues.h"
 #include "ProcessRunner.h"
 
 #include <QString>
@@ -41,7 +42,10 @@ struct CleanCopyPlan
     std::optional<FileVerdict> refusal; // set when no tool must be started
 };
 
-[[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source);
+// values: what the source holds that decides how its picture looks, when it
+// was read; the command then writes them back (see FaithfulArguments).
+[[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source,
+                                          const std::optional<LookValues> &values = std::nullopt);
 
 // Checks the tool's result (its exit code, or one of ProcessRunner's own
 // outcomes) and puts the copy in its place. A file that got no copy leaves no

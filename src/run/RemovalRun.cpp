@@ -1,7 +1,10 @@
 #include "RemovalRun.h"
 
+#include "CopyCheck.h"
+#include "MetadataRead.h"
 #include "ProgressDisplay.h"
 #include "ToolFolder.h"
+#include "VerdictRow.h"
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
 #include "core/Prompts.h"
@@ -10,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -23,6 +27,9 @@ RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &poin
     , m_programFolder(QCoreApplication::applicationDirPath())
 {
     connect(&m_runner, &ProcessRunner::finished, this, &RemovalRun::onFileFinished);
+    connect(
+        &m_engine, &ResidentEngine::readFinished, this,
+        [this](quint64 id, bool ok, const QByteArray &output, const QByteArray &) { onEngineRead(id, ok, output); });
 }
 
 void RemovalRun::PushButton2_Click()
@@ -31,7 +38,7 @@ void RemovalRun::PushButton2_Click()
         return;
     m_RunInProgress = true;
     if (m_list.count() == 0) {
-        m_prompts.showMessage(QStringLiteral("No files added."));
+        m_prompts.showMessage(tr("No files added."));
         m_RunInProgress = false;
         return;
     }
@@ -41,6 +48,10 @@ void RemovalRun::PushButton2_Click()
     m_total = int(m_paths.size());
     m_position = 0;
     m_failures.clear();
+    m_leftovers.clear();
+    m_totals.clear();
+    for (int position = 1; position <= m_total; ++position)
+        m_list.clearVerdict(position);
     startNextFile();
 }
 
@@ -62,11 +73,15 @@ void RemovalRun::prepareTool()
         ProvisionTool(m_toolPath, m_programFolder);
     });
     if (!ready && m_toolProblem.isEmpty())
-        m_toolProblem = QStringLiteral("ExifTool is not available");
-    // Without the engine the launcher runs ExifTool itself: slower, same result.
-    if (const QString exiftool = InstalledExifTool();
-        ready && !exiftool.isEmpty() && !m_engine.listen(m_toolFolder, exiftool))
-        qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
+        m_toolProblem = tr("ExifTool is not available");
+    // Without the engine the launcher runs ExifTool itself: slower, the same
+    // copy, but neither the source nor the copy is read.
+    m_engineListening = false;
+    if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty()) {
+        m_engineListening = m_engine.listen(m_toolFolder, exiftool);
+        if (!m_engineListening)
+            qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
+    }
 }
 
 void RemovalRun::startNextFile()
@@ -81,14 +96,29 @@ void RemovalRun::startNextFile()
 bool RemovalRun::startFile(int position)
 {
     m_source = m_paths.at(position - 1);
+    m_summary.reset();
     m_trap.run(114, [&] { m_bar.setExactValue(double(position) / shownCount() * 100); });
-    m_trap.run(116, [&] { m_bar.setText(QStringLiteral("Processing: ") + FileNamePart(m_source)); });
+    m_trap.run(116, [&] { m_bar.setText(tr("Processing: ") + FileNamePart(m_source)); });
     m_pointer.setShape(WindowPointer::Hourglass);
-    m_plan = PlanCleanCopy(m_toolPath, m_source);
     if (!m_toolProblem.isEmpty()) {
         fail(m_source, m_toolProblem);
         return false;
     }
+    if (const CleanCopyPlan plan = PlanCleanCopy(m_toolPath, m_source); plan.refusal) {
+        conclude(*plan.refusal);
+        return false;
+    }
+    if (!m_engineListening)
+        return startCopy(std::nullopt);
+    // What the source holds decides the command; onSourceRead continues.
+    m_readingCopy = false;
+    m_readId = m_engine.read(QFileInfo(m_source).absoluteFilePath());
+    return true;
+}
+
+bool RemovalRun::startCopy(const std::optional<LookValues> &values)
+{
+    m_plan = PlanCleanCopy(m_toolPath, m_source, values);
     if (m_plan.refusal) {
         conclude(*m_plan.refusal);
         return false;
@@ -105,6 +135,42 @@ bool RemovalRun::startFile(int position)
     return true;
 }
 
+void RemovalRun::onEngineRead(quint64 id, bool ok, const QByteArray &output)
+{
+    if (id == 0 || id != m_readId)
+        return; // not the read the run waits for
+    m_readId = 0;
+    const QList<MetadataField> fields = ok ? ParseMetadataRead(output) : QList<MetadataField>();
+    if (m_readingCopy)
+        onCopyRead(ok, fields);
+    else
+        onSourceRead(ok, fields);
+}
+
+void RemovalRun::onSourceRead(bool ok, const QList<MetadataField> &fields)
+{
+    std::optional<LookValues> values;
+    if (ok && !fields.isEmpty()) {
+        m_summary = SummariseSource(fields);
+        values = LookValuesOf(fields);
+    }
+    if (!startCopy(values))
+        startNextFile();
+}
+
+void RemovalRun::onCopyRead(bool ok, const QList<MetadataField> &fields)
+{
+    FileVerdict verdict = m_copied;
+    if (!ok || fields.isEmpty()) {
+        verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
+    } else if (const QStringList leftovers = CopyLeftovers(fields); !leftovers.isEmpty()) {
+        verdict.outcome = FileVerdict::Outcome::Leftovers;
+        verdict.reason = LeftoverReason(leftovers);
+    }
+    conclude(verdict);
+    startNextFile();
+}
+
 // Rows added during the run make each file a smaller share of the bar; rows
 // removed never make it a larger one, so the value stays within 0 to 100.
 int RemovalRun::shownCount() const
@@ -116,7 +182,17 @@ void RemovalRun::onFileFinished(int exitCode)
 {
     if (!m_runner.waitError().isEmpty())
         m_trap.report(m_runner.waitError(), 132);
-    conclude(FinishCleanCopy(m_plan, exitCode, readToolErrors()));
+    FileVerdict verdict = FinishCleanCopy(m_plan, exitCode, readToolErrors());
+    if (verdict.outcome == FileVerdict::Outcome::Cleaned && m_engineListening) {
+        // The copy is read back before its verdict is given; onCopyRead continues.
+        m_copied = verdict;
+        m_readingCopy = true;
+        m_readId = m_engine.read(QFileInfo(m_plan.output).absoluteFilePath());
+        return;
+    }
+    if (verdict.outcome == FileVerdict::Outcome::Cleaned)
+        verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
+    conclude(verdict);
     startNextFile();
 }
 
@@ -125,10 +201,18 @@ void RemovalRun::fail(const QString &path, const QString &reason)
     conclude(FileVerdict::failure(path, reason));
 }
 
-void RemovalRun::conclude(const FileVerdict &verdict)
+// Exactly once for every file of the run.
+void RemovalRun::conclude(const FileVerdict &given)
 {
-    if (!verdict.cleaned())
+    FileVerdict verdict = given;
+    if (m_summary)
+        verdict.summary = m_summary->text();
+    if (verdict.outcome == FileVerdict::Outcome::Failed)
         m_failures.append(verdict);
+    else if (verdict.outcome == FileVerdict::Outcome::Leftovers)
+        m_leftovers.append(verdict);
+    m_totals.add(verdict, m_summary ? &*m_summary : nullptr);
+    m_list.setVerdictOf(verdict.path, m_position, RowVerdictFor(verdict));
     Q_EMIT fileFinished(verdict);
 }
 
@@ -159,10 +243,8 @@ void RemovalRun::finishRun()
 QString RemovalRun::closingText() const
 {
     if (m_failures.isEmpty())
-        return QStringLiteral("Done.");
-    return QStringLiteral("Done.\n\n%1 of %2 files got no clean copy. The details say why.")
-        .arg(m_failures.size())
-        .arg(m_total);
+        return tr("Done.");
+    return tr("Done.\n\n%1 of %2 files got no clean copy. The details say why.").arg(m_failures.size()).arg(m_total);
 }
 
 QString RemovalRun::closingDetails() const
@@ -170,5 +252,19 @@ QString RemovalRun::closingDetails() const
     QStringList lines;
     for (const FileVerdict &failure : m_failures)
         lines.append(failure.path + QStringLiteral("\n    ") + failure.reason);
+    if (!m_leftovers.isEmpty()) {
+        if (!lines.isEmpty())
+            lines.append(QString());
+        lines.append(m_leftovers.size() == 1
+                         ? tr("1 file still holds data ExifTool cannot remove:")
+                         : tr("%1 files still hold data ExifTool cannot remove:").arg(m_leftovers.size()));
+        for (const FileVerdict &leftover : m_leftovers)
+            lines.append(leftover.path + QStringLiteral("\n    ") + leftover.reason);
+    }
+    if (const QString totals = m_totals.text(); !totals.isEmpty()) {
+        if (!lines.isEmpty())
+            lines.append(QString());
+        lines.append(totals);
+    }
     return lines.join(u'\n');
 }

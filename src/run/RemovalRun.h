@@ -4,10 +4,14 @@
 #include "FileVerdict.h"
 #include "ProcessRunner.h"
 #include "ResidentEngine.h"
+#include "RunTotals.h"
+#include "SourceSummary.h"
 #include "core/ErrorTrap.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
 
 class FileList;
 class ProgressDisplay;
@@ -34,6 +38,9 @@ public:
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
     [[nodiscard]] const ResidentEngine &engine() const { return m_engine; }
     [[nodiscard]] const QList<FileVerdict> &failures() const { return m_failures; }
+    // Files whose copy still holds what ExifTool cannot remove.
+    [[nodiscard]] const QList<FileVerdict> &leftovers() const { return m_leftovers; }
+    [[nodiscard]] const RunTotals &totals() const { return m_totals; }
 
 Q_SIGNALS:
     // Once for every file the run handled, in the run's order.
@@ -45,7 +52,12 @@ private:
     void prepareTool();
     void startNextFile();
     bool startFile(int position);
+    bool startCopy(const std::optional<LookValues> &values);
     void onFileFinished(int exitCode);
+    void onEngineRead(quint64 id, bool ok, const QByteArray &output);
+    void onSourceRead(bool ok, const QList<MetadataField> &fields);
+    void onCopyRead(bool ok, const QList<MetadataField> &fields);
+    void finishFile(const FileVerdict &verdict);
     void finishRun();
     void fail(const QString &path, const QString &reason);
     void conclude(const FileVerdict &verdict);
@@ -63,6 +75,7 @@ private:
     // The run's ExifTool, which the launcher at the tool path hands each file.
     ResidentEngine m_engine;
 
+    bool m_engineListening = false;
     bool m_RunInProgress = false;
     QString m_programFolder;
     QString m_toolFolder;
@@ -75,5 +88,13 @@ private:
     int m_position = 0;
     QString m_source;
     CleanCopyPlan m_plan;
+    // The engine's read the run waits for: of the source before its copy is
+    // made, or of the copy to check it; 0 when none.
+    quint64 m_readId = 0;
+    bool m_readingCopy = false;
+    std::optional<SourceSummary> m_summary; // what the current source carried, when read
+    FileVerdict m_copied; // the current file's verdict while its copy is read back
     QList<FileVerdict> m_failures;
+    QList<FileVerdict> m_leftovers;
+    RunTotals m_totals;
 };

@@ -1,5 +1,6 @@
 #include "ResidentEngine.h"
 
+#include "MetadataRead.h"
 #include "StayOpenTool.h"
 #include "core/Logging.h"
 #include "run/launcher/EngineProtocol.h"
@@ -63,6 +64,11 @@ void removeStaleSockets(const QString &toolFolder)
     }
 }
 
+const QByteArray &outputOf(const QList<QByteArray> &arguments)
+{
+    return arguments.at(arguments.size() - 2);
+}
+
 } // namespace
 
 ResidentEngine::ResidentEngine(QObject *parent)
@@ -104,10 +110,15 @@ void ResidentEngine::stop()
     for (const Command &command : std::as_const(m_queue)) {
         if (command.client)
             command.client->abort();
+        if (command.readId)
+            failReadLater(command.readId);
     }
     m_queue.clear();
     if (m_current.client)
         m_current.client->abort();
+    if (m_current.readId)
+        failReadLater(m_current.readId);
+    m_exiftool.clear();
     m_current = {};
     m_running = false;
     retireTool();
@@ -177,7 +188,7 @@ void ResidentEngine::runNextCommand()
 {
     while (!m_running && !m_queue.isEmpty()) {
         m_current = m_queue.takeFirst();
-        if (!m_current.client)
+        if (!m_current.client && !m_current.readId)
             continue; // the launcher went while it waited
         if (!m_tool || m_tool->hasEnded()) {
             // An ended tool still reports its end and is deleted then.
@@ -185,9 +196,14 @@ void ResidentEngine::runNextCommand()
             connect(m_tool, &StayOpenTool::executed, this, &ResidentEngine::onExecuted);
             connect(m_tool, &StayOpenTool::ended, this, &ResidentEngine::onToolEnded);
         }
-        m_current.outputExisted = exists(m_current.arguments.at(4));
+        if (!m_current.readId)
+            m_current.outputExisted = exists(outputOf(m_current.arguments));
         m_running = true;
         m_tool->execute(m_current.arguments);
+        if (m_current.readId) {
+            ++m_readsRun;
+            continue; // the engine's own; not a launcher's command
+        }
         ++m_commandsRun;
         Q_EMIT commandStarted();
     }
@@ -195,6 +211,10 @@ void ResidentEngine::runNextCommand()
 
 void ResidentEngine::onExecuted(int status, const QByteArray &output, const QByteArray &errors)
 {
+    if (m_current.readId) {
+        finishRead(true, output, errors);
+        return;
+    }
     finishCommand({EngineProtocol::Done, QByteArray::number(status), output, errors});
 }
 
@@ -211,13 +231,17 @@ void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray
     }
     if (!midCommand)
         return;
+    if (m_current.readId) {
+        finishRead(false, {}, errors);
+        return;
+    }
     if (!started) {
         finishCommand({EngineProtocol::Refused});
         return;
     }
     removeCopyOfLostCommand();
     const QByteArray reason =
-        "Error: ExifTool stopped unexpectedly while working on this file - " + m_current.arguments.at(5) + '\n';
+        "Error: ExifTool stopped unexpectedly while working on this file - " + m_current.arguments.constLast() + '\n';
     finishCommand({EngineProtocol::Done, "1", QByteArray(), errors + reason});
 }
 
@@ -244,7 +268,41 @@ void ResidentEngine::finishCommand(const QList<QByteArray> &reply)
 // half-written; the file is reported as failed, so no copy must remain.
 void ResidentEngine::removeCopyOfLostCommand() const
 {
-    const QByteArray &output = m_current.arguments.at(4);
+    const QByteArray &output = outputOf(m_current.arguments);
     if (!m_current.outputExisted && !output.contains('%') && exists(output))
         ::unlink(output.constData());
+}
+
+quint64 ResidentEngine::read(const QString &path)
+{
+    const quint64 id = ++m_lastReadId;
+    const QByteArray native = QFile::encodeName(path);
+    if (m_exiftool.isEmpty() || m_toolCannotStart || !EngineProtocol::isCarriedPath(native.toStdString())) {
+        failReadLater(id);
+        return id;
+    }
+    Command command;
+    command.readId = id;
+    for (const QString &option : MetadataReadArguments())
+        command.arguments.append(option.toLatin1());
+    command.arguments.append(native);
+    m_queue.append(command);
+    // Queued, so that the caller has the id before anything is reported.
+    QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);
+    return id;
+}
+
+void ResidentEngine::failReadLater(quint64 id)
+{
+    QMetaObject::invokeMethod(
+        this, [this, id] { Q_EMIT readFinished(id, false, {}, {}); }, Qt::QueuedConnection);
+}
+
+void ResidentEngine::finishRead(bool ok, const QByteArray &output, const QByteArray &errors)
+{
+    const quint64 id = m_current.readId;
+    m_current = {};
+    m_running = false;
+    Q_EMIT readFinished(id, ok, output, errors);
+    QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);
 }

@@ -33,12 +33,23 @@ public:
     void stop();
 
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
+    // The launchers' commands; the engine's own reads are counted apart.
     [[nodiscard]] int commandsRun() const { return m_commandsRun; }
+    [[nodiscard]] int readsRun() const { return m_readsRun; }
     [[nodiscard]] qint64 exiftoolProcessId() const;
+
+    // The engine's own read of what a file holds (ExifTool's output for
+    // MetadataReadArguments()), queued with the launchers' commands and run by the same
+    // ExifTool; readFinished() follows with the returned id. It fails at once
+    // for a path ExifTool's argument file cannot carry, before listen() and
+    // after stop(); reads still queued when the engine stops fail too.
+    quint64 read(const QString &path);
 
 Q_SIGNALS:
     void commandStarted();
     void stopped();
+    // ok: ExifTool ran the read; output is its -args lines, errors its messages.
+    void readFinished(quint64 id, bool ok, const QByteArray &output, const QByteArray &errors);
 
 private:
     struct Command
@@ -46,6 +57,7 @@ private:
         QPointer<QLocalSocket> client;
         QList<QByteArray> arguments;
         bool outputExisted = false;
+        quint64 readId = 0; // the engine's own read; 0 for a launcher's command
     };
 
     void onNewConnection();
@@ -56,6 +68,8 @@ private:
     void finishCommand(const QList<QByteArray> &reply);
     void removeCopyOfLostCommand() const;
     void retireTool();
+    void failReadLater(quint64 id);
+    void finishRead(bool ok, const QByteArray &output, const QByteArray &errors);
 
     QLocalServer *m_server = nullptr;
     QString m_socketPath;
@@ -67,4 +81,6 @@ private:
     Command m_current;
     bool m_running = false;
     int m_commandsRun = 0;
+    int m_readsRun = 0;
+    quint64 m_lastReadId = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/SystemError.h"
 #include "run/launcher/EngineProtocol.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,25 +49,28 @@ void ToolFolder::ensurePrivate(const QString &folder)
 {
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw AppError(QStringLiteral("Cannot create the tool folder %1: %2").arg(folder, systemMessage(errno)));
+        throw AppError(QCoreApplication::translate("ToolFolder", "Cannot create the tool folder %1: %2")
+                           .arg(folder, systemMessage(errno)));
     struct stat info
     {
     };
     if (::lstat(native.constData(), &info) != 0)
-        throw AppError(QStringLiteral("Cannot read the tool folder %1: %2").arg(folder, systemMessage(errno)));
+        throw AppError(QCoreApplication::translate("ToolFolder", "Cannot read the tool folder %1: %2")
+                           .arg(folder, systemMessage(errno)));
     QString problem;
     if (S_ISLNK(info.st_mode))
-        problem = QStringLiteral("it is a symbolic link");
+        problem = QCoreApplication::translate("ToolFolder", "it is a symbolic link");
     else if (!S_ISDIR(info.st_mode))
-        problem = QStringLiteral("it is not a folder");
+        problem = QCoreApplication::translate("ToolFolder", "it is not a folder");
     else if (info.st_uid != ::getuid())
-        problem = QStringLiteral("it belongs to another user");
+        problem = QCoreApplication::translate("ToolFolder", "it belongs to another user");
     else if ((info.st_mode & 07777) != 0700)
-        problem = QStringLiteral("others may write or read it (mode %1, expected 700)")
+        problem = QCoreApplication::translate("ToolFolder", "others may write or read it (mode %1, expected 700)")
                       .arg(info.st_mode & 07777, 3, 8, QLatin1Char('0'));
     if (!problem.isEmpty())
         throw AppError(
-            QStringLiteral("The tool folder %1 is not safe to use: %2. No tool was started.").arg(folder, problem));
+            QCoreApplication::translate("ToolFolder", "The tool folder %1 is not safe to use: %2. No tool was started.")
+                .arg(folder, problem));
 }
 
 QString ToolPath()
@@ -85,17 +89,21 @@ void ProvisionTool(const QString &toolPath, const QString &programFolder)
         return;
     const QString exiftool = InstalledExifTool();
     if (exiftool.isEmpty())
-        throw AppError(QStringLiteral("ExifTool is not installed, so no metadata can be removed. "
-                                      "Install the package libimage-exiftool-perl "
-                                      "(sudo apt install libimage-exiftool-perl) and press \"Start Removing\" again."));
+        throw AppError(QCoreApplication::translate("ToolFolder",
+                                                   "ExifTool is not installed, so no metadata can be removed. "
+                                                   "Install the package libimage-exiftool-perl "
+                                                   "(sudo apt install libimage-exiftool-perl) and press \"Start "
+                                                   "Removing\" again."));
     QByteArray tool = programFolder.isEmpty() ? QByteArray() : launcherImage(programFolder);
     if (tool.isEmpty())
         tool = "#!/bin/sh\numask 077\nexec " + QFile::encodeName(shellQuoted(exiftool)) + " \"$@\"\n";
     QSaveFile file(toolPath);
     if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, file.errorString()));
+        throw AppError(QCoreApplication::translate("ToolFolder", "Cannot write the tool %1: %2")
+                           .arg(toolPath, file.errorString()));
     file.write(tool);
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!file.commit())
-        throw AppError(QStringLiteral("Cannot write the tool %1: %2").arg(toolPath, file.errorString()));
+        throw AppError(QCoreApplication::translate("ToolFolder", "Cannot write the tool %1: %2")
+                           .arg(toolPath, file.errorString()));
 }

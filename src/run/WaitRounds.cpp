@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace WaitRounds {
@@ -16,7 +17,8 @@ QString caption(const QString &statusText, int round)
     QString text = statusText;
     if (!text.isEmpty())
         text += QStringLiteral(", ");
-    return text + QStringLiteral("Please wait.. ") + QString::number(round - FirstCaptionRound);
+    return text + QCoreApplication::translate("WaitRounds", "Please wait.. ")
+        + QString::number(round - FirstCaptionRound);
 }
 
 std::optional<double> advancedValue(int round, int baseValue, int fileCount)

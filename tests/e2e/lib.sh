@@ -311,6 +311,9 @@ e2e_remaining_metadata()
             group = $1; gsub(/[][]/, "", group); tag = $2
             value = $0; sub(/^[^:]*: /, "", value)
             pngText = tag ~ /^(Title|Author|Description|Copyright|Software|Source|CreationTime|ModifyDate|TextualData|InternationalText|CompressedText)$/
+            # A copy keeps what decides how the picture looks, with the fields that hold it.
+            keptExif = tag ~ /^(Orientation|ColorSpace|Gamma|InteropIndex|InteropVersion|ExifVersion|FlashpixVersion|ComponentsConfiguration|XResolution|YResolution|ResolutionUnit|YCbCrPositioning)$/
+            if (group == "ICC_Profile" || (group == "EXIF" && keptExif)) next
             if (group ~ /^(EXIF|XMP|IPTC|Photoshop|MakerNotes|ICC_Profile)$/ || tag ~ /GPS/ || tag == "Comment" \
                 || (group == "PNG" && pngText && value !~ /^\(Binary data 0 bytes/))
                 print file ": " group ":" tag
@@ -353,7 +356,8 @@ $remaining"
 }
 
 # Checks the closing box read by e2e_read_closing_box: it begins with "Done."
-# and its details name exactly the given paths, each with a reason.
+# and its details name exactly the given paths, each with a reason, before
+# the leftovers and the totals.
 e2e_check_closing_box()
 {
     [[ $e2e_box_first_line == "Done." ]] || e2e_fail "the closing box begins with '$e2e_box_first_line', not 'Done.'"
@@ -364,7 +368,9 @@ $e2e_box_details"
         grep -A1 -xF -- "$path" <<<"$e2e_box_details" | tail -n 1 | grep -q '^ .*[^ ]' \
             || e2e_fail "the details give no reason for $path"
     done
-    named=$(grep -c '^[^ ]' <<<"$e2e_box_details" || true)
+    # The files that got no copy come first, each line followed by its
+    # indented reason; leftovers and totals follow after a blank line.
+    named=$(awk '/^$/ { exit } /^ / && previous ~ /^[^ ]/ { n++ } { previous = $0 } END { print n + 0 }' <<<"$e2e_box_details")
     ((named == $#)) || e2e_fail "the details name $named files, not $#:
 $e2e_box_details"
 }

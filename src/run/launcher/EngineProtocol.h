@@ -8,6 +8,7 @@
 //   reply:   Refused                      (the launcher runs ExifTool itself)
 //            Done, status, stdout, stderr (ExifTool's result for the command)
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -42,18 +43,113 @@ inline bool isCarriedPath(const std::string &argument)
         && argument.find_first_of(std::string("\n\r\0", 3)) == std::string::npos;
 }
 
-// The engine takes the run's own command and nothing else:
-// -all= -Photoshop:All= -XMP-crss:all= -out OUT SRC, with absolute paths.
+namespace Detail {
+
+inline bool isDigits(const std::string &text, std::size_t from, std::size_t to)
+{
+    return from < to && to <= text.size()
+        && std::all_of(text.begin() + long(from), text.begin() + long(to), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// 1-6 digits, then optionally '.' and 1-17 digits.
+inline bool isDecimal(const std::string &value)
+{
+    const std::size_t dot = value.find('.');
+    if (dot == std::string::npos)
+        return value.size() <= 6 && isDigits(value, 0, value.size());
+    return dot <= 6 && value.size() - dot - 1 <= 17 && isDigits(value, 0, dot)
+        && isDigits(value, dot + 1, value.size());
+}
+
+inline bool isLookValue(const std::string &tag, const std::string &value)
+{
+    if (tag == "-IFD0:Orientation#=")
+        return value.size() == 1 && value[0] >= '1' && value[0] <= '8';
+    if (tag == "-ExifIFD:ColorSpace#=")
+        return value.size() <= 5 && isDigits(value, 0, value.size());
+    if (tag == "-ExifIFD:Gamma#=" || tag == "-PNG:Gamma#=")
+        return isDecimal(value);
+    if (tag == "-InteropIFD:InteropIndex#=")
+        return !value.empty() && value.size() <= 4 && std::all_of(value.begin(), value.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
+    if (tag == "-PNG:SRGBRendering#=")
+        return value.size() == 1 && value[0] >= '0' && value[0] <= '3';
+    return false;
+}
+
+// The written-back look values, each at most once and in this order.
+inline std::size_t skipLookValues(const std::vector<std::string> &arguments, std::size_t at)
+{
+    static const char *const tags[] = {"-IFD0:Orientation#=",        "-ExifIFD:ColorSpace#=", "-ExifIFD:Gamma#=",
+                                       "-InteropIFD:InteropIndex#=", "-PNG:Gamma#=",          "-PNG:SRGBRendering#="};
+    for (const char *tag : tags) {
+        const std::string prefix(tag);
+        if (at < arguments.size() && arguments[at].compare(0, prefix.size(), prefix) == 0
+            && isLookValue(prefix, arguments[at].substr(prefix.size())))
+            ++at;
+    }
+    return at;
+}
+
+inline bool startsWithAt(const std::vector<std::string> &arguments, std::size_t at,
+                         const std::vector<std::string> &expected)
+{
+    if (arguments.size() < at + expected.size())
+        return false;
+    return std::equal(expected.begin(), expected.end(), arguments.begin() + long(at));
+}
+
+// Where "-out OUT SRC" must start after the options, or 0 when they are not
+// one of the run's forms.
+inline std::size_t optionsEnd(const std::vector<std::string> &arguments)
+{
+    static const std::vector<std::string> removal{"-all=", "-Photoshop:All=", "-XMP-crss:all="};
+    static const std::vector<std::string> copied{"-tagsFromFile",   "@",          "-Orientation",      "-ICC_Profile",
+                                                 "-ColorSpaceTags", "-PNG:Gamma", "-PNG:SRGBRendering"};
+    static const std::vector<std::string> pngProfile{"-tagsFromFile", "@", "-ICC_Profile"};
+    static const std::vector<std::string> keptProfile{"--ICC_Profile:all"};
+    if (!startsWithAt(arguments, 0, removal))
+        return 0;
+    const std::size_t at = removal.size();
+    if (startsWithAt(arguments, at, copied))
+        return at + copied.size();
+    const std::size_t afterValues = skipLookValues(arguments, at);
+    if (startsWithAt(arguments, afterValues, keptProfile))
+        return afterValues + keptProfile.size();
+    if (startsWithAt(arguments, afterValues, pngProfile))
+        return afterValues + pngProfile.size();
+    // The plain removal, which keeps nothing.
+    return afterValues == at ? at : 0;
+}
+
+} // namespace Detail
+
+// The engine takes the run's own commands and nothing else, with absolute paths:
+//   -all= -Photoshop:All= -XMP-crss:all= [KEEP] -out OUT SRC
+// where KEEP is nothing, or the fields copied from the source
+// (-tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma
+// -PNG:SRGBRendering), or the source's look values written back as numbers
+// (-IFD0:Orientation#=N ... -PNG:SRGBRendering#=N, each checked for its form)
+// followed by --ICC_Profile:all or -tagsFromFile @ -ICC_Profile.
 inline bool isEngineCommand(const std::vector<std::string> &arguments)
 {
-    static const std::vector<std::string> options{"-all=", "-Photoshop:All=", "-XMP-crss:all=", "-out"};
-    if (arguments.size() != options.size() + 2)
+    const std::size_t end = Detail::optionsEnd(arguments);
+    if (end == 0 || arguments.size() != end + 3 || arguments[end] != "-out")
         return false;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        if (arguments[i] != options[i])
-            return false;
-    }
-    return isCarriedPath(arguments[4]) && isCarriedPath(arguments[5]);
+    return isCarriedPath(arguments[end + 1]) && isCarriedPath(arguments[end + 2]);
+}
+
+// The copy an engine command writes and the source it reads; only for a
+// command isEngineCommand() takes.
+inline const std::string &commandOutput(const std::vector<std::string> &arguments)
+{
+    return arguments[arguments.size() - 2];
+}
+
+inline const std::string &commandSource(const std::vector<std::string> &arguments)
+{
+    return arguments.back();
 }
 
 inline void appendField(std::string &message, const std::string &field)

@@ -27,11 +27,13 @@ struct EngineRequest
 inline std::optional<EngineRequest> engineRequestFor(const std::vector<std::string> &given,
                                                      const std::string &workingFolder)
 {
-    if (given.size() != 6)
+    if (given.size() < 6 || given.size() > EngineProtocol::MaxArguments)
         return std::nullopt;
-    const std::string &output = given[4];
+    // The command's last two arguments are the copy and the source.
+    const std::size_t outputAt = given.size() - 2;
+    const std::string &output = given[outputAt];
     EngineRequest request{given, {}};
-    for (std::size_t i = 4; i < 6; ++i) {
+    for (std::size_t i = outputAt; i < given.size(); ++i) {
         const std::string &name = given[i];
         if (name.empty() || name.front() == '/')
             continue;

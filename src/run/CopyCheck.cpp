@@ -1,0 +1,90 @@
+#include "CopyCheck.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+QSet<QString> set(std::initializer_list<const char *> tags)
+{
+    QSet<QString> result;
+    for (const char *tag : tags)
+        result.insert(QString::fromLatin1(tag));
+    return result;
+}
+
+// Kept fields by group; a group whose every field is kept has an empty set.
+const QMap<QString, QSet<QString>> &keptFields()
+{
+    static const QMap<QString, QSet<QString>> kept{
+        {QStringLiteral("IFD0"),
+         set({"Orientation", "XResolution", "YResolution", "ResolutionUnit", "YCbCrPositioning"})},
+        {QStringLiteral("ExifIFD"),
+         set({"ColorSpace", "Gamma", "ExifVersion", "ComponentsConfiguration", "FlashpixVersion"})},
+        {QStringLiteral("InteropIFD"), set({"InteropIndex", "InteropVersion"})},
+        {QStringLiteral("PNG"),
+         set({"ImageWidth",  "ImageHeight",    "BitDepth",      "ColorType",       "Compression",    "Filter",
+              "Interlace",   "Palette",        "Transparency",  "SignificantBits", "PixelsPerUnitX", "PixelsPerUnitY",
+              "PixelUnits",  "Gamma",          "SRGBRendering", "WhitePointX",     "WhitePointY",    "RedX",
+              "RedY",        "GreenX",         "GreenY",        "BlueX",           "BlueY",          "ICC_Profile",
+              "ProfileName", "BackgroundColor"})},
+        {QStringLiteral("JFIF"), set({"JFIFVersion", "ResolutionUnit", "XResolution", "YResolution"})},
+        {QStringLiteral("Adobe"), {}},
+        {QStringLiteral("PNG-cICP"), {}},
+    };
+    return kept;
+}
+
+// Words for the places a leftover can be; others are named by their group.
+QString placeOf(const MetadataField &field)
+{
+    if (field.group == QLatin1String("GPS") || field.tag.startsWith(QLatin1String("GPS")))
+        return QCoreApplication::translate("CopyCheck", "GPS position");
+    if (field.group == QLatin1String("PNG")
+        && (field.tag.endsWith(QLatin1String("Text")) || field.tag == QLatin1String("TextualData")))
+        return QCoreApplication::translate("CopyCheck", "PNG text");
+    if (field.group.startsWith(QLatin1String("XMP")))
+        return QStringLiteral("XMP");
+    if (field.group.startsWith(QLatin1String("IPTC")))
+        return QStringLiteral("IPTC");
+    if (field.group.startsWith(QLatin1String("MakerNotes")) || field.group == QLatin1String("MakerUnknown"))
+        return QCoreApplication::translate("CopyCheck", "maker notes");
+    return field.group;
+}
+
+} // namespace
+
+bool IsKeptField(const MetadataField &field)
+{
+    // The profile and every field ExifTool reads out of it.
+    if (field.group == QLatin1String("ICC_Profile") || field.group.startsWith(QLatin1String("ICC-")))
+        return true;
+    const auto kept = keptFields().constFind(field.group);
+    return kept != keptFields().constEnd() && (kept->isEmpty() || kept->contains(field.tag));
+}
+
+QStringList CopyLeftovers(const QList<MetadataField> &copy)
+{
+    QStringList places;
+    QMap<QString, QStringList> tagsByPlace;
+    for (const MetadataField &field : copy) {
+        if (IsKeptField(field))
+            continue;
+        const QString place = placeOf(field);
+        if (!tagsByPlace.contains(place))
+            places.append(place);
+        // A tag that comes again (one chunk a time) is named once.
+        if (!tagsByPlace[place].contains(field.tag))
+            tagsByPlace[place].append(field.tag);
+    }
+    QStringList leftovers;
+    for (const QString &place : std::as_const(places))
+        leftovers.append(QStringLiteral("%1 (%2)").arg(place, tagsByPlace.value(place).join(QStringLiteral(", "))));
+    return leftovers;
+}
+
+QString LeftoverReason(const QStringList &leftovers)
+{
+    return QCoreApplication::translate("CopyCheck", "copy still holds: ") + leftovers.join(QStringLiteral("; "));
+}

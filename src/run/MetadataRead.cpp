@@ -1,0 +1,63 @@
+#include "MetadataRead.h"
+
+#include <QStringList>
+
+namespace {
+
+// Groups that describe the file, not what is stored in it. The "File" group
+// also holds a JPEG's comment, which is content.
+bool describesFile(const QString &group, const QString &tag)
+{
+    static const QStringList groups{QStringLiteral("System"), QStringLiteral("File"), QStringLiteral("ExifTool"),
+                                    QStringLiteral("Composite")};
+    if (group == QLatin1String("File") && tag == QLatin1String("Comment"))
+        return false;
+    return groups.contains(group);
+}
+
+// "-Group:Tag=value", as ExifTool's -args prints every field.
+bool splitLine(const QString &line, MetadataField &field)
+{
+    const qsizetype colon = line.indexOf(u':');
+    const qsizetype equals = line.indexOf(u'=', colon + 1);
+    if (!line.startsWith(u'-') || colon < 2 || equals < 0)
+        return false;
+    field = {line.mid(1, colon - 1), line.mid(colon + 1, equals - colon - 1), line.mid(equals + 1)};
+    return !field.tag.isEmpty();
+}
+
+QList<MetadataField> allFields(const QByteArray &output)
+{
+    QList<MetadataField> fields;
+    const QStringList lines = QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        MetadataField field;
+        if (splitLine(line, field))
+            fields.append(field);
+    }
+    return fields;
+}
+
+} // namespace
+
+QStringList MetadataReadArguments()
+{
+    return {QStringLiteral("-args"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-u"),
+            QStringLiteral("-n")};
+}
+
+QList<MetadataField> ParseMetadataRead(const QByteArray &output)
+{
+    QList<MetadataField> fields = allFields(output);
+    fields.removeIf([](const MetadataField &field) { return describesFile(field.group, field.tag); });
+    return fields;
+}
+
+QString MetadataReadError(const QByteArray &output)
+{
+    for (const MetadataField &field : allFields(output)) {
+        if (field.group == QLatin1String("ExifTool") && field.tag == QLatin1String("Error"))
+            return field.text();
+    }
+    return {};
+}

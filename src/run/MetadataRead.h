@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// One field of what ExifTool read from a file: its family-1 group ("IFD0",
+// "GPS", "XMP-dc", "PNG", ...), its tag name and its value as ExifTool prints
+// it with -n (numbers as numbers, line breaks as '.').
+struct MetadataField
+{
+    QString group;
+    QString tag;
+    QVariant value;
+
+    [[nodiscard]] QString text() const { return value.toString(); }
+};
+
+// The options of a read, before the file's name: every field, duplicates and
+// unknown ones too, one "-Group:Tag=value" line each. This form costs ExifTool
+// about a quarter less than its JSON.
+[[nodiscard]] QStringList MetadataReadArguments();
+
+// The fields of one file in ExifTool's order, without those that describe
+// the file rather than its content (the file system, the file's format,
+// ExifTool itself, values ExifTool computes). Empty for anything else.
+[[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &output);
+
+// ExifTool's error for the file (its "ExifTool:Error"), empty when none.
+[[nodiscard]] QString MetadataReadError(const QByteArray &output);
