@@ -17,6 +17,7 @@ SourceSummary carried(bool gps, const QString &camera)
     SourceSummary summary;
     summary.gps = gps;
     summary.camera = camera;
+    summary.serial = camera.contains(QLatin1String("serial"));
     return summary;
 }
 

@@ -76,6 +76,7 @@ private Q_SLOTS:
         QVERIFY2(summary.lines.mid(0, lines.size()) == lines, qPrintable(file + u'\n' + summary.text()));
         QCOMPARE(summary.isEmpty(), lines.isEmpty());
         QCOMPARE(summary.camera, camera);
+        QCOMPARE(summary.serial, camera.contains(QLatin1String(", serial ")));
         QCOMPARE(summary.gps, gps);
     }
 

@@ -38,7 +38,7 @@ void RunTotals::add(const FileVerdict &verdict, const SourceSummary *summary)
         return;
     m_gps += summary->gps ? 1 : 0;
     m_camera += summary->camera.isEmpty() ? 0 : 1;
-    m_serial += summary->camera.contains(QLatin1String("serial ")) ? 1 : 0;
+    m_serial += summary->serial ? 1 : 0;
     m_people += summary->people ? 1 : 0;
     m_previews += summary->previews > 0 ? 1 : 0;
 }

@@ -103,14 +103,19 @@ QString coordinate(const QList<MetadataField> &fields, const QString &tag, QChar
     return {};
 }
 
+QString serialNumber(const QList<MetadataField> &fields)
+{
+    return firstText(
+        fields, {"SerialNumber", "BodySerialNumber", "InternalSerialNumber", "CameraSerialNumber", "LensSerialNumber"});
+}
+
 QString cameraText(const QList<MetadataField> &fields)
 {
     const QString make = firstText(fields, {"Make"});
     QString model = firstText(fields, {"Model", "CameraModelName", "UniqueCameraModel"});
     if (!make.isEmpty() && !model.startsWith(make, Qt::CaseInsensitive))
         model = model.isEmpty() ? make : make + u' ' + model;
-    const QString serial = firstText(
-        fields, {"SerialNumber", "BodySerialNumber", "InternalSerialNumber", "CameraSerialNumber", "LensSerialNumber"});
+    const QString serial = serialNumber(fields);
     if (serial.isEmpty())
         return model;
     return (model.isEmpty() ? QStringLiteral("serial ") : model + QStringLiteral(", serial ")) + serial;
@@ -171,6 +176,7 @@ SourceSummary SummariseSource(const QList<MetadataField> &source)
     }
     if (camera) {
         summary.camera = cameraText(source);
+        summary.serial = !serialNumber(source).isEmpty();
         lines.append(summary.camera.isEmpty()
                          ? QCoreApplication::translate("SourceSummary", "Camera details")
                          : QCoreApplication::translate("SourceSummary", "Camera: ") + summary.camera);

@@ -12,6 +12,7 @@ struct SourceSummary
     bool gps = false;
     QString gpsPosition; // "51.50722, -0.12750" when the source gives coordinates
     QString camera; // "Canon EOS 5D, serial 1234"; empty when none is named
+    bool serial = false; // the camera or lens gave its serial number
     bool dates = false;
     bool people = false; // names of people or a copyright
     bool software = false;
