@@ -291,17 +291,10 @@ QStringList personalTags(const QString &path)
     exiftool.start(QStringLiteral("exiftool"), {QStringLiteral("-j"), QStringLiteral("-G"), path});
     exiftool.waitForFinished();
     const QJsonObject tags = QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array().at(0).toObject();
-    // A copy keeps what decides how the picture looks, with the fields that hold it.
-    static const QStringList keptExif{QStringLiteral("Orientation"),     QStringLiteral("ColorSpace"),
-                                      QStringLiteral("Gamma"),           QStringLiteral("InteropIndex"),
-                                      QStringLiteral("InteropVersion"),  QStringLiteral("ExifVersion"),
-                                      QStringLiteral("FlashpixVersion"), QStringLiteral("ComponentsConfiguration"),
-                                      QStringLiteral("XResolution"),     QStringLiteral("YResolution"),
-                                      QStringLiteral("ResolutionUnit"),  QStringLiteral("YCbCrPositioning")};
     QStringList found;
     for (const QString &tag : tags.keys()) {
         const QString group = tag.section(QLatin1Char(':'), 0, 0);
-        if (group == QLatin1String("EXIF") && keptExif.contains(tag.section(QLatin1Char(':'), 1)))
+        if (group == QLatin1String("EXIF") && keptExifTags().contains(tag.section(QLatin1Char(':'), 1)))
             continue;
         if (group == QLatin1String("EXIF") || group == QLatin1String("XMP") || group == QLatin1String("IPTC")
             || tag == QLatin1String("File:Comment") || tag == QLatin1String("PNG:Author"))

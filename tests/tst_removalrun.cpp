@@ -59,18 +59,12 @@ QStringList remainingMetadata(const QString &path)
                                      QStringLiteral("CreationTime"),  QStringLiteral("ModifyDate"),
                                      QStringLiteral("TextualData"),   QStringLiteral("InternationalText"),
                                      QStringLiteral("CompressedText")};
-    // What decides how the picture looks stays, with the fields that hold it.
-    static const QStringList keptExif{QStringLiteral("Orientation"),     QStringLiteral("ColorSpace"),
-                                      QStringLiteral("Gamma"),           QStringLiteral("InteropIndex"),
-                                      QStringLiteral("InteropVersion"),  QStringLiteral("ExifVersion"),
-                                      QStringLiteral("FlashpixVersion"), QStringLiteral("ComponentsConfiguration"),
-                                      QStringLiteral("XResolution"),     QStringLiteral("YResolution"),
-                                      QStringLiteral("ResolutionUnit"),  QStringLiteral("YCbCrPositioning")};
     QStringList found;
     for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
         const QString group = tag.key().section(u':', 0, 0);
         const QString name = tag.key().section(u':', 1);
-        if (group == QStringLiteral("ICC_Profile") || (group == QStringLiteral("EXIF") && keptExif.contains(name)))
+        if (group == QStringLiteral("ICC_Profile")
+            || (group == QStringLiteral("EXIF") && keptExifTags().contains(name)))
             continue;
         const QString value = tag.value().toVariant().toString();
         const bool emptyChunk = value.startsWith(QStringLiteral("(Binary data 0 bytes"));

@@ -127,3 +127,14 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+const QStringList &keptExifTags()
+{
+    static const QStringList tags{QStringLiteral("Orientation"),     QStringLiteral("ColorSpace"),
+                                  QStringLiteral("Gamma"),           QStringLiteral("InteropIndex"),
+                                  QStringLiteral("InteropVersion"),  QStringLiteral("ExifVersion"),
+                                  QStringLiteral("FlashpixVersion"), QStringLiteral("ComponentsConfiguration"),
+                                  QStringLiteral("XResolution"),     QStringLiteral("YResolution"),
+                                  QStringLiteral("ResolutionUnit"),  QStringLiteral("YCbCrPositioning")};
+    return tags;
+}

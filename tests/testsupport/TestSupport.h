@@ -83,3 +83,7 @@ private:
 // Copies corpus files into folder; returns the copies' paths in the given order.
 QStringList copyCorpus(const QStringList &names, const QString &folder);
 [[nodiscard]] QByteArray readAll(const QString &path);
+
+// The EXIF fields a clean copy keeps: what decides how the picture looks, and
+// the fields ExifTool writes to hold it.
+[[nodiscard]] const QStringList &keptExifTags();
