@@ -4,24 +4,15 @@
 #include "FolderEnumeration.h"
 #include "IntakeWorker.h"
 #include "core/ErrorTrap.h"
+#include "core/KeptAlive.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
 #include "core/WindowPointer.h"
 
 #include <QCoreApplication>
 #include <QThread>
-#include <utility>
-#include <vector>
 
 namespace {
-
-// Keeps the thread and worker of a walk that outlived its intake in a list
-// that is never freed, so that leak checkers see them as kept on purpose.
-void abandonWalk(QThread *thread, IntakeWorker *worker)
-{
-    static auto *abandoned = new std::vector<std::pair<QThread *, IntakeWorker *>>;
-    abandoned->emplace_back(thread, worker);
-}
 
 QString translated(const QString &source)
 {
@@ -61,7 +52,9 @@ FolderIntake::~FolderIntake()
     m_worker->disconnect();
     m_thread->quit();
     if (m_pendingJobs > 0) {
-        abandonWalk(m_thread, m_worker);
+        // A walk stuck on a folder that no longer answers must not hold the program.
+        keepAlive(m_thread);
+        keepAlive(m_worker);
         return;
     }
     // Every action has finished, so the thread only has its quit left to see.

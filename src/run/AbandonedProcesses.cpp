@@ -1,13 +1,12 @@
 #include "AbandonedProcesses.h"
 
-#include <QProcess>
+#include "core/KeptAlive.h"
 
-#include <vector>
+#include <QProcess>
 
 void AbandonProcess(QProcess *process)
 {
-    static auto *processes = new std::vector<QProcess *>;
     process->disconnect();
     process->setParent(nullptr);
-    processes->push_back(process);
+    keepAlive(process);
 }
