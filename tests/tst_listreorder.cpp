@@ -1,6 +1,7 @@
 #include "app/ListReorder.h"
 #include "filelist/FileList.h"
 #include "testsupport/ShownWindow.h"
+#include "testsupport/TestSupport.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -47,14 +48,6 @@ private:
 };
 
 namespace {
-
-QStringList paths(const QString &letters)
-{
-    QStringList result;
-    for (const QChar letter : letters)
-        result.append(QStringLiteral("/pics/") + letter + QStringLiteral(".jpg"));
-    return result;
-}
 
 QString builtDragIcon()
 {
@@ -135,19 +128,19 @@ int TestListReorder::firstVisibleRow() const
 void TestListReorder::dragUpRowByRow()
 {
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("ABC")));
+    fill(letterPaths(QStringLiteral("ABC")));
     press(2);
     QCOMPARE(selectedRow(), 2);
     moveTo(2);
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("ABC")));
     moveTo(1);
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ACB")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("ACB")));
     QCOMPARE(selectedRow(), 1);
     moveTo(0);
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("CAB")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("CAB")));
     QCOMPARE(selectedRow(), 0);
     release();
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("CAB")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("CAB")));
     QCOMPARE(selectedRow(), 0);
 }
 
@@ -168,39 +161,39 @@ void TestListReorder::samePathChangesNothing()
 void TestListReorder::jumpSwapsOnlyTwoRows()
 {
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("ABCDE")));
+    fill(letterPaths(QStringLiteral("ABCDE")));
     press(0);
     moveTo(3);
     release();
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("DBCAE")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("DBCAE")));
     QCOMPARE(selectedRow(), 3);
 }
 
 void TestListReorder::movesWithoutPressChangeNothing()
 {
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("ABC")));
+    fill(letterPaths(QStringLiteral("ABC")));
     press(2);
     release();
     hoverTo(1);
     hoverTo(0);
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("ABC")));
     QCOMPARE(selectedRow(), 2);
 }
 
 void TestListReorder::releaseElsewhereEndsTheDrag()
 {
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("ABC")));
+    fill(letterPaths(QStringLiteral("ABC")));
     press(2);
     moveTo(1);
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ACB")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("ACB")));
     // The release goes to another window, as to a box that opened meanwhile.
     QWidget box;
     QTest::mouseRelease(&box, Qt::LeftButton);
     QVERIFY(m_window->form->findChild<ListReorder *>()->ListMouseDown());
     hoverTo(0); // no button held any more
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ACB")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("ACB")));
     QVERIFY(!m_window->form->findChild<ListReorder *>()->ListMouseDown());
     QVERIFY(!m_window->view->viewport()->testAttribute(Qt::WA_SetCursor));
 }
@@ -208,26 +201,26 @@ void TestListReorder::releaseElsewhereEndsTheDrag()
 void TestListReorder::dragAfterTheRowWasRemoved()
 {
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("ABCD")));
+    fill(letterPaths(QStringLiteral("ABCD")));
     press(3);
     QTest::keyClick(m_window->view, Qt::Key_Delete); // the dragged row goes while the button is held
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("ABC")));
     moveTo(0);
     release();
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("ABC")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("ABC")));
     QCOMPARE(m_window->form->findChild<ListReorder *>()->dragPosition(), 0);
 }
 
 void TestListReorder::dragWhileBusy()
 {
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("ABC")));
+    fill(letterPaths(QStringLiteral("ABC")));
     m_window->form->pointer().setShape(WindowPointer::Hourglass);
     press(0);
     moveTo(1);
     moveTo(2);
     release();
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("BCA")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("BCA")));
     QCOMPARE(m_window->form->pointer().shape(), WindowPointer::Hourglass);
 }
 
@@ -252,7 +245,7 @@ void TestListReorder::dragPointer()
         icon.write(iconContent);
     }
     createWindow(QString());
-    fill(paths(QStringLiteral("ABC")));
+    fill(letterPaths(QStringLiteral("ABC")));
     QWidget *viewport = m_window->view->viewport();
     QVERIFY(!viewport->testAttribute(Qt::WA_SetCursor));
     press(0);
@@ -263,7 +256,7 @@ void TestListReorder::dragPointer()
     QCOMPARE(viewport->testAttribute(Qt::WA_SetCursor), shown);
     release();
     QVERIFY2(!viewport->testAttribute(Qt::WA_SetCursor), "after the release the list shows the window's pointer");
-    QCOMPARE(m_window->form->fileList().paths(), paths(QStringLiteral("BAC")));
+    QCOMPARE(m_window->form->fileList().paths(), letterPaths(QStringLiteral("BAC")));
 }
 
 void TestListReorder::pointerOverTheList_data()
@@ -280,7 +273,7 @@ void TestListReorder::pointerOverTheList()
     QFETCH(WindowPointer::Shape, before);
     QFETCH(WindowPointer::Shape, after);
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("AB")));
+    fill(letterPaths(QStringLiteral("AB")));
     m_window->form->pointer().setShape(before);
     hoverTo(1); // no button held
     QCOMPARE(m_window->form->pointer().shape(), after);
@@ -340,10 +333,10 @@ void TestListReorder::keyboardMove_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("selected");
-    QTest::newRow("Ctrl+Up") << 2 << int(Qt::Key_Up) << paths(QStringLiteral("ACB")) << 1;
-    QTest::newRow("Ctrl+Down") << 0 << int(Qt::Key_Down) << paths(QStringLiteral("BAC")) << 1;
-    QTest::newRow("Ctrl+Up on the top row") << 0 << int(Qt::Key_Up) << paths(QStringLiteral("ABC")) << 0;
-    QTest::newRow("Ctrl+Down on the last row") << 2 << int(Qt::Key_Down) << paths(QStringLiteral("ABC")) << 2;
+    QTest::newRow("Ctrl+Up") << 2 << int(Qt::Key_Up) << letterPaths(QStringLiteral("ACB")) << 1;
+    QTest::newRow("Ctrl+Down") << 0 << int(Qt::Key_Down) << letterPaths(QStringLiteral("BAC")) << 1;
+    QTest::newRow("Ctrl+Up on the top row") << 0 << int(Qt::Key_Up) << letterPaths(QStringLiteral("ABC")) << 0;
+    QTest::newRow("Ctrl+Down on the last row") << 2 << int(Qt::Key_Down) << letterPaths(QStringLiteral("ABC")) << 2;
 }
 
 void TestListReorder::keyboardMove()
@@ -353,7 +346,7 @@ void TestListReorder::keyboardMove()
     QFETCH(QStringList, expected);
     QFETCH(int, selected);
     createWindow(builtDragIcon());
-    fill(paths(QStringLiteral("ABC")));
+    fill(letterPaths(QStringLiteral("ABC")));
     m_window->view->setFocus();
     m_window->view->setCurrentIndex(m_window->form->fileList().index(row));
     QCOMPARE(selectedRow(), row);

@@ -1,6 +1,7 @@
 #include "core/AppError.h"
 #include "filelist/FileList.h"
 #include "testsupport/ShownWindow.h"
+#include "testsupport/TestSupport.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -10,14 +11,6 @@
 #include <QToolTip>
 
 namespace {
-
-QStringList paths(const QString &letters)
-{
-    QStringList result;
-    for (const QChar letter : letters)
-        result.append(QStringLiteral("/pics/") + letter + QStringLiteral(".jpg"));
-    return result;
-}
 
 RowVerdict verdict(RowVerdict::Kind kind, const QString &details)
 {
@@ -50,7 +43,7 @@ private Q_SLOTS:
     void init()
     {
         m_list.clear();
-        m_list.append(paths(QStringLiteral("ABC")));
+        m_list.append(letterPaths(QStringLiteral("ABC")));
         m_list.setVerdict(1, verdict(RowVerdict::Kind::Cleaned, QStringLiteral("GPS position: 1.00000, 2.00000")));
         m_list.setVerdict(2, verdict(RowVerdict::Kind::Failed, QStringLiteral("Not a valid JPG")));
     }
@@ -93,7 +86,7 @@ private Q_SLOTS:
     {
         QSignalSpy changed(&m_list, &FileList::dataChanged);
         m_list.swap(1, 3);
-        QCOMPARE(m_list.paths(), paths(QStringLiteral("CBA")));
+        QCOMPARE(m_list.paths(), letterPaths(QStringLiteral("CBA")));
         QCOMPARE(resultWords(m_list), QStringLiteral("- failed cleaned"));
         QCOMPARE(m_list.verdict(3).details, QStringLiteral("GPS position: 1.00000, 2.00000"));
         QCOMPARE(changed.size(), 2);
@@ -107,7 +100,7 @@ private Q_SLOTS:
         m_list.append(QStringLiteral("/pics/D.jpg"));
         QCOMPARE(resultWords(m_list), QStringLiteral("failed - -"));
         m_list.clear();
-        m_list.append(paths(QStringLiteral("AB")));
+        m_list.append(letterPaths(QStringLiteral("AB")));
         QCOMPARE(resultWords(m_list), QStringLiteral("- -"));
     }
 
@@ -158,7 +151,7 @@ private Q_SLOTS:
         ShownWindow window;
         QVERIFY(window.show(ShownWindow::Wait::Active));
         FileList &list = window.form->fileList();
-        list.append(paths(QStringLiteral("ABC")));
+        list.append(letterPaths(QStringLiteral("ABC")));
         list.setVerdict(1, verdict(RowVerdict::Kind::Leftovers, QStringLiteral("copy still holds: PNG text")));
         QCOMPARE(window.view->header()->sectionSize(0), 433);
         QVERIFY(window.view->header()->stretchLastSection());
@@ -167,7 +160,7 @@ private Q_SLOTS:
         window.view->setFocus();
         window.view->setCurrentIndex(list.index(0));
         QTest::keyClick(window.view, Qt::Key_Down, Qt::ControlModifier);
-        QCOMPARE(list.paths(), paths(QStringLiteral("BAC")));
+        QCOMPARE(list.paths(), letterPaths(QStringLiteral("BAC")));
         QCOMPARE(resultWords(list), QStringLiteral("- leftovers -"));
         const QPoint at = window.view->visualRect(list.index(1, FileList::ResultColumn)).center();
         QHelpEvent help(QEvent::ToolTip, at, window.view->viewport()->mapToGlobal(at));

@@ -138,3 +138,11 @@ const QStringList &keptExifTags()
                                   QStringLiteral("ResolutionUnit"),  QStringLiteral("YCbCrPositioning")};
     return tags;
 }
+
+QStringList letterPaths(const QString &letters)
+{
+    QStringList result;
+    for (const QChar letter : letters)
+        result.append(QStringLiteral("/pics/") + letter + QStringLiteral(".jpg"));
+    return result;
+}

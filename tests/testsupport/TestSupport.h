@@ -87,3 +87,6 @@ QStringList copyCorpus(const QStringList &names, const QString &folder);
 // The EXIF fields a clean copy keeps: what decides how the picture looks, and
 // the fields ExifTool writes to hold it.
 [[nodiscard]] const QStringList &keptExifTags();
+
+// "/pics/a.jpg", "/pics/b.jpg", … one path for each letter, in order.
+[[nodiscard]] QStringList letterPaths(const QString &letters);
