@@ -199,7 +199,7 @@ QStringList RemovalArguments(const QString &output, const QString &source)
             safeArgument(source)};
 }
 
-CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, const std::optional<LookValues> &values)
+CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
 {
     CleanCopyPlan plan;
     plan.source = source;
@@ -213,7 +213,7 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, cons
     plan.toolOutput = QDir(sourceInfo.absolutePath()).filePath(name);
     plan.request.program = toolPath;
     plan.request.workingDirectory = sourceInfo.absolutePath();
-    plan.request.arguments = FaithfulArguments(name, sourceInfo.absoluteFilePath(), values);
+    SetLookValues(plan, std::nullopt);
     plan.request.privateFiles = true;
     // Should the program end while the tool runs (its window closed), the
     // launcher gives the copy its name itself, as FinishCleanCopy would.
@@ -223,6 +223,12 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, cons
         QStringLiteral("KELVANE_COPY_MODE=") + QString::number(plan.copyMode, 8),
     };
     return plan;
+}
+
+void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values)
+{
+    plan.request.arguments =
+        FaithfulArguments(FileNamePart(plan.toolOutput), QFileInfo(plan.source).absoluteFilePath(), values);
 }
 
 void DiscardToolOutput(const CleanCopyPlan &plan)

@@ -42,10 +42,13 @@ struct CleanCopyPlan
     std::optional<FileVerdict> refusal; // set when no tool must be started
 };
 
-// values: what the source holds that decides how its picture looks, when it
-// was read; the command then writes them back (see FaithfulArguments).
-[[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source,
-                                          const std::optional<LookValues> &values = std::nullopt);
+// The command keeps the look by copying it from the source until
+// SetLookValues gives it the values themselves.
+[[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source);
+
+// Makes the plan's command write back the look values read from the source
+// after the plan was made.
+void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values);
 
 // Checks the tool's result (its exit code, or one of ProcessRunner's own
 // outcomes) and puts the copy in its place. A file that got no copy leaves no

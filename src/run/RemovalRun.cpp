@@ -104,8 +104,9 @@ bool RemovalRun::startFile(int position)
         fail(m_source, m_toolProblem);
         return false;
     }
-    if (const CleanCopyPlan plan = PlanCleanCopy(m_toolPath, m_source); plan.refusal) {
-        conclude(*plan.refusal);
+    m_plan = PlanCleanCopy(m_toolPath, m_source);
+    if (m_plan.refusal) {
+        conclude(*m_plan.refusal);
         return false;
     }
     if (!m_engineListening)
@@ -118,11 +119,7 @@ bool RemovalRun::startFile(int position)
 
 bool RemovalRun::startCopy(const std::optional<LookValues> &values)
 {
-    m_plan = PlanCleanCopy(m_toolPath, m_source, values);
-    if (m_plan.refusal) {
-        conclude(*m_plan.refusal);
-        return false;
-    }
+    SetLookValues(m_plan, values);
     try {
         // Another running copy of the program shares the tool and removes it when its own run ends.
         ProvisionTool(m_toolPath, m_programFolder);
