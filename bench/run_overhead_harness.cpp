@@ -10,6 +10,10 @@
 //   kelvane-run-bench faithful-options FILE
 //       Prints, one a line, the options a faithful copy of FILE gets between
 //       the removal options and -out (its look values written back).
+//   kelvane-run-bench cleaning-arguments
+//       Prints, one a line, the run's cleaning arguments without the output
+//       and source names, in the form that needs no values read first (the
+//       same bytes): for one batch ExifTool call doing the run's work.
 
 #include "core/Prompts.h"
 #include "core/WindowPointer.h"
@@ -138,6 +142,14 @@ int printFaithfulOptions(const QString &file)
     return 0;
 }
 
+int printCleaningArguments()
+{
+    const QStringList arguments = FaithfulArguments(QStringLiteral("/out"), QStringLiteral("/source"), std::nullopt);
+    for (const QString &argument : arguments.mid(0, arguments.size() - 3))
+        std::printf("%s\n", qPrintable(argument));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -150,9 +162,12 @@ int main(int argc, char *argv[])
         return makeJpeg(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt());
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("faithful-options"))
         return printFaithfulOptions(arguments.at(2));
+    if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("cleaning-arguments"))
+        return printCleaningArguments();
     std::fprintf(stderr,
                  "usage: kelvane-run-bench run FOLDER [--plain-launcher]\n"
                  "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n"
-                 "       kelvane-run-bench faithful-options FILE\n");
+                 "       kelvane-run-bench faithful-options FILE\n"
+                 "       kelvane-run-bench cleaning-arguments\n");
     return 2;
 }

@@ -11,11 +11,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cerrno>
 #include <csignal>
+#include <sched.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -69,19 +72,40 @@ const QByteArray &outputOf(const QList<QByteArray> &arguments)
     return arguments.at(arguments.size() - 2);
 }
 
+bool isCarried(const QByteArray &path)
+{
+    return EngineProtocol::isCarriedPath(path.toStdString());
+}
+
 } // namespace
+
+int DefaultWorkerCount()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = ::sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return std::clamp(count, 1, 8);
+}
 
 ResidentEngine::ResidentEngine(QObject *parent)
     : QObject(parent)
     , m_server(new QLocalServer(this))
+    , m_workers(std::size_t(DefaultWorkerCount()))
 {
     connect(m_server, &QLocalServer::newConnection, this, &ResidentEngine::onNewConnection);
 }
 
 ResidentEngine::~ResidentEngine()
 {
-    // ExifTool gets its signal before the launchers lose their connection.
-    delete m_tool;
+    // Every ExifTool gets its signal before the launchers lose their connection.
+    for (Worker &worker : m_workers)
+        delete worker.tool;
+}
+
+void ResidentEngine::setWorkerCount(int count)
+{
+    Q_ASSERT(!m_server->isListening());
+    m_workers.resize(std::size_t(std::clamp(count, 1, 8)));
 }
 
 bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool)
@@ -89,6 +113,7 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool)
     m_server->close();
     m_exiftool = exiftool;
     m_toolCannotStart = false;
+    m_stopping = false;
     m_socketPath = toolFolder + QLatin1Char('/')
         + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));
     removeStaleSockets(toolFolder);
@@ -99,45 +124,85 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool)
 
 qint64 ResidentEngine::exiftoolProcessId() const
 {
-    return m_tool ? m_tool->processId() : 0;
+    for (const Worker &worker : m_workers) {
+        if (worker.tool && worker.job && worker.job->kind == Kind::Command)
+            return worker.tool->processId();
+    }
+    const QList<qint64> running = exiftoolProcessIds();
+    return running.isEmpty() ? 0 : running.constFirst();
+}
+
+QList<qint64> ResidentEngine::exiftoolProcessIds() const
+{
+    QList<qint64> ids;
+    for (const Worker &worker : m_workers) {
+        if (worker.tool && worker.tool->processId() > 0)
+            ids.append(worker.tool->processId());
+    }
+    return ids;
 }
 
 void ResidentEngine::stop()
 {
+    m_stopping = true;
     m_server->close();
     for (QLocalSocket *client : m_incoming.keys())
         client->abort();
-    for (const Command &command : std::as_const(m_queue)) {
-        if (command.client)
-            command.client->abort();
-        if (command.readId)
-            failReadLater(command.readId);
+    m_incoming.clear();
+    const QList<Job> queued = std::exchange(m_queue, {});
+    for (const Job &job : queued)
+        failLater(job);
+    for (Worker &worker : m_workers) {
+        if (!worker.job)
+            continue;
+        // A task's copy must not appear after the run is over.
+        if (worker.job->kind == Kind::Task && worker.tool) {
+            worker.tool->disconnect(this);
+            worker.tool->killNow();
+            std::exchange(worker.tool, nullptr)->deleteLater();
+        }
+        failLater(*std::exchange(worker.job, std::nullopt));
     }
-    m_queue.clear();
-    if (m_current.client)
-        m_current.client->abort();
-    if (m_current.readId)
-        failReadLater(m_current.readId);
     m_exiftool.clear();
-    m_current = {};
-    m_running = false;
-    retireTool();
+    retireTools();
 }
 
-void ResidentEngine::retireTool()
+// Each ExifTool ends after what it is working on; stopped() follows the last.
+void ResidentEngine::retireTools()
 {
-    StayOpenTool *tool = m_tool;
-    m_tool = nullptr;
-    if (!tool) {
-        QMetaObject::invokeMethod(this, &ResidentEngine::stopped, Qt::QueuedConnection);
-        return;
+    for (Worker &worker : m_workers) {
+        StayOpenTool *tool = std::exchange(worker.tool, nullptr);
+        if (!tool)
+            continue;
+        ++m_toolsEnding;
+        tool->disconnect(this);
+        connect(tool, &StayOpenTool::ended, this, [this, tool] {
+            tool->deleteLater();
+            if (--m_toolsEnding == 0)
+                Q_EMIT stopped();
+        });
+        tool->stop();
     }
-    tool->disconnect(this);
-    connect(tool, &StayOpenTool::ended, this, [this, tool] {
-        tool->deleteLater();
-        Q_EMIT stopped();
-    });
-    tool->stop();
+    if (m_toolsEnding == 0)
+        QMetaObject::invokeMethod(this, &ResidentEngine::stopped, Qt::QueuedConnection);
+}
+
+void ResidentEngine::failLater(const Job &job)
+{
+    switch (job.kind) {
+    case Kind::Command:
+        if (job.client)
+            job.client->abort();
+        break;
+    case Kind::Read:
+        QMetaObject::invokeMethod(
+            this, [this, id = job.id] { Q_EMIT readFinished(id, false, {}, {}); }, Qt::QueuedConnection);
+        break;
+    case Kind::Task:
+        QMetaObject::invokeMethod(
+            this, [this, id = job.id] { Q_EMIT taskFinished(id, false, 0, {}, {}); }, Qt::QueuedConnection);
+        break;
+    }
 }
 
 void ResidentEngine::onNewConnection()
@@ -177,132 +242,249 @@ void ResidentEngine::onClientData(QLocalSocket *client)
         client->disconnectFromServer();
         return;
     }
-    Command command{client, {}, false};
+    QList<QByteArray> command;
     for (const std::string &argument : arguments)
-        command.arguments.append(QByteArray::fromStdString(argument));
-    m_queue.append(command);
-    runNextCommand();
+        command.append(QByteArray::fromStdString(argument));
+    acceptCommand(client, command);
 }
 
-void ResidentEngine::runNextCommand()
+void ResidentEngine::acceptCommand(QLocalSocket *client, const QList<QByteArray> &arguments)
 {
-    while (!m_running && !m_queue.isEmpty()) {
-        m_current = m_queue.takeFirst();
-        if (!m_current.client && !m_current.readId)
-            continue; // the launcher went while it waited
-        if (!m_tool || m_tool->hasEnded()) {
-            // An ended tool still reports its end and is deleted then.
-            m_tool = new StayOpenTool(m_exiftool, this);
-            connect(m_tool, &StayOpenTool::executed, this, &ResidentEngine::onExecuted);
-            connect(m_tool, &StayOpenTool::ended, this, &ResidentEngine::onToolEnded);
-        }
-        if (!m_current.readId)
-            m_current.outputExisted = exists(outputOf(m_current.arguments));
-        m_running = true;
-        m_tool->execute(m_current.arguments);
-        if (m_current.readId) {
-            ++m_readsRun;
-            continue; // the engine's own; not a launcher's command
-        }
-        ++m_commandsRun;
-        Q_EMIT commandStarted();
-    }
-}
-
-void ResidentEngine::onExecuted(int status, const QByteArray &output, const QByteArray &errors)
-{
-    if (m_current.readId) {
-        finishRead(true, output, errors);
+    const QPointer<QLocalSocket> launcher(client);
+    if (!m_claim) {
+        answerCommand(launcher, arguments, std::nullopt);
         return;
     }
-    finishCommand({EngineProtocol::Done, QByteArray::number(status), output, errors});
+    m_claim(arguments, [engine = QPointer<ResidentEngine>(this), launcher, arguments](std::optional<Answer> answer) {
+        if (engine)
+            engine->answerCommand(launcher, arguments, answer);
+    });
 }
 
-void ResidentEngine::onToolEnded(bool started, bool midCommand, const QByteArray &errors)
+// A command nothing done ahead answers runs now, before every read and task.
+void ResidentEngine::answerCommand(const QPointer<QLocalSocket> &client, const QList<QByteArray> &arguments,
+                                   const std::optional<Answer> &answer)
 {
-    auto *tool = qobject_cast<StayOpenTool *>(sender());
+    if (m_stopping) {
+        if (answer) // the copy handed over has nobody to take it now
+            ::unlink(outputOf(arguments).constData());
+        if (client)
+            client->abort();
+        return;
+    }
+    Job command{Kind::Command, client, arguments, false, 0, 0};
+    if (!answer) {
+        m_queue.append(command);
+        dispatch();
+        return;
+    }
+    ++m_commandsRun;
+    Q_EMIT commandStarted();
+    reply(command, {EngineProtocol::Done, QByteArray::number(answer->status), answer->output, answer->errors});
+}
+
+qsizetype ResidentEngine::nextJob() const
+{
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < m_queue.size(); ++i) {
+        const Job &job = m_queue.at(i);
+        if (job.kind == Kind::Command)
+            return i;
+        if (best < 0)
+            best = i;
+        const Job &chosen = m_queue.at(best);
+        if (chosen.kind == Kind::Task && (job.kind == Kind::Read || job.order < chosen.order))
+            best = i;
+    }
+    return best;
+}
+
+void ResidentEngine::dispatch()
+{
+    m_dispatchQueued = false;
+    if (m_stopping)
+        return;
+    for (Worker &worker : m_workers) {
+        if (worker.job)
+            continue;
+        Job job;
+        do {
+            const qsizetype next = nextJob();
+            if (next < 0)
+                return;
+            job = m_queue.takeAt(next);
+        } while (job.kind == Kind::Command && !job.client); // the launcher went while it waited
+        start(worker, job);
+    }
+}
+
+// Queued: when ExifTool answered and died at once, Qt reports both in one
+// go, and the next job must find the tool marked as ended.
+void ResidentEngine::dispatchLater()
+{
+    if (m_dispatchQueued)
+        return;
+    m_dispatchQueued = true;
+    QMetaObject::invokeMethod(this, &ResidentEngine::dispatch, Qt::QueuedConnection);
+}
+
+void ResidentEngine::start(Worker &worker, Job job)
+{
+    if (!worker.tool || worker.tool->hasEnded()) {
+        // An ended tool still reports its end and is deleted then.
+        auto *tool = new StayOpenTool(m_exiftool, this);
+        connect(tool, &StayOpenTool::executed, this,
+                [this, tool](int status, const QByteArray &output, const QByteArray &errors) {
+                    onExecuted(tool, status, output, errors);
+                });
+        connect(tool, &StayOpenTool::ended, this,
+                [this, tool](bool started, bool midCommand, const QByteArray &errors) {
+                    onToolEnded(tool, started, midCommand, errors);
+                });
+        worker.tool = tool;
+    }
+    if (job.kind == Kind::Command)
+        job.outputExisted = exists(outputOf(job.arguments));
+    worker.job = job;
+    worker.tool->execute(job.arguments);
+    if (job.kind == Kind::Read)
+        ++m_readsRun;
+    if (job.kind != Kind::Command)
+        return;
+    ++m_commandsRun;
+    Q_EMIT commandStarted();
+}
+
+ResidentEngine::Worker *ResidentEngine::workerOf(const StayOpenTool *tool)
+{
+    for (Worker &worker : m_workers) {
+        if (worker.tool == tool)
+            return &worker;
+    }
+    return nullptr;
+}
+
+void ResidentEngine::onExecuted(StayOpenTool *tool, int status, const QByteArray &output, const QByteArray &errors)
+{
+    if (Worker *worker = workerOf(tool); worker && worker->job)
+        finishJob(*worker, true, status, output, errors);
+}
+
+void ResidentEngine::onToolEnded(StayOpenTool *tool, bool started, bool midCommand, const QByteArray &errors)
+{
     tool->deleteLater();
-    if (tool != m_tool)
-        return; // already replaced, with no command of its own left
-    m_tool = nullptr;
+    Worker *worker = workerOf(tool);
+    if (!worker)
+        return; // already replaced, with no job of its own left
+    worker->tool = nullptr;
     if (!started) {
         qCDebug(lcRun) << "ExifTool cannot start; the launchers run it themselves:" << m_exiftool;
         m_toolCannotStart = true;
     }
-    if (!midCommand)
-        return;
-    if (m_current.readId) {
-        finishRead(false, {}, errors);
-        return;
+    if (midCommand && worker->job) {
+        const Job job = *worker->job;
+        if (job.kind == Kind::Command && !started) {
+            worker->job.reset();
+            reply(job, {EngineProtocol::Refused});
+        } else if (job.kind == Kind::Command) {
+            // A copy that appeared while ExifTool was killed may be half-written.
+            if (!job.outputExisted && !outputOf(job.arguments).contains('%'))
+                ::unlink(outputOf(job.arguments).constData());
+            const QByteArray reason = "Error: ExifTool stopped unexpectedly while working on this file - "
+                + job.arguments.constLast() + '\n';
+            finishJob(*worker, true, 1, QByteArray(), errors + reason);
+        } else {
+            finishJob(*worker, false, 0, QByteArray(), errors);
+        }
     }
-    if (!started) {
-        finishCommand({EngineProtocol::Refused});
-        return;
+    worker->job.reset();
+    if (m_toolCannotStart) {
+        // Nothing waiting can run: launchers run ExifTool themselves.
+        for (const Job &job : std::exchange(m_queue, {})) {
+            if (job.kind == Kind::Command)
+                reply(job, {EngineProtocol::Refused});
+            else
+                failLater(job);
+        }
     }
-    removeCopyOfLostCommand();
-    const QByteArray reason =
-        "Error: ExifTool stopped unexpectedly while working on this file - " + m_current.arguments.constLast() + '\n';
-    finishCommand({EngineProtocol::Done, "1", QByteArray(), errors + reason});
+    dispatchLater();
 }
 
-void ResidentEngine::finishCommand(const QList<QByteArray> &reply)
+void ResidentEngine::finishJob(Worker &worker, bool ok, int status, const QByteArray &output, const QByteArray &errors)
 {
-    const bool launcherGone = isGone(m_current.client);
+    const Job job = *worker.job;
+    worker.job.reset();
+    dispatchLater();
+    switch (job.kind) {
+    case Kind::Command:
+        reply(job, {EngineProtocol::Done, QByteArray::number(status), output, errors});
+        break;
+    case Kind::Read:
+        Q_EMIT readFinished(job.id, ok, output, errors);
+        break;
+    case Kind::Task:
+        Q_EMIT taskFinished(job.id, ok, status, output, errors);
+        break;
+    }
+}
+
+void ResidentEngine::reply(const Job &command, const QList<QByteArray> &reply)
+{
+    const bool launcherGone = isGone(command.client);
     if (launcherGone && reply.constFirst() == EngineProtocol::Done) {
         // Nobody will take the copy: the run has given up on this file.
-        qCDebug(lcRun) << "launcher gone before its command ended; removing" << m_current.arguments.at(4);
-        removeCopyOfLostCommand();
+        const QByteArray &output = outputOf(command.arguments);
+        qCDebug(lcRun) << "launcher gone before its command ended; removing" << output;
+        if (!command.outputExisted && !output.contains('%'))
+            ::unlink(output.constData());
     }
     if (!launcherGone) {
-        m_current.client->write(message(reply));
-        m_current.client->disconnectFromServer();
+        command.client->write(message(reply));
+        command.client->disconnectFromServer();
     }
-    m_current = {};
-    m_running = false;
-    // Queued: when ExifTool answered and died at once, Qt reports both in one
-    // go, and the next command must find the tool marked as ended.
-    QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);
-}
-
-// A copy that appeared during a command whose ExifTool was killed may be
-// half-written; the file is reported as failed, so no copy must remain.
-void ResidentEngine::removeCopyOfLostCommand() const
-{
-    const QByteArray &output = outputOf(m_current.arguments);
-    if (!m_current.outputExisted && !output.contains('%') && exists(output))
-        ::unlink(output.constData());
 }
 
 quint64 ResidentEngine::read(const QString &path)
 {
-    const quint64 id = ++m_lastReadId;
+    Job job{Kind::Read, nullptr, {}, false, ++m_lastId, 0};
     const QByteArray native = QFile::encodeName(path);
-    if (m_exiftool.isEmpty() || m_toolCannotStart || !EngineProtocol::isCarriedPath(native.toStdString())) {
-        failReadLater(id);
-        return id;
+    if (m_exiftool.isEmpty() || m_toolCannotStart || !isCarried(native)) {
+        failLater(job);
+        return job.id;
     }
-    Command command;
-    command.readId = id;
     for (const QString &option : MetadataReadArguments())
-        command.arguments.append(option.toLatin1());
-    command.arguments.append(native);
-    m_queue.append(command);
+        job.arguments.append(option.toLatin1());
+    job.arguments.append(native);
+    m_queue.append(job);
     // Queued, so that the caller has the id before anything is reported.
-    QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);
-    return id;
+    dispatchLater();
+    return job.id;
 }
 
-void ResidentEngine::failReadLater(quint64 id)
+quint64 ResidentEngine::runTask(const QList<QByteArray> &arguments, int order)
 {
-    QMetaObject::invokeMethod(
-        this, [this, id] { Q_EMIT readFinished(id, false, {}, {}); }, Qt::QueuedConnection);
+    Job job{Kind::Task, nullptr, arguments, false, ++m_lastId, order};
+    if (m_exiftool.isEmpty() || m_toolCannotStart || !std::all_of(arguments.begin(), arguments.end(), isCarried)) {
+        failLater(job);
+        return job.id;
+    }
+    m_queue.append(job);
+    dispatchLater();
+    return job.id;
 }
 
-void ResidentEngine::finishRead(bool ok, const QByteArray &output, const QByteArray &errors)
+void ResidentEngine::cancelTask(quint64 id)
 {
-    const quint64 id = m_current.readId;
-    m_current = {};
-    m_running = false;
-    Q_EMIT readFinished(id, ok, output, errors);
-    QMetaObject::invokeMethod(this, &ResidentEngine::runNextCommand, Qt::QueuedConnection);
+    m_queue.removeIf([id](const Job &job) { return job.kind == Kind::Task && job.id == id; });
+    for (Worker &worker : m_workers) {
+        if (!worker.job || worker.job->kind != Kind::Task || worker.job->id != id)
+            continue;
+        worker.job.reset();
+        if (StayOpenTool *tool = std::exchange(worker.tool, nullptr)) {
+            tool->disconnect(this);
+            tool->killNow();
+            tool->deleteLater();
+        }
+        dispatchLater();
+    }
 }

@@ -96,6 +96,20 @@ void StayOpenTool::stop()
     m_process->closeWriteChannel();
 }
 
+void StayOpenTool::killNow()
+{
+    m_ended = true;
+    m_endReported = true;
+    m_busy = false;
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    m_process->disconnect(this);
+    m_process->kill();
+    // A killed process is gone within moments; the bound only guards
+    // against a system too busy to reap it.
+    m_process->waitForFinished(2000);
+}
+
 void StayOpenTool::onOutput()
 {
     m_output += m_process->readAllStandardOutput();

@@ -29,6 +29,9 @@ public:
     void execute(const QList<QByteArray> &arguments);
     // ExifTool ends after the command it is working on; ended() follows.
     void stop();
+    // ExifTool is killed at once, in the middle of whatever it writes, and
+    // is gone when this returns; nothing is reported.
+    void killNow();
 
     [[nodiscard]] bool hasEnded() const { return m_ended; }
     [[nodiscard]] qint64 processId() const;
