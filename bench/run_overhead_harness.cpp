@@ -3,6 +3,7 @@
 //   kelvane-run-bench run FOLDER [--plain-launcher]
 //       Lists every file of FOLDER not named removed_*, runs "Start Removing"
 //       on them and prints "run_ms <milliseconds>" and "failed <count>".
+//       --serial cleans every file only at its turn, nothing ahead.
 //       --plain-launcher puts the two-line script that starts the installed
 //       exiftool at the tool path first; the run uses a file already there.
 //   kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY
@@ -74,7 +75,7 @@ QStringList sources(const QString &folder)
     return paths;
 }
 
-int runOnFolder(const QString &folder, bool plainLauncher)
+int runOnFolder(const QString &folder, bool plainLauncher, bool serial)
 {
     if (plainLauncher) {
         ToolFolder::ensurePrivate(ToolFolder::path());
@@ -86,6 +87,7 @@ int runOnFolder(const QString &folder, bool plainLauncher)
     WindowPointer pointer;
     SilentPrompts prompts;
     RemovalRun run(list, bar, pointer, prompts);
+    run.setWorkingAhead(!serial);
     QElapsedTimer clock;
     qint64 elapsed = 0;
     bool finished = false;
@@ -109,8 +111,9 @@ int runOnFolder(const QString &folder, bool plainLauncher)
         run.PushButton2_Click();
     });
     QCoreApplication::exec();
-    std::printf("run_ms %lld\nfailed %lld\nengine_commands %d\n", static_cast<long long>(elapsed),
-                static_cast<long long>(run.failures().size()), run.engine().commandsRun());
+    std::printf("run_ms %lld\nfailed %lld\nengine_commands %d\nprepared_copies_taken %d\n",
+                static_cast<long long>(elapsed), static_cast<long long>(run.failures().size()),
+                run.engine().commandsRun(), run.filesAhead().claimedCount());
     if (!run.failures().isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(prompts.lastDetails));
     return run.failures().isEmpty() ? 0 : 1;
@@ -157,7 +160,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 3 && arguments.at(1) == QStringLiteral("run"))
-        return runOnFolder(arguments.at(2), arguments.contains(QStringLiteral("--plain-launcher")));
+        return runOnFolder(arguments.at(2), arguments.contains(QStringLiteral("--plain-launcher")),
+                           arguments.contains(QStringLiteral("--serial")));
     if (arguments.size() == 6 && arguments.at(1) == QStringLiteral("make-jpeg"))
         return makeJpeg(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt());
     if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("faithful-options"))
@@ -165,7 +169,7 @@ int main(int argc, char *argv[])
     if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("cleaning-arguments"))
         return printCleaningArguments();
     std::fprintf(stderr,
-                 "usage: kelvane-run-bench run FOLDER [--plain-launcher]\n"
+                 "usage: kelvane-run-bench run FOLDER [--plain-launcher] [--serial]\n"
                  "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n"
                  "       kelvane-run-bench faithful-options FILE\n"
                  "       kelvane-run-bench cleaning-arguments\n");

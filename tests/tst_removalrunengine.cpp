@@ -162,6 +162,9 @@ private:
         ScriptedPrompts prompts;
         RemovalRun removal(list, bar, pointer, prompts);
         removal.setProgramFolder(programFolder);
+        // What onCommand does to ExifTool must meet the command itself, not
+        // a copy prepared ahead.
+        removal.setWorkingAhead(!onCommand);
         Result result;
         connect(&removal.engine(), &ResidentEngine::commandStarted, this, [&] {
             result.exiftool = removal.engine().exiftoolProcessId();

@@ -178,6 +178,12 @@ std::optional<QString> MoveIntoPlace(const QString &from, const QString &to, Mov
     return QCoreApplication::translate("CleanCopy", "Cannot name the copy '%1': %2").arg(to, systemMessage(error));
 }
 
+QString TemporaryCopyPath(const QString &source)
+{
+    const QFileInfo info(source);
+    return QDir(info.absolutePath()).filePath(temporaryName(info));
+}
+
 QString FileNamePart(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
@@ -208,11 +214,10 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
     if (const QString refusal = refusalFor(source, plan.output, sourceMode); !refusal.isEmpty())
         plan.refusal = FileVerdict::failure(source, refusal);
     plan.copyMode = sourceMode & 0777 & defaultFileMode();
-    const QFileInfo sourceInfo(source);
-    const QString name = temporaryName(sourceInfo);
-    plan.toolOutput = QDir(sourceInfo.absolutePath()).filePath(name);
+    plan.toolOutput = TemporaryCopyPath(source);
+    const QString name = FileNamePart(plan.toolOutput);
     plan.request.program = toolPath;
-    plan.request.workingDirectory = sourceInfo.absolutePath();
+    plan.request.workingDirectory = QFileInfo(source).absolutePath();
     SetLookValues(plan, std::nullopt);
     plan.request.privateFiles = true;
     // Should the program end while the tool runs (its window closed), the

@@ -19,6 +19,10 @@ inline const QString CopyPrefix = QStringLiteral("removed_");
 // The source's folder, "removed_", then the source's file name.
 [[nodiscard]] QString OutputPathFor(const QString &source);
 
+// A fresh, unguessable hidden name beside source for a copy being made:
+// ".kelvane-<32 hex digits>.<the source's suffix>".
+[[nodiscard]] QString TemporaryCopyPath(const QString &source);
+
 // The six arguments after the tool path that delete the metadata and write
 // the result to output instead of changing the source.
 [[nodiscard]] QStringList RemovalArguments(const QString &output, const QString &source);

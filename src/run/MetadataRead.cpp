@@ -61,3 +61,9 @@ QString MetadataReadError(const QByteArray &output)
     }
     return {};
 }
+
+bool IsCompleteRead(const QByteArray &output)
+{
+    return (output.startsWith("-File:FileType=") || output.contains("\n-File:FileType="))
+        && MetadataReadError(output).isEmpty();
+}

@@ -27,5 +27,9 @@ struct MetadataField
 // ExifTool itself, values ExifTool computes). Empty for anything else.
 [[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &output);
 
+// True when ExifTool read the file through: it named the file's type and
+// reported no error. Such a read with no fields means the file holds none.
+[[nodiscard]] bool IsCompleteRead(const QByteArray &output);
+
 // ExifTool's error for the file (its "ExifTool:Error"), empty when none.
 [[nodiscard]] QString MetadataReadError(const QByteArray &output);

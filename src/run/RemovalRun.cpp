@@ -27,9 +27,7 @@ RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &poin
     , m_programFolder(QCoreApplication::applicationDirPath())
 {
     connect(&m_runner, &ProcessRunner::finished, this, &RemovalRun::onFileFinished);
-    connect(
-        &m_engine, &ResidentEngine::readFinished, this,
-        [this](quint64 id, bool ok, const QByteArray &output, const QByteArray &) { onEngineRead(id, ok, output); });
+    connect(&m_ahead, &FilesAhead::readFinished, this, &RemovalRun::onRead);
 }
 
 void RemovalRun::PushButton2_Click()
@@ -52,6 +50,13 @@ void RemovalRun::PushButton2_Click()
     m_totals.clear();
     for (int position = 1; position <= m_total; ++position)
         m_list.clearVerdict(position);
+    if (m_engineListening && m_workingAhead) {
+        QStringList sources;
+        sources.reserve(m_paths.size());
+        for (const QString &path : std::as_const(m_paths))
+            sources.append(QFileInfo(path).absoluteFilePath());
+        m_ahead.begin(sources);
+    }
     startNextFile();
 }
 
@@ -97,6 +102,7 @@ bool RemovalRun::startFile(int position)
 {
     m_source = m_paths.at(position - 1);
     m_summary.reset();
+    m_ahead.moveTo(position - 1);
     m_trap.run(114, [&] { m_bar.setExactValue(double(position) / shownCount() * 100); });
     m_trap.run(116, [&] { m_bar.setText(tr("Processing: ") + FileNamePart(m_source)); });
     m_pointer.setShape(WindowPointer::Hourglass);
@@ -113,7 +119,7 @@ bool RemovalRun::startFile(int position)
         return startCopy(std::nullopt);
     // What the source holds decides the command; onSourceRead continues.
     m_readingCopy = false;
-    m_readId = m_engine.read(QFileInfo(m_source).absoluteFilePath());
+    m_readId = m_ahead.readSource(position - 1, QFileInfo(m_source).absoluteFilePath());
     return true;
 }
 
@@ -132,22 +138,25 @@ bool RemovalRun::startCopy(const std::optional<LookValues> &values)
     return true;
 }
 
-void RemovalRun::onEngineRead(quint64 id, bool ok, const QByteArray &output)
+void RemovalRun::onRead(quint64 id, bool ok, const QByteArray &output)
 {
     if (id == 0 || id != m_readId)
         return; // not the read the run waits for
     m_readId = 0;
-    const QList<MetadataField> fields = ok ? ParseMetadataRead(output) : QList<MetadataField>();
+    const bool complete = ok && IsCompleteRead(output);
+    const QList<MetadataField> fields = complete ? ParseMetadataRead(output) : QList<MetadataField>();
     if (m_readingCopy)
-        onCopyRead(ok, fields);
+        onCopyRead(complete, fields);
     else
-        onSourceRead(ok, fields);
+        onSourceRead(complete, fields);
 }
 
-void RemovalRun::onSourceRead(bool ok, const QList<MetadataField> &fields)
+// A source read through with no fields holds nothing to summarise and no
+// look to keep.
+void RemovalRun::onSourceRead(bool complete, const QList<MetadataField> &fields)
 {
     std::optional<LookValues> values;
-    if (ok && !fields.isEmpty()) {
+    if (complete) {
         m_summary = SummariseSource(fields);
         values = LookValuesOf(fields);
     }
@@ -155,10 +164,10 @@ void RemovalRun::onSourceRead(bool ok, const QList<MetadataField> &fields)
         startNextFile();
 }
 
-void RemovalRun::onCopyRead(bool ok, const QList<MetadataField> &fields)
+void RemovalRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
 {
     FileVerdict verdict = m_copied;
-    if (!ok || fields.isEmpty()) {
+    if (!complete) {
         verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
     } else if (const QStringList leftovers = CopyLeftovers(fields); !leftovers.isEmpty()) {
         verdict.outcome = FileVerdict::Outcome::Leftovers;
@@ -184,7 +193,7 @@ void RemovalRun::onFileFinished(int exitCode)
         // The copy is read back before its verdict is given; onCopyRead continues.
         m_copied = verdict;
         m_readingCopy = true;
-        m_readId = m_engine.read(QFileInfo(m_plan.output).absoluteFilePath());
+        m_readId = m_ahead.readCopy(m_position - 1, QFileInfo(m_plan.output).absoluteFilePath());
         return;
     }
     if (verdict.outcome == FileVerdict::Outcome::Cleaned)
@@ -223,6 +232,7 @@ QString RemovalRun::readToolErrors() const
 
 void RemovalRun::finishRun()
 {
+    m_ahead.end();
     m_engine.stop();
     if (m_folderSafe) {
         DeleteFileQuietly(m_toolPath);

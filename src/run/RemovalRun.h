@@ -2,6 +2,7 @@
 
 #include "CleanCopy.h"
 #include "FileVerdict.h"
+#include "FilesAhead.h"
 #include "ProcessRunner.h"
 #include "ResidentEngine.h"
 #include "RunTotals.h"
@@ -37,6 +38,10 @@ public:
     // executable's folder unless set.
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
     [[nodiscard]] const ResidentEngine &engine() const { return m_engine; }
+    [[nodiscard]] const FilesAhead &filesAhead() const { return m_ahead; }
+    // Off, every file is read and cleaned only at its turn; before a run.
+    void setWorkingAhead(bool on) { m_workingAhead = on; }
+    void setWorkerCount(int count) { m_engine.setWorkerCount(count); }
     [[nodiscard]] const QList<FileVerdict> &failures() const { return m_failures; }
     // Files whose copy still holds what ExifTool cannot remove.
     [[nodiscard]] const QList<FileVerdict> &leftovers() const { return m_leftovers; }
@@ -54,9 +59,9 @@ private:
     bool startFile(int position);
     bool startCopy(const std::optional<LookValues> &values);
     void onFileFinished(int exitCode);
-    void onEngineRead(quint64 id, bool ok, const QByteArray &output);
-    void onSourceRead(bool ok, const QList<MetadataField> &fields);
-    void onCopyRead(bool ok, const QList<MetadataField> &fields);
+    void onRead(quint64 id, bool ok, const QByteArray &output);
+    void onSourceRead(bool complete, const QList<MetadataField> &fields);
+    void onCopyRead(bool complete, const QList<MetadataField> &fields);
     void finishFile(const FileVerdict &verdict);
     void finishRun();
     void fail(const QString &path, const QString &reason);
@@ -74,6 +79,9 @@ private:
     ProcessRunner m_runner;
     // The run's ExifTool, which the launcher at the tool path hands each file.
     ResidentEngine m_engine;
+    // The next files, prepared on the engine's idle ExifTools.
+    FilesAhead m_ahead{m_engine};
+    bool m_workingAhead = true;
 
     bool m_engineListening = false;
     bool m_RunInProgress = false;

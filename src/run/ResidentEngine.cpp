@@ -77,6 +77,13 @@ bool isCarried(const QByteArray &path)
     return EngineProtocol::isCarriedPath(path.toStdString());
 }
 
+// An argument the argument file passes on as it is (see isCarriedPath).
+bool isCarriedArgument(const QByteArray &argument)
+{
+    return !argument.isEmpty() && argument.front() != ' ' && argument.front() != '\t' && argument.front() != '#'
+        && !argument.contains('\n') && !argument.contains('\r') && !argument.contains('\0');
+}
+
 } // namespace
 
 int DefaultWorkerCount()
@@ -464,7 +471,7 @@ quint64 ResidentEngine::read(const QString &path)
 quint64 ResidentEngine::runTask(const QList<QByteArray> &arguments, int order)
 {
     Job job{Kind::Task, nullptr, arguments, false, ++m_lastId, order};
-    if (m_exiftool.isEmpty() || m_toolCannotStart || !std::all_of(arguments.begin(), arguments.end(), isCarried)) {
+    if (m_exiftool.isEmpty() || m_toolCannotStart || !std::all_of(arguments.begin(), arguments.end(), isCarriedArgument)) {
         failLater(job);
         return job.id;
     }
@@ -473,9 +480,14 @@ quint64 ResidentEngine::runTask(const QList<QByteArray> &arguments, int order)
     return job.id;
 }
 
+bool ResidentEngine::withdrawTask(quint64 id)
+{
+    return m_queue.removeIf([id](const Job &job) { return job.kind == Kind::Task && job.id == id; }) > 0;
+}
+
 void ResidentEngine::cancelTask(quint64 id)
 {
-    m_queue.removeIf([id](const Job &job) { return job.kind == Kind::Task && job.id == id; });
+    withdrawTask(id);
     for (Worker &worker : m_workers) {
         if (!worker.job || worker.job->kind != Kind::Task || worker.job->id != id)
             continue;

@@ -76,6 +76,8 @@ public:
     // order, lowest first, after every command and read; taskFinished()
     // follows with the returned id, also when the task cannot run.
     quint64 runTask(const QList<QByteArray> &arguments, int order);
+    // Takes back a task no ExifTool has started; false when it runs or ran.
+    bool withdrawTask(quint64 id);
     // Ends a task now: dropped when it waits, its ExifTool killed when it runs
     // (returning once that is gone). taskFinished() does not follow.
     void cancelTask(quint64 id);

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ResidentEngine.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include <sys/types.h>
+
+// The run's next files, prepared on the engine's idle ExifTools in the run's
+// order: what a source holds is read, the source is cleaned into a hidden name
+// of its own beside it (privately, under a fresh name, as every copy is made)
+// and that copy is read back.
+//
+// At a file's turn the run takes both reads from here, and the launcher's
+// command gets the prepared copy under the name it asked for, with the answer
+// ExifTool gave: what the command itself would have done and said. That holds
+// only while the source is the very file that was prepared (device, inode,
+// size, modification and change times) and the copy is untouched; otherwise
+// the file is read and cleaned at its turn. At most one prepared copy per
+// ExifTool exists at a time, finished or being written; copies nobody takes
+// are removed.
+class FilesAhead : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FilesAhead(ResidentEngine &engine, QObject *parent = nullptr);
+    ~FilesAhead() override;
+
+    // The run's files as absolute paths, in its order; preparing starts now.
+    void begin(const QStringList &sources);
+    // Removes every copy not taken and stops the work on them.
+    void end();
+    // The run has reached the file at index; what was prepared for earlier
+    // files and not taken is removed.
+    void moveTo(int index);
+
+    // The engine's read of the file at index (source is its absolute path):
+    // the one made ahead when the source has not changed since, else a new
+    // one. readFinished() follows with the returned id.
+    quint64 readSource(int index, const QString &source);
+    // The read of the file's copy, once the launcher's command has ended and
+    // the copy has its name.
+    quint64 readCopy(int index, const QString &copy);
+
+    // Commands answered with a prepared copy.
+    [[nodiscard]] int claimedCount() const { return m_claimed; }
+    // Prepared copies that exist now, finished or being written.
+    [[nodiscard]] int copiesPresent() const;
+    // Prepared copies finished, checked and waiting for their turn.
+    [[nodiscard]] int copiesWaiting() const;
+
+Q_SIGNALS:
+    void readFinished(quint64 id, bool ok, const QByteArray &output);
+
+private:
+    // What makes a file this file: for a source, its change time too.
+    struct Identity
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        qint64 modified = 0; // nanoseconds
+        qint64 changed = 0;
+        bool operator==(const Identity &other) const;
+    };
+    enum class Stage
+    {
+        ReadingSource,
+        SourceRead,
+        Writing,
+        ReadingCopy,
+        Ready,
+        Claimed,
+        Dropped
+    };
+    struct Entry
+    {
+        int index = 0;
+        QByteArray source;
+        Identity sourceIdentity;
+        Stage stage = Stage::ReadingSource;
+        quint64 task = 0;
+        QByteArray sourceRead;
+        QList<QByteArray> command; // writes copy
+        QByteArray copy;
+        Identity copyIdentity;
+        ResidentEngine::Answer answer;
+        bool copyReadOk = false;
+        QByteArray copyRead;
+        quint64 waitingRead = 0; // the run's read waiting for the source read
+        QList<QByteArray> claimArguments; // a launcher's command waiting for the copy
+        ResidentEngine::AnswerCall waitingClaim;
+    };
+
+    void fill();
+    void startWrites();
+    void onTaskFinished(quint64 task, bool ok, int status, const QByteArray &output, const QByteArray &errors);
+    void onSourceRead(Entry &entry, bool ok, const QByteArray &output);
+    void onWritten(Entry &entry, bool ok, int status, const QByteArray &output, const QByteArray &errors);
+    void onCopyRead(Entry &entry, bool ok, const QByteArray &output);
+    void claim(const QList<QByteArray> &arguments, const ResidentEngine::AnswerCall &answer);
+    void settleClaim(Entry &entry);
+    [[nodiscard]] bool handOver(Entry &entry, const QList<QByteArray> &arguments);
+    void drop(Entry &entry, bool killWriter = false);
+    void deliverSourceRead(Entry &entry, quint64 id);
+    quint64 readNow(const QString &path);
+    void deliverLater(quint64 id, bool ok, const QByteArray &output);
+    [[nodiscard]] Entry *entryAt(int index);
+    [[nodiscard]] Entry *entryOfTask(quint64 task);
+    [[nodiscard]] static std::optional<Identity> identityOf(const QByteArray &path, bool followLinks);
+    [[nodiscard]] bool isUnchangedSource(const Entry &entry) const;
+    [[nodiscard]] int window() const;
+
+    ResidentEngine &m_engine;
+    QStringList m_sources;
+    bool m_active = false;
+    int m_current = 0;
+    int m_next = 0; // the next file to prepare
+    QList<Entry> m_entries; // by index
+    QHash<quint64, QByteArray> m_abandonedWrites; // task -> its copy, removed when the task ends
+    QHash<quint64, quint64> m_liveReads; // the engine's read -> the run's id
+    quint64 m_lastId = 0;
+    int m_claimed = 0;
+};
