@@ -114,6 +114,7 @@ int runOnFolder(const QString &folder, bool plainLauncher, bool serial)
     std::printf("run_ms %lld\nfailed %lld\nengine_commands %d\nprepared_copies_taken %d\n",
                 static_cast<long long>(elapsed), static_cast<long long>(run.failures().size()),
                 run.engine().commandsRun(), run.filesAhead().claimedCount());
+    std::fprintf(stderr, "live reads %d\n", run.engine().readsRun());
     if (!run.failures().isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(prompts.lastDetails));
     return run.failures().isEmpty() ? 0 : 1;

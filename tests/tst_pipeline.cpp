@@ -1,0 +1,391 @@
+#include "core/WindowPointer.h"
+#include "filelist/FileList.h"
+#include "run/CleanCopy.h"
+#include "run/FaithfulArguments.h"
+#include "run/FilesAhead.h"
+#include "run/MetadataRead.h"
+#include "run/RemovalRun.h"
+#include "run/ResidentEngine.h"
+#include "run/SourceSummary.h"
+#include "run/ToolFolder.h"
+#include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+// The engine's idle ExifTools prepare the run's next files: they read the
+// source, clean it into a hidden name and read the copy back. Whatever they
+// did ahead, each launcher gets what the plain exiftool would have done and
+// said at the file's turn, the run gives the verdicts it gives without them,
+// and nothing they wrote is left behind.
+class TestPipeline : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_exiftool = provisionLauncher();
+        QVERIFY2(!m_exiftool.isEmpty(), "ExifTool is not installed");
+    }
+
+    // Every corpus file, broken ones too, prepared by more ExifTools than
+    // there are cores.
+    void answersAreThePlainCalls()
+    {
+        ResidentEngine engine;
+        engine.setWorkerCount(3);
+        FilesAhead ahead(engine);
+        QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
+        const QStringList names = corpusNames();
+        const QStringList sources = copyCorpus(names, folder(QStringLiteral("engine")));
+        const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
+        ahead.begin(sources);
+        for (int i = 0; i < sources.size(); ++i) {
+            compareWithPlain(ahead, i, sources.at(i), plain.at(i));
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(ahead.copiesPresent() <= engine.workerCount());
+        }
+        QVERIFY2(ahead.claimedCount() > sources.size() / 2, "copies made ahead were not used");
+        ahead.end();
+        QCOMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+        stopAndCheck(engine);
+    }
+
+    void sourceChangedBeforeItsTurn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("afterItsRead"); // the run already has the read made ahead
+        QTest::newRow("rewritten") << "rewritten" << false;
+        QTest::newRow("touched") << "touched" << false;
+        QTest::newRow("replaced") << "replaced" << false;
+        QTest::newRow("deleted") << "deleted" << false;
+        QTest::newRow("prepared copy removed") << "copy removed" << false;
+        QTest::newRow("prepared copy replaced") << "copy replaced" << false;
+        QTest::newRow("rewritten after its read") << "rewritten" << true;
+        QTest::newRow("replaced after its read") << "replaced" << true;
+    }
+
+    // The copy made ahead is not used: the file is cleaned at its turn.
+    void sourceChangedBeforeItsTurn()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, afterItsRead);
+        ResidentEngine engine;
+        FilesAhead ahead(engine);
+        QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
+        const QString source = copyCorpus({QStringLiteral("Reagan.jpg")}, folder(QStringLiteral("changed"))).first();
+        const QString plain = copyCorpus({QStringLiteral("Reagan.jpg")}, folder(QStringLiteral("plain"))).first();
+        ahead.begin({source});
+        QTRY_COMPARE_WITH_TIMEOUT(ahead.copiesWaiting(), 1, 60000);
+        const QStringList prepared = hiddenCopies(QFileInfo(source).path());
+        QCOMPARE(prepared.size(), 1);
+        const QString preparedCopy = QFileInfo(source).path() + u'/' + prepared.first();
+        const auto changeBoth = [&] {
+            applyChange(change, source, preparedCopy);
+            applyChange(change, plain, QString());
+        };
+        if (!afterItsRead)
+            changeBoth();
+        compareWithPlain(ahead, 0, source, plain, afterItsRead ? changeBoth : std::function<void()>());
+        QCOMPARE(ahead.claimedCount(), 0);
+        ahead.end();
+        QCOMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
+        stopAndCheck(engine);
+    }
+
+    // An ExifTool killed while it works ahead costs nothing but time.
+    void workerKilledWhilePreparing()
+    {
+        ResidentEngine engine;
+        FilesAhead ahead(engine);
+        QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
+        const QStringList names{QStringLiteral("XMP.jpg"), QStringLiteral("Reagan.jpg")};
+        const QStringList sources = copyCorpus(names, folder(QStringLiteral("killed")));
+        const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
+        ahead.begin(sources);
+        QTRY_VERIFY(!engine.exiftoolProcessIds().isEmpty());
+        const QList<qint64> killed = engine.exiftoolProcessIds();
+        for (const qint64 pid : killed)
+            ::kill(pid_t(pid), SIGKILL);
+        for (const qint64 pid : killed)
+            QTRY_VERIFY(processEnded(pid));
+        for (int i = 0; i < sources.size(); ++i)
+            compareWithPlain(ahead, i, sources.at(i), plain.at(i));
+        ahead.end();
+        QCOMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+        stopAndCheck(engine);
+    }
+
+    // What a person sees: the verdicts, their reasons and summaries, the
+    // closing box and every copy are those of a run that works on one file at
+    // a time; no more prepared copies exist than ExifTools; none is left.
+    void runSeesNoDifference()
+    {
+        const QStringList names = corpusNames();
+        const Run serial = runOnCopies(names, false);
+        const Run ahead = runOnCopies(names, true);
+        QVERIFY(!serial.verdicts.isEmpty());
+        QCOMPARE(ahead.verdicts, serial.verdicts);
+        QCOMPARE(ahead.closingBox, serial.closingBox);
+        QCOMPARE(ahead.copies, serial.copies);
+        QCOMPARE(serial.claimed, 0);
+        QVERIFY2(ahead.claimed > names.size() / 2, "copies made ahead were not used");
+        QVERIFY2(ahead.mostHiddenCopies <= ahead.workers, qPrintable(QString::number(ahead.mostHiddenCopies)));
+        QCOMPARE(ahead.hiddenLeft, 0);
+    }
+
+    void closedMidRun_data()
+    {
+        QTest::addColumn<int>("afterFiles");
+        QTest::newRow("after the first file") << 1;
+        QTest::newRow("after the third file") << 3;
+    }
+
+    // Closing the window ends the run: no prepared copy stays, nor an ExifTool.
+    void closedMidRun()
+    {
+        QFETCH(int, afterFiles);
+        const QString place = folder(QStringLiteral("closed"));
+        QStringList sources;
+        for (int i = 0; i < 8; ++i) {
+            const QString source = place + QStringLiteral("/photo%1.jpg").arg(i);
+            QVERIFY(QFile::copy(corpusPath(QStringLiteral("Canon1DmkIII.jpg")), source));
+            sources.append(source);
+        }
+        FileList list;
+        list.append(sources);
+        RecordingBar bar;
+        WindowPointer pointer;
+        ScriptedPrompts prompts;
+        auto removal = std::make_unique<RemovalRun>(list, bar, pointer, prompts);
+        removal->setProgramFolder(QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        int finished = 0;
+        bool closed = false;
+        connect(removal.get(), &RemovalRun::fileFinished, this, [&] {
+            if (++finished == afterFiles)
+                QTimer::singleShot(0, this, [&] {
+                    removal.reset();
+                    closed = true;
+                });
+        });
+        removal->PushButton2_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(runningExifToolChildren().isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(hiddenCopies(place), QStringList(), 30000);
+        for (const QString &source : std::as_const(sources))
+            QCOMPARE(readAll(source), readAll(corpusPath(QStringLiteral("Canon1DmkIII.jpg"))));
+    }
+
+    // The run keeps the order it started with, and each file gets the plain
+    // copy, while the rows are reordered under it.
+    void listReorderedDuringRun()
+    {
+        const QStringList names{QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("XMP.jpg"),
+                                QStringLiteral("IPTC.jpg"), QStringLiteral("Apple.jpg")};
+        const QStringList sources = copyCorpus(names, folder(QStringLiteral("reordered")));
+        FileList list;
+        list.append(sources);
+        RecordingBar bar;
+        WindowPointer pointer;
+        ScriptedPrompts prompts;
+        RemovalRun removal(list, bar, pointer, prompts);
+        removal.setProgramFolder(QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        QStringList finishedOrder;
+        connect(&removal, &RemovalRun::fileFinished, this, [&](const FileVerdict &verdict) {
+            finishedOrder.append(verdict.path);
+            if (finishedOrder.size() == 1) {
+                while (list.count() > 0)
+                    list.remove(1); // positions start at 1
+                for (auto source = sources.crbegin(); source != sources.crend(); ++source)
+                    list.append(*source);
+            }
+        });
+        QSignalSpy finished(&removal, &RemovalRun::runFinished);
+        removal.PushButton2_Click();
+        QVERIFY(finished.wait(300000));
+        QCOMPARE(finishedOrder, sources);
+        QCOMPARE(prompts.asked.constLast().text, QStringLiteral("Done."));
+        QVERIFY(removal.filesAhead().claimedCount() > 0);
+        const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
+        for (qsizetype i = 0; i < sources.size(); ++i)
+            QCOMPARE(readAll(OutputPathFor(sources.at(i))), plainFaithfulCopy(plain.at(i)));
+        QCOMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+    }
+
+private:
+    struct Verdict
+    {
+        QString name;
+        int outcome = 0;
+        QString reason;
+        QString summary;
+        bool operator==(const Verdict &other) const
+        {
+            return name == other.name && outcome == other.outcome && reason == other.reason
+                && summary == other.summary;
+        }
+    };
+    struct Run
+    {
+        QList<Verdict> verdicts;
+        QString closingBox;
+        QHash<QString, QByteArray> copies; // by name
+        int claimed = 0;
+        int workers = 0;
+        int mostHiddenCopies = 0;
+        int hiddenLeft = 0;
+    };
+
+    Run runOnCopies(const QStringList &names, bool workingAhead)
+    {
+        const QString place = folder(workingAhead ? QStringLiteral("ahead") : QStringLiteral("serial"));
+        const QStringList sources = copyCorpus(names, place);
+        FileList list;
+        list.append(sources);
+        RecordingBar bar;
+        WindowPointer pointer;
+        ScriptedPrompts prompts;
+        RemovalRun removal(list, bar, pointer, prompts);
+        removal.setProgramFolder(QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        removal.setWorkingAhead(workingAhead);
+        Run run;
+        connect(&removal, &RemovalRun::fileFinished, this, [&](const FileVerdict &verdict) {
+            // Reasons name the file's folder; the two runs use twin folders.
+            QString reason = verdict.reason;
+            reason.replace(place, QStringLiteral("<folder>"));
+            run.verdicts.append({FileNamePart(verdict.path), int(verdict.outcome), reason, verdict.summary});
+            run.mostHiddenCopies = std::max(run.mostHiddenCopies, int(hiddenCopies(place).size()));
+        });
+        QSignalSpy finished(&removal, &RemovalRun::runFinished);
+        QSignalSpy stopped(&removal.engine(), &ResidentEngine::stopped);
+        removal.PushButton2_Click();
+        if (!finished.wait(300000) || (stopped.isEmpty() && !stopped.wait(30000)))
+            return {};
+        const ScriptedPrompts::Asked &box = prompts.asked.constLast();
+        run.closingBox = QString(box.text + u'\n' + box.details).replace(place, QStringLiteral("<folder>"));
+        for (const QString &source : sources)
+            run.copies.insert(FileNamePart(source), readAll(OutputPathFor(source)));
+        run.claimed = removal.filesAhead().claimedCount();
+        run.workers = removal.engine().workerCount();
+        run.hiddenLeft = int(hiddenCopies(place).size());
+        return run;
+    }
+
+    QString folder(const QString &name) const
+    {
+        const QString path = m_temp.filePath(name + QString::number(++m_folders));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static QStringList hiddenCopies(const QString &place)
+    {
+        return QDir(place).entryList({QStringLiteral(".kelvane-*")},
+                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    static void applyChange(const QString &change, const QString &source, const QString &preparedCopy)
+    {
+        const QString other = corpusPath(QStringLiteral("Google.jpg"));
+        if (change == QStringLiteral("rewritten")) {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(readAll(other));
+        } else if (change == QStringLiteral("touched")) {
+            QVERIFY(::utime(QFile::encodeName(source).constData(), nullptr) == 0);
+        } else if (change == QStringLiteral("replaced")) {
+            QVERIFY(QFile::copy(other, source + QStringLiteral(".new")));
+            QVERIFY(::rename(QFile::encodeName(source + QStringLiteral(".new")).constData(),
+                             QFile::encodeName(source).constData())
+                    == 0);
+        } else if (change == QStringLiteral("deleted")) {
+            QVERIFY(QFile::remove(source));
+        } else if (!preparedCopy.isEmpty() && change == QStringLiteral("copy removed")) {
+            QVERIFY(QFile::remove(preparedCopy));
+        } else if (!preparedCopy.isEmpty() && change == QStringLiteral("copy replaced")) {
+            QVERIFY(QFile::remove(preparedCopy));
+            QVERIFY(QFile::copy(other, preparedCopy));
+        }
+    }
+
+    // The values the run would write back, from the engine's read at the file's turn.
+    void valuesAtTurn(FilesAhead &ahead, int index, const QString &source, std::optional<LookValues> &values)
+    {
+        QSignalSpy reads(&ahead, &FilesAhead::readFinished);
+        const quint64 id = ahead.readSource(index, source);
+        QByteArray output;
+        const auto answered = [&] {
+            for (const QList<QVariant> &read : std::as_const(reads)) {
+                if (read.at(0).toULongLong() == id) {
+                    output = read.at(1).toBool() ? read.at(2).toByteArray() : QByteArray();
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(), 120000);
+        if (IsCompleteRead(output))
+            values = LookValuesOf(ParseMetadataRead(output));
+    }
+
+    // The launcher at the file's turn, as the run starts it, against the
+    // plain exiftool with the same command on a twin file in a twin folder.
+    void compareWithPlain(FilesAhead &ahead, int index, const QString &source, const QString &plain,
+                          const std::function<void()> &beforeTheCommand = {})
+    {
+        ahead.moveTo(index);
+        std::optional<LookValues> values;
+        valuesAtTurn(ahead, index, source, values);
+        if (beforeTheCommand)
+            beforeTheCommand();
+        const QString copy = FileNamePart(TemporaryCopyPath(source));
+        const QString folder = QFileInfo(source).path();
+        const QString plainFolder = QFileInfo(plain).path();
+        const ToolOutcome launcher = runTool(ToolPath(), FaithfulArguments(copy, source, values), copy, folder);
+        const ToolOutcome expected =
+            runTool(m_exiftool, FaithfulArguments(copy, plain, values), copy, plainFolder);
+        const auto sameFolder = [&](QByteArray text) {
+            return text.replace(QFile::encodeName(plainFolder), QFile::encodeName(folder));
+        };
+        const QByteArray context = QFile::encodeName(source) + "\n" + launcher.errors;
+        QVERIFY2(launcher.exitCode == expected.exitCode, context.constData());
+        QCOMPARE(launcher.errors, sameFolder(expected.errors));
+        QCOMPARE(launcher.output, sameFolder(expected.output));
+        QCOMPARE(launcher.copyWritten, expected.copyWritten);
+        QVERIFY2(launcher.copy == expected.copy, context.constData());
+        QFile::remove(folder + u'/' + copy);
+        QFile::remove(plainFolder + u'/' + copy);
+    }
+
+    QByteArray plainFaithfulCopy(const QString &source) const
+    {
+        const QString copy = source + QStringLiteral(".plain-copy");
+        runTool(m_exiftool, FaithfulArguments(copy, source, std::nullopt), copy);
+        return readAll(copy);
+    }
+
+    static void stopAndCheck(ResidentEngine &engine)
+    {
+        QSignalSpy stopped(&engine, &ResidentEngine::stopped);
+        engine.stop();
+        QVERIFY(stopped.wait(30000));
+        QTRY_VERIFY(runningExifToolChildren().isEmpty());
+    }
+
+    TemporaryTemp m_temp;
+    QString m_exiftool;
+    mutable int m_folders = 0;
+};
+
+QTEST_GUILESS_MAIN(TestPipeline)
+#include "tst_pipeline.moc"
