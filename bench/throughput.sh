@@ -15,9 +15,10 @@
 # and the medians are printed per file. Once per set, outside the timed
 # rounds, the program runs under strace to count the processes it starts
 # (execve calls of the launcher and of ExifTool) and with a sampler that adds
-# up the resident memory of every process of the run's session every 20 ms
-# (the peak of that sum is the run's peak memory; GNU time's maximum resident
-# size of the largest single process is printed too).
+# up the memory of every process of the run's session every 20 ms (the peak
+# of that sum is the run's peak memory: proportional set sizes, with the plain
+# resident sizes beside them; GNU time's maximum resident size of the largest
+# single process is printed too).
 #
 # Run from the project root: bash bench/throughput.sh
 # KELVANE_BUILD (default build), ROUNDS (3), PHOTOS (100), SMALL_FILES (2000),
@@ -132,23 +133,36 @@ count_processes() { # dir
     echo "tool processes (launchers) $launchers, ExifTool processes $exiftools"
 }
 
-peak_memory() { # dir -> "sum KB, largest KB"
+# Proportional set size (shared pages divided among the processes that map
+# them) summed over the run's session: what the run adds to the machine's
+# memory. The plain resident sizes, summed, count Perl and Qt once per process.
+session_memory() { # sid -> "pss_kb rss_kb"
+    local pid pss=0 rss=0 p r
+    for pid in $(ps -o pid= -s "$1" 2>/dev/null); do
+        read -r p r < <(awk '/^Pss:/ { p = $2 } /^Rss:/ { r = $2 } END { print p + 0, r + 0 }' \
+            "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0 0)
+        pss=$((pss + p)) rss=$((rss + r))
+    done
+    echo "$pss $rss"
+}
+
+peak_memory() { # dir -> "pss KB, rss KB, largest KB"
     clean "$1"
-    local peak_file=$work/peak
-    echo 0 >"$peak_file"
     env HOME="$work/home" TEMP="$work/temp" TMPDIR="$work/temp" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=offscreen setsid /usr/bin/time -f '%M' -o "$work/time" \
         "$kelvane" --clean "$1" >/dev/null 2>&1 &
-    local pid=$! sid peak=0 sum
+    local pid=$! sid peak_pss=0 peak_rss=0 pss rss
     sleep 0.05
     sid=$(ps -o sid= -p "$pid" | tr -d ' ' || true)
     while kill -0 "$pid" 2>/dev/null; do
-        sum=$(ps -o rss= -s "$sid" 2>/dev/null | awk '{ s += $1 } END { print s + 0 }')
-        ((sum > peak)) && peak=$sum
+        read -r pss rss < <(session_memory "$sid")
+        ((pss > peak_pss)) && peak_pss=$pss
+        ((rss > peak_rss)) && peak_rss=$rss
         sleep 0.02
     done
     wait "$pid" || true
-    echo "$peak KB all processes of the run together, $(cat "$work/time") KB the largest single process"
+    echo "$peak_pss KB all processes of the run together (proportional; $peak_rss KB as plain resident sizes summed)," \
+        "$(cat "$work/time") KB the largest single process"
 }
 
 run_set() { # name dir

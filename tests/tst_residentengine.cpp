@@ -137,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(m_engine.listen(ToolFolder::path(), m_exiftool));
     }
 
-    void launchersAtOnceAreServedInTurn()
+    void launchersAtOnceAreAllServed()
     {
         const QStringList sources =
             copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("XMP.jpg")},
@@ -197,9 +197,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(launcher.state(), QProcess::NotRunning, 60000);
         disconnect(connection);
         QCOMPARE(launcher.exitStatus(), QProcess::CrashExit);
-        // Commands run in turn: when the next one is answered, the lost one is over.
+        // Commands may run side by side: the lost one is over once the engine is idle.
         const QString next = OutputPathFor(sources.last());
         QCOMPARE(runTool(ToolPath(), RemovalArguments(next, sources.last()), next).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_engine.isIdle(), 60000);
         QVERIFY2(!QFileInfo::exists(abandoned), qPrintable(abandoned));
         QVERIFY(QFileInfo::exists(next));
     }

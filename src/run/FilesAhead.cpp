@@ -266,10 +266,10 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
 {
     entry.answer = {status, output, errors};
     // Only a plain success is kept: any message naming the copy would name
-    // this copy, not the launcher's.
+    // this copy, not the launcher's. The source is looked at again when the
+    // copy is claimed.
     const std::optional<Identity> copy = identityOf(entry.copy, false);
-    if (!ok || status != 0 || !copy || output.contains(entry.copy) || errors.contains(entry.copy)
-        || !isUnchangedSource(entry)) {
+    if (!ok || status != 0 || !copy || output.contains(entry.copy) || errors.contains(entry.copy)) {
         drop(entry);
         settleClaim(entry);
         return;

@@ -149,6 +149,13 @@ QList<qint64> ResidentEngine::exiftoolProcessIds() const
     return ids;
 }
 
+bool ResidentEngine::isIdle() const
+{
+    return m_queue.isEmpty() && std::none_of(m_workers.cbegin(), m_workers.cend(), [](const Worker &worker) {
+        return worker.job.has_value();
+    });
+}
+
 void ResidentEngine::stop()
 {
     m_stopping = true;

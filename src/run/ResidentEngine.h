@@ -65,6 +65,8 @@ public:
     // The ExifTool working on a launcher's command, else the first running one.
     [[nodiscard]] qint64 exiftoolProcessId() const;
     [[nodiscard]] QList<qint64> exiftoolProcessIds() const;
+    // No job runs or waits.
+    [[nodiscard]] bool isIdle() const;
 
     // The engine's own read of what a file holds (ExifTool's output for
     // MetadataReadArguments()), run before any task; readFinished() follows
