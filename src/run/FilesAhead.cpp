@@ -70,6 +70,10 @@ FilesAhead::FilesAhead(ResidentEngine &engine, QObject *parent)
 
 FilesAhead::~FilesAhead()
 {
+    // The engine goes next: a launcher still waiting for its copy loses its
+    // connection and cleans its file itself, so it is not answered here.
+    for (Entry &entry : m_entries)
+        entry.waitingClaim = {};
     end();
     m_engine.setClaim({});
 }
@@ -96,10 +100,12 @@ bool FilesAhead::isUnchangedSource(const Entry &entry) const
     return now && *now == entry.sourceIdentity;
 }
 
-// Every ExifTool busy with a file and one file read ahead of them.
+// The current file and two more per ExifTool: an ExifTool whose copy waits
+// for its turn reads the next sources meanwhile, so that a copy can be
+// written as soon as one is taken.
 int FilesAhead::window() const
 {
-    return m_engine.workerCount() + 1;
+    return 2 * m_engine.workerCount() + 1;
 }
 
 void FilesAhead::begin(const QStringList &sources)

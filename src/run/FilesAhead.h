@@ -23,9 +23,9 @@
 // ExifTool gave: what the command itself would have done and said. That holds
 // only while the source is the very file that was prepared (device, inode,
 // size, modification and change times) and the copy is untouched; otherwise
-// the file is read and cleaned at its turn. At most one prepared copy per
-// ExifTool exists at a time, finished or being written; copies nobody takes
-// are removed.
+// the file is read and cleaned at its turn. Sources are read further ahead
+// than copies are made: at most one prepared copy per ExifTool exists at a
+// time, finished or being written; copies nobody takes are removed.
 class FilesAhead : public QObject
 {
     Q_OBJECT
