@@ -1,8 +1,10 @@
 // Drives the real removal run without a window, for bench/run-overhead.sh.
 //
-//   kelvane-run-bench run FOLDER [--plain-launcher]
+//   kelvane-run-bench run FOLDER [--plain-launcher] [--serial]
 //       Lists every file of FOLDER not named removed_*, runs "Start Removing"
-//       on them and prints "run_ms <milliseconds>" and "failed <count>".
+//       on them and prints "run_ms <milliseconds>", "failed <count>", the
+//       commands the engine answered and how many of them with a copy
+//       prepared ahead.
 //       --serial cleans every file only at its turn, nothing ahead.
 //       --plain-launcher puts the two-line script that starts the installed
 //       exiftool at the tool path first; the run uses a file already there.
@@ -114,7 +116,6 @@ int runOnFolder(const QString &folder, bool plainLauncher, bool serial)
     std::printf("run_ms %lld\nfailed %lld\nengine_commands %d\nprepared_copies_taken %d\n",
                 static_cast<long long>(elapsed), static_cast<long long>(run.failures().size()),
                 run.engine().commandsRun(), run.filesAhead().claimedCount());
-    std::fprintf(stderr, "live reads %d\n", run.engine().readsRun());
     if (!run.failures().isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(prompts.lastDetails));
     return run.failures().isEmpty() ? 0 : 1;
