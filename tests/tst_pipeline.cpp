@@ -126,6 +126,29 @@ private Q_SLOTS:
         stopAndCheck(engine);
     }
 
+    // An ExifTool that dies while it writes a copy ahead may leave part of
+    // it: that goes, and nothing is claimed.
+    void workerDiesMidWrite()
+    {
+        const QString tool = m_temp.filePath(QStringLiteral("dying-exiftool"));
+        QVERIFY(QFile::copy(QStringLiteral(KELVANE_CORPUS "/../fixtures/dying-exiftool.sh"), tool));
+        QVERIFY(QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ResidentEngine engine;
+        engine.setWorkerCount(1);
+        FilesAhead ahead(engine);
+        QVERIFY(engine.listen(ToolFolder::path(), tool));
+        const QString source = copyCorpus({QStringLiteral("Reagan.jpg")}, folder(QStringLiteral("dying"))).first();
+        QSignalSpy tasks(&engine, &ResidentEngine::taskFinished);
+        ahead.begin({source});
+        QTRY_COMPARE_WITH_TIMEOUT(tasks.size(), 2, 30000);
+        QCOMPARE(tasks.at(0).at(1).toBool(), true); // the read
+        QCOMPARE(tasks.at(1).at(1).toBool(), false); // the write, cut short
+        QCOMPARE(ahead.copiesPresent(), 0);
+        QCOMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
+        ahead.end();
+        stopAndCheck(engine);
+    }
+
     // What a person sees: the verdicts, their reasons and summaries, the
     // closing box and every copy are those of a run that works on one file at
     // a time; no more prepared copies exist than ExifTools; none is left.

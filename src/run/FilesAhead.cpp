@@ -299,9 +299,11 @@ void FilesAhead::onCopyRead(Entry &entry, bool ok, const QByteArray &output)
 // writing it is done with it.
 void FilesAhead::drop(Entry &entry, bool killWriter)
 {
-    if (entry.stage == Stage::Writing && entry.task) {
-        if (killWriter || m_engine.withdrawTask(entry.task)) {
-            m_engine.cancelTask(entry.task);
+    if (entry.stage == Stage::Writing) {
+        // A write that is over, or cut short, may have left a file.
+        if (!entry.task || killWriter || m_engine.withdrawTask(entry.task)) {
+            if (entry.task)
+                m_engine.cancelTask(entry.task);
             ::unlink(entry.copy.constData());
         } else {
             m_abandonedWrites.insert(entry.task, entry.copy);
