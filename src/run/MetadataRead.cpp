@@ -42,6 +42,8 @@ QList<MetadataField> allFields(const QByteArray &output)
 
 QStringList MetadataReadArguments()
 {
+    // Composite fields stay on (no -e): a thumbnail or a preview is one, filed
+    // under the group that holds it.
     return {QStringLiteral("-args"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-u"),
             QStringLiteral("-n")};
 }
@@ -53,13 +55,21 @@ QList<MetadataField> ParseMetadataRead(const QByteArray &output)
     return fields;
 }
 
+// Looked up by its line alone: every result is checked for it, and most
+// reads are long.
 QString MetadataReadError(const QByteArray &output)
 {
-    for (const MetadataField &field : allFields(output)) {
-        if (field.group == QLatin1String("ExifTool") && field.tag == QLatin1String("Error"))
-            return field.text();
-    }
-    return {};
+    static const QByteArray prefix = QByteArrayLiteral("-ExifTool:Error=");
+    qsizetype start = output.startsWith(prefix) ? 0 : output.indexOf('\n' + prefix);
+    if (start < 0)
+        return {};
+    if (start > 0)
+        ++start;
+    start += prefix.size();
+    qsizetype end = output.indexOf('\n', start);
+    if (end < 0)
+        end = output.size();
+    return QString::fromUtf8(output.mid(start, end - start));
 }
 
 bool IsCompleteRead(const QByteArray &output)
