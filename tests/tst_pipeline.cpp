@@ -1,5 +1,3 @@
-#include "core/WindowPointer.h"
-#include "filelist/FileList.h"
 #include "run/CleanCopy.h"
 #include "run/FaithfulArguments.h"
 #include "run/FilesAhead.h"
@@ -185,23 +183,17 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(corpusPath(QStringLiteral("Canon1DmkIII.jpg")), source));
             sources.append(source);
         }
-        FileList list;
-        list.append(sources);
-        RecordingBar bar;
-        WindowPointer pointer;
-        ScriptedPrompts prompts;
-        auto removal = std::make_unique<RemovalRun>(list, bar, pointer, prompts);
-        removal->setProgramFolder(QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        auto window = std::make_unique<HeadlessRun>(sources, QStringLiteral(KELVANE_PROGRAM_FOLDER));
         int finished = 0;
         bool closed = false;
-        connect(removal.get(), &RemovalRun::fileFinished, this, [&] {
+        connect(&window->removal, &RemovalRun::fileFinished, this, [&] {
             if (++finished == afterFiles)
                 QTimer::singleShot(0, this, [&] {
-                    removal.reset();
+                    window.reset();
                     closed = true;
                 });
         });
-        removal->PushButton2_Click();
+        window->removal.PushButton2_Click();
         QTRY_VERIFY_WITH_TIMEOUT(closed, 120000);
         QTRY_VERIFY_WITH_TIMEOUT(runningExifToolChildren().isEmpty(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(hiddenCopies(place), QStringList(), 30000);
@@ -216,29 +208,21 @@ private Q_SLOTS:
         const QStringList names{QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("XMP.jpg"),
                                 QStringLiteral("IPTC.jpg"), QStringLiteral("Apple.jpg")};
         const QStringList sources = copyCorpus(names, folder(QStringLiteral("reordered")));
-        FileList list;
-        list.append(sources);
-        RecordingBar bar;
-        WindowPointer pointer;
-        ScriptedPrompts prompts;
-        RemovalRun removal(list, bar, pointer, prompts);
-        removal.setProgramFolder(QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        HeadlessRun run(sources, QStringLiteral(KELVANE_PROGRAM_FOLDER));
         QStringList finishedOrder;
-        connect(&removal, &RemovalRun::fileFinished, this, [&](const FileVerdict &verdict) {
+        connect(&run.removal, &RemovalRun::fileFinished, this, [&](const FileVerdict &verdict) {
             finishedOrder.append(verdict.path);
             if (finishedOrder.size() == 1) {
-                while (list.count() > 0)
-                    list.remove(1); // positions start at 1
+                while (run.list.count() > 0)
+                    run.list.remove(1); // positions start at 1
                 for (auto source = sources.crbegin(); source != sources.crend(); ++source)
-                    list.append(*source);
+                    run.list.append(*source);
             }
         });
-        QSignalSpy finished(&removal, &RemovalRun::runFinished);
-        removal.PushButton2_Click();
-        QVERIFY(finished.wait(300000));
+        QVERIFY(run.runToEnd());
         QCOMPARE(finishedOrder, sources);
-        QCOMPARE(prompts.asked.constLast().text, QStringLiteral("Done."));
-        QVERIFY(removal.filesAhead().claimedCount() > 0);
+        QCOMPARE(run.prompts.asked.constLast().text, QStringLiteral("Done."));
+        QVERIFY(run.removal.filesAhead().claimedCount() > 0);
         const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
         for (qsizetype i = 0; i < sources.size(); ++i)
             QCOMPARE(readAll(OutputPathFor(sources.at(i))), plainFaithfulCopy(plain.at(i)));
@@ -273,13 +257,8 @@ private:
     {
         const QString place = folder(workingAhead ? QStringLiteral("ahead") : QStringLiteral("serial"));
         const QStringList sources = copyCorpus(names, place);
-        FileList list;
-        list.append(sources);
-        RecordingBar bar;
-        WindowPointer pointer;
-        ScriptedPrompts prompts;
-        RemovalRun removal(list, bar, pointer, prompts);
-        removal.setProgramFolder(QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        HeadlessRun headless(sources, QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        RemovalRun &removal = headless.removal;
         removal.setWorkingAhead(workingAhead);
         Run run;
         connect(&removal, &RemovalRun::fileFinished, this, [&](const FileVerdict &verdict) {
@@ -289,12 +268,9 @@ private:
             run.verdicts.append({FileNamePart(verdict.path), int(verdict.outcome), reason, verdict.summary});
             run.mostHiddenCopies = std::max(run.mostHiddenCopies, int(hiddenCopies(place).size()));
         });
-        QSignalSpy finished(&removal, &RemovalRun::runFinished);
-        QSignalSpy stopped(&removal.engine(), &ResidentEngine::stopped);
-        removal.PushButton2_Click();
-        if (!finished.wait(300000) || (stopped.isEmpty() && !stopped.wait(30000)))
+        if (!headless.runToEnd())
             return {};
-        const ScriptedPrompts::Asked &box = prompts.asked.constLast();
+        const ScriptedPrompts::Asked &box = headless.prompts.asked.constLast();
         run.closingBox = QString(box.text + u'\n' + box.details).replace(place, QStringLiteral("<folder>"));
         for (const QString &source : sources)
             run.copies.insert(FileNamePart(source), readAll(OutputPathFor(source)));

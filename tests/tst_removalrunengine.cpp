@@ -1,6 +1,4 @@
 #include "core/FileHelpers.h"
-#include "core/WindowPointer.h"
-#include "filelist/FileList.h"
 #include "run/CleanCopy.h"
 #include "run/FaithfulArguments.h"
 #include "run/ProgressDisplay.h"
@@ -155,13 +153,8 @@ private:
     Result run(const QStringList &sources, const QString &programFolder,
                const std::function<void(const ResidentEngine &)> &onCommand = {})
     {
-        FileList list;
-        list.append(sources);
-        RecordingBar bar;
-        WindowPointer pointer;
-        ScriptedPrompts prompts;
-        RemovalRun removal(list, bar, pointer, prompts);
-        removal.setProgramFolder(programFolder);
+        HeadlessRun headless(sources, programFolder);
+        RemovalRun &removal = headless.removal;
         // What onCommand does to ExifTool must meet the command itself, not
         // a copy prepared ahead.
         removal.setWorkingAhead(!onCommand);
@@ -171,12 +164,9 @@ private:
             if (onCommand)
                 onCommand(removal.engine());
         });
-        QSignalSpy finished(&removal, &RemovalRun::runFinished);
-        QSignalSpy stopped(&removal.engine(), &ResidentEngine::stopped);
-        removal.PushButton2_Click();
-        if (!finished.wait(300000) || (stopped.isEmpty() && !stopped.wait(30000)))
+        if (!headless.runToEnd())
             return result;
-        const QList<ScriptedPrompts::Asked> &asked = prompts.asked;
+        const QList<ScriptedPrompts::Asked> &asked = headless.prompts.asked;
         result.messages = asked.isEmpty() ? QString() : asked.constLast().text;
         QString details = asked.isEmpty() ? QString() : asked.constLast().details;
         result.totals = removal.totals().text();

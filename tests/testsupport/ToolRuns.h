@@ -3,7 +3,11 @@
 // Running the tool at the tool path and the plain exiftool side by side, and
 // looking for ExifTool processes. Header-only: only the engine tests use it.
 
+#include "core/WindowPointer.h"
+#include "filelist/FileList.h"
+#include "run/RemovalRun.h"
 #include "run/ToolFolder.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +17,32 @@
 #include <QStringList>
 
 #include <unistd.h>
+
+// A run over a list of its own, without a window: the bar, the pointer and
+// the prompts record what the window would show.
+struct HeadlessRun
+{
+    HeadlessRun(const QStringList &sources, const QString &programFolder)
+    {
+        list.append(sources);
+        removal.setProgramFolder(programFolder);
+    }
+
+    // Presses Start and waits until the run has ended and its ExifTools with it.
+    bool runToEnd()
+    {
+        QSignalSpy finished(&removal, &RemovalRun::runFinished);
+        QSignalSpy stopped(&removal.engine(), &ResidentEngine::stopped);
+        removal.PushButton2_Click();
+        return finished.wait(300000) && (!stopped.isEmpty() || stopped.wait(30000));
+    }
+
+    FileList list;
+    RecordingBar bar;
+    WindowPointer pointer;
+    ScriptedPrompts prompts;
+    RemovalRun removal{list, bar, pointer, prompts};
+};
 
 struct ToolOutcome
 {
