@@ -124,23 +124,36 @@ private Q_SLOTS:
         stopAndCheck(engine);
     }
 
-    // An ExifTool that dies while it writes a copy ahead may leave part of
-    // it: that goes, and nothing is claimed.
-    void workerDiesMidWrite()
+    void writeGoesWrong_data()
     {
-        const QString tool = m_temp.filePath(QStringLiteral("dying-exiftool"));
-        QVERIFY(QFile::copy(QStringLiteral(KELVANE_CORPUS "/../fixtures/dying-exiftool.sh"), tool));
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("ExifTool dies mid-write") << QByteArray("die") << false;
+        QTest::newRow("a message names the copy") << QByteArray("warn") << true;
+    }
+
+    // A copy written ahead that is cut short, or that cannot be handed over
+    // because ExifTool's answer names it, goes; nothing is claimed.
+    void writeGoesWrong()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(bool, answered);
+        const QString tool = m_temp.filePath(QStringLiteral("failing-exiftool"));
+        QFile::remove(tool);
+        QVERIFY(QFile::copy(QStringLiteral(KELVANE_CORPUS "/../fixtures/failing-exiftool.sh"), tool));
         QVERIFY(QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        qputenv("STAND_IN_WRITE", mode);
         ResidentEngine engine;
         engine.setWorkerCount(1);
         FilesAhead ahead(engine);
         QVERIFY(engine.listen(ToolFolder::path(), tool));
-        const QString source = copyCorpus({QStringLiteral("Reagan.jpg")}, folder(QStringLiteral("dying"))).first();
+        const QString source = copyCorpus({QStringLiteral("Reagan.jpg")}, folder(QStringLiteral("failing"))).first();
         QSignalSpy tasks(&engine, &ResidentEngine::taskFinished);
         ahead.begin({source});
         QTRY_COMPARE_WITH_TIMEOUT(tasks.size(), 2, 30000);
+        qunsetenv("STAND_IN_WRITE");
         QCOMPARE(tasks.at(0).at(1).toBool(), true); // the read
-        QCOMPARE(tasks.at(1).at(1).toBool(), false); // the write, cut short
+        QCOMPARE(tasks.at(1).at(1).toBool(), answered); // the write
         QCOMPARE(ahead.copiesPresent(), 0);
         QCOMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
         ahead.end();

@@ -276,6 +276,11 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
     // copy is claimed.
     const std::optional<Identity> copy = identityOf(entry.copy, false);
     if (!ok || status != 0 || !copy || output.contains(entry.copy) || errors.contains(entry.copy)) {
+        // Cut short, the write may have left part of the copy; finished, all
+        // of it. A write ExifTool failed left nothing: it removes its own
+        // output, and does not touch a file that was there.
+        if (!ok || (status == 0 && copy))
+            ::unlink(entry.copy.constData());
         drop(entry);
         settleClaim(entry);
         return;
@@ -299,11 +304,9 @@ void FilesAhead::onCopyRead(Entry &entry, bool ok, const QByteArray &output)
 // writing it is done with it.
 void FilesAhead::drop(Entry &entry, bool killWriter)
 {
-    if (entry.stage == Stage::Writing) {
-        // A write that is over, or cut short, may have left a file.
-        if (!entry.task || killWriter || m_engine.withdrawTask(entry.task)) {
-            if (entry.task)
-                m_engine.cancelTask(entry.task);
+    if (entry.stage == Stage::Writing && entry.task) {
+        if (killWriter || m_engine.withdrawTask(entry.task)) {
+            m_engine.cancelTask(entry.task);
             ::unlink(entry.copy.constData());
         } else {
             m_abandonedWrites.insert(entry.task, entry.copy);
