@@ -346,8 +346,7 @@ private:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(answered(), 120000);
-        if (IsCompleteRead(output))
-            values = LookValuesOf(ParseMetadataRead(output));
+        values = LookValuesOfRead(output);
     }
 
     // The launcher at the file's turn, as the run starts it, against the

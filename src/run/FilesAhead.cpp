@@ -94,6 +94,14 @@ std::optional<FilesAhead::Identity> FilesAhead::identityOf(const QByteArray &pat
                     qint64(info.st_ctim.tv_sec) * Billion + info.st_ctim.tv_nsec};
 }
 
+// The engine's read of a file, as work ahead for the file at index.
+quint64 FilesAhead::readTask(const QByteArray &path, int index)
+{
+    QList<QByteArray> read = nativeArguments(MetadataReadArguments());
+    read.append(path);
+    return m_engine.runTask(read, index);
+}
+
 bool FilesAhead::isUnchangedSource(const Entry &entry) const
 {
     const std::optional<Identity> now = identityOf(entry.source, true);
@@ -179,9 +187,7 @@ void FilesAhead::fill()
             || QFileInfo::exists(OutputPathFor(source)))
             continue;
         entry.sourceIdentity = *identity;
-        QList<QByteArray> read = nativeArguments(MetadataReadArguments());
-        read.append(entry.source);
-        entry.task = m_engine.runTask(read, index);
+        entry.task = readTask(entry.source, index);
         m_entries.append(entry);
     }
 }
@@ -202,9 +208,7 @@ void FilesAhead::startWrites()
             continue;
         const QString source = QFile::decodeName(entry.source);
         // The values the run takes from the same read at the file's turn.
-        const std::optional<LookValues> values = IsCompleteRead(entry.sourceRead)
-            ? std::optional<LookValues>(LookValuesOf(ParseMetadataRead(entry.sourceRead)))
-            : std::nullopt;
+        const std::optional<LookValues> values = LookValuesOfRead(entry.sourceRead);
         const QString copy = TemporaryCopyPath(source);
         entry.copy = nativePath(copy);
         entry.command = nativeArguments(FaithfulArguments(copy, source, values));
@@ -287,9 +291,7 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
     }
     entry.copyIdentity = *copy;
     entry.stage = Stage::ReadingCopy;
-    QList<QByteArray> read = nativeArguments(MetadataReadArguments());
-    read.append(entry.copy);
-    entry.task = m_engine.runTask(read, entry.index);
+    entry.task = readTask(entry.copy, entry.index);
 }
 
 void FilesAhead::onCopyRead(Entry &entry, bool ok, const QByteArray &output)

@@ -117,6 +117,7 @@ private:
     [[nodiscard]] Entry *entryOfTask(quint64 task);
     [[nodiscard]] static std::optional<Identity> identityOf(const QByteArray &path, bool followLinks);
     [[nodiscard]] bool isUnchangedSource(const Entry &entry) const;
+    quint64 readTask(const QByteArray &path, int index);
     [[nodiscard]] int window() const;
 
     ResidentEngine &m_engine;

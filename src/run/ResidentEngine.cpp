@@ -77,11 +77,9 @@ bool isCarried(const QByteArray &path)
     return EngineProtocol::isCarriedPath(path.toStdString());
 }
 
-// An argument the argument file passes on as it is (see isCarriedPath).
 bool isCarriedArgument(const QByteArray &argument)
 {
-    return !argument.isEmpty() && argument.front() != ' ' && argument.front() != '\t' && argument.front() != '#'
-        && !argument.contains('\n') && !argument.contains('\r') && !argument.contains('\0');
+    return EngineProtocol::isCarriedArgument(argument.toStdString());
 }
 
 } // namespace
@@ -170,11 +168,8 @@ void ResidentEngine::stop()
         if (!worker.job)
             continue;
         // A task's copy must not appear after the run is over.
-        if (worker.job->kind == Kind::Task && worker.tool) {
-            worker.tool->disconnect(this);
-            worker.tool->killNow();
-            std::exchange(worker.tool, nullptr)->deleteLater();
-        }
+        if (worker.job->kind == Kind::Task)
+            killTool(worker);
         failLater(*std::exchange(worker.job, std::nullopt));
     }
     m_exiftool.clear();
@@ -499,11 +494,17 @@ void ResidentEngine::cancelTask(quint64 id)
         if (!worker.job || worker.job->kind != Kind::Task || worker.job->id != id)
             continue;
         worker.job.reset();
-        if (StayOpenTool *tool = std::exchange(worker.tool, nullptr)) {
-            tool->disconnect(this);
-            tool->killNow();
-            tool->deleteLater();
-        }
+        killTool(worker);
         dispatchLater();
+    }
+}
+
+// Silently: what the ExifTool was doing is given up by the caller.
+void ResidentEngine::killTool(Worker &worker)
+{
+    if (StayOpenTool *tool = std::exchange(worker.tool, nullptr)) {
+        tool->disconnect(this);
+        tool->killNow();
+        tool->deleteLater();
     }
 }

@@ -127,6 +127,7 @@ private:
     void finishJob(Worker &worker, bool ok, int status, const QByteArray &output, const QByteArray &errors);
     void reply(const Job &command, const QList<QByteArray> &reply);
     [[nodiscard]] Worker *workerOf(const StayOpenTool *tool);
+    void killTool(Worker &worker);
     void retireTools();
     void failLater(const Job &job);
     void dispatchLater();

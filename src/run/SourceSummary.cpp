@@ -232,3 +232,10 @@ LookValues LookValuesOf(const QList<MetadataField> &source)
            });
     return values;
 }
+
+std::optional<LookValues> LookValuesOfRead(const QByteArray &output)
+{
+    if (!IsCompleteRead(output))
+        return std::nullopt;
+    return LookValuesOf(ParseMetadataRead(output));
+}

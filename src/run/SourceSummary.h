@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // What a source carried, summed up for a person, with the facts the closing
 // totals count.
 struct SourceSummary
@@ -29,3 +31,6 @@ struct SourceSummary
 
 // The values a faithful copy writes back, as the source holds them.
 [[nodiscard]] LookValues LookValuesOf(const QList<MetadataField> &source);
+// The same from the engine's read of the source (ExifTool's output); none
+// when the read did not go through, so that the copy is made without them.
+[[nodiscard]] std::optional<LookValues> LookValuesOfRead(const QByteArray &output);

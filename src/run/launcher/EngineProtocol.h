@@ -35,12 +35,18 @@ inline std::string socketName(long pid)
 }
 
 // The stay-open argument file carries one argument per line, drops leading
-// blanks, a trailing CR, empty lines and lines starting with '#'. An absolute
-// path without line breaks reaches ExifTool unchanged.
+// blanks, a trailing CR, empty lines and lines starting with '#'. An argument
+// that none of that touches reaches ExifTool unchanged.
+inline bool isCarriedArgument(const std::string &argument)
+{
+    return !argument.empty() && argument.front() != ' ' && argument.front() != '\t' && argument.front() != '#'
+        && argument.find_first_of(std::string("\n\r\0", 3)) == std::string::npos;
+}
+
+// An absolute path the argument file carries unchanged.
 inline bool isCarriedPath(const std::string &argument)
 {
-    return !argument.empty() && argument.front() == '/'
-        && argument.find_first_of(std::string("\n\r\0", 3)) == std::string::npos;
+    return !argument.empty() && argument.front() == '/' && isCarriedArgument(argument);
 }
 
 namespace Detail {
