@@ -21,11 +21,11 @@
 #include "core/Prompts.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
-#include "run/FaithfulArguments.h"
-#include "run/MetadataRead.h"
-#include "run/ProgressDisplay.h"
+#include "copy/FaithfulArguments.h"
+#include "copy/MetadataRead.h"
+#include "core/ProgressDisplay.h"
 #include "run/RemovalRun.h"
-#include "run/SourceSummary.h"
+#include "copy/SourceSummary.h"
 #include "run/ToolFolder.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "run/CleanCopy.h"
-#include "run/FaithfulArguments.h"
+#include "copy/CleanCopy.h"
+#include "copy/FaithfulArguments.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -68,8 +68,10 @@ void TestCleanCopy::arguments()
     QCOMPARE(OutputPathFor(source), output);
     const QStringList options{QStringLiteral("-all="), QStringLiteral("-Photoshop:All="),
                               QStringLiteral("-XMP-crss:all="), QStringLiteral("-out")};
-    QCOMPARE(RemovalArguments(output, source).mid(0, 4), options);
-    QCOMPARE(RemovalArguments(output, source).at(5), sourceArgument);
+    const QStringList plain = FaithfulArguments(output, source, LookValues());
+    QCOMPARE(plain.mid(0, 3), options.mid(0, 3));
+    QCOMPARE(plain.mid(plain.size() - 3, 1), options.mid(3));
+    QCOMPARE(plain.constLast(), sourceArgument);
 
     // The tool writes a fresh hidden name in the source's folder, never the copy's own name.
     const QFileInfo sourceInfo(source);
@@ -87,9 +89,9 @@ void TestCleanCopy::arguments()
     QVERIFY2(QRegularExpression(QStringLiteral("^\\.kelvane-[0-9a-f]{32}\\.jpg$")).match(written).hasMatch(),
              qPrintable(written));
     QCOMPARE(plan.request.workingDirectory, sourceInfo.absolutePath());
-    QCOMPARE(plan.toolOutput, QDir(sourceInfo.absolutePath()).filePath(written));
+    QCOMPARE(plan.toolOutput.path(), QDir(sourceInfo.absolutePath()).filePath(written));
     QVERIFY(plan.request.privateFiles);
-    QVERIFY(PlanCleanCopy(QStringLiteral("/t"), source).toolOutput != plan.toolOutput);
+    QVERIFY(PlanCleanCopy(QStringLiteral("/t"), source).toolOutput.path() != plan.toolOutput.path());
 }
 
 void TestCleanCopy::moveIntoPlace_data()
@@ -97,7 +99,7 @@ void TestCleanCopy::moveIntoPlace_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("target"); // what stands at the copy's name
     for (const auto &[method, methodName] :
-         {std::pair{MoveMethod::Rename, "rename"}, std::pair{MoveMethod::Link, "link and unlink"}}) {
+         {std::pair{PlainFiles::Move::Rename, "rename"}, std::pair{PlainFiles::Move::Link, "link and unlink"}}) {
         for (const char *target : {"nothing", "file", "folder", "dangling link", "link to a file"})
             QTest::addRow("%s, %s", methodName, target) << int(method) << QString::fromLatin1(target);
     }
@@ -111,7 +113,8 @@ void TestCleanCopy::moveIntoPlace()
     QFETCH(QString, target);
     QTemporaryDir folder;
     QTemporaryDir elsewhere;
-    const QString temporary = folder.filePath(QStringLiteral(".kelvane-1.jpg"));
+    const HiddenFile hidden = HiddenFile::besideSource(folder.filePath(QStringLiteral("a.jpg")));
+    const QString temporary = hidden.path();
     const QString copy = folder.filePath(QStringLiteral("removed_a.jpg"));
     const QString pointedTo = elsewhere.filePath(QStringLiteral("x.jpg"));
     const auto write = [](const QString &path, const QByteArray &bytes) {
@@ -128,7 +131,7 @@ void TestCleanCopy::moveIntoPlace()
     if (target.contains(QStringLiteral("link")))
         QVERIFY(QFile::link(pointedTo, copy));
 
-    const std::optional<QString> problem = MoveIntoPlace(temporary, copy, MoveMethod(method));
+    const std::optional<QString> problem = hidden.moveIntoPlace(copy, PlainFiles::Move(method));
     QVERIFY(!QFileInfo::exists(temporary));
     if (target == QStringLiteral("nothing")) {
         QVERIFY2(!problem, qPrintable(problem.value_or(QString())));

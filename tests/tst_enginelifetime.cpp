@@ -1,8 +1,8 @@
-#include "run/CleanCopy.h"
-#include "run/FaithfulArguments.h"
-#include "run/ResidentEngine.h"
+#include "copy/CleanCopy.h"
+#include "copy/FaithfulArguments.h"
+#include "engine/ResidentEngine.h"
 #include "run/ToolFolder.h"
-#include "run/launcher/EngineProtocol.h"
+#include "engine/launcher/EngineProtocol.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
@@ -48,7 +48,7 @@ int crashingEngine(int argc, char *argv[])
         launcher.setWorkingDirectory(plan.request.workingDirectory);
         launcher.start(ToolPath(), plan.request.arguments);
     } else {
-        launcher.start(ToolPath(), RemovalArguments(OutputPathFor(source), source));
+        launcher.start(ToolPath(), PlainRemovalArguments(OutputPathFor(source), source));
     }
     return QCoreApplication::exec();
 }
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
         const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder()).constFirst();
         const QString output = OutputPathFor(source);
-        QCOMPARE(runTool(ToolPath(), RemovalArguments(output, source), output).exitCode, 0);
+        QCOMPARE(runTool(ToolPath(), PlainRemovalArguments(output, source), output).exitCode, 0);
         const qint64 pid = engine.exiftoolProcessId();
         QVERIFY(!processEnded(pid));
         QVERIFY2(ignoresSignal(pid, SIGPIPE), "a vanished reader could kill ExifTool mid-write");
@@ -111,7 +111,7 @@ private Q_SLOTS:
             pid = engine->exiftoolProcessId();
             engine->deleteLater();
         });
-        const ToolOutcome outcome = runTool(ToolPath(), RemovalArguments(output, source), output);
+        const ToolOutcome outcome = runTool(ToolPath(), PlainRemovalArguments(output, source), output);
         QVERIFY(pid > 0);
         QTRY_VERIFY(processEnded(pid));
         QCOMPARE(outcome.exitCode, 0);
@@ -179,7 +179,7 @@ private:
     {
         const QString source = copyCorpus({name}, folder()).constFirst();
         const QString output = OutputPathFor(source);
-        return runTool(m_exiftool, RemovalArguments(output, source), output).copy;
+        return runTool(m_exiftool, PlainRemovalArguments(output, source), output).copy;
     }
 
     // The run's copy is the faithful one (the same bytes as its written-back values).

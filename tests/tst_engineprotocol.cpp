@@ -1,5 +1,5 @@
-#include "run/launcher/EngineProtocol.h"
-#include "run/launcher/RequestPaths.h"
+#include "engine/launcher/EngineProtocol.h"
+#include "engine/launcher/RequestPaths.h"
 
 #include <QTest>
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
     {
         QFETCH(Arguments, arguments);
         QFETCH(bool, taken);
-        QCOMPARE(EngineProtocol::isEngineCommand(arguments), taken);
+        QCOMPARE(CleaningCommand::isCleaningCommand(arguments), taken);
     }
 
     void engineRequest_data()

@@ -1,11 +1,11 @@
-#include "run/CleanCopy.h"
-#include "run/CopyCheck.h"
-#include "run/FaithfulArguments.h"
-#include "run/MetadataRead.h"
-#include "run/ResidentEngine.h"
-#include "run/SourceSummary.h"
+#include "copy/CleanCopy.h"
+#include "copy/CopyCheck.h"
+#include "copy/FaithfulArguments.h"
+#include "copy/MetadataRead.h"
+#include "engine/ResidentEngine.h"
+#include "copy/SourceSummary.h"
 #include "run/ToolFolder.h"
-#include "run/launcher/EngineProtocol.h"
+#include "engine/launcher/EngineProtocol.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(source.ok);
         const LookValues values = LookValuesOf(ParseMetadataRead(source.output));
         const QStringList engineArguments = FaithfulArguments(OutputPathFor(engineSide), engineSide, values);
-        QVERIFY2(EngineProtocol::isEngineCommand(plain(engineArguments)), qPrintable(engineArguments.join(u' ')));
+        QVERIFY2(CleaningCommand::isCleaningCommand(plain(engineArguments)), qPrintable(engineArguments.join(u' ')));
         const int commands = m_engine.commandsRun();
         const ToolOutcome launcher = runTool(ToolPath(), engineArguments, OutputPathFor(engineSide));
         const ToolOutcome direct = runTool(m_exiftool, FaithfulArguments(OutputPathFor(plainSide), plainSide, values),

@@ -1,7 +1,7 @@
-#include "run/CopyCheck.h"
-#include "run/FaithfulArguments.h"
-#include "run/MetadataRead.h"
-#include "run/SourceSummary.h"
+#include "copy/CopyCheck.h"
+#include "copy/FaithfulArguments.h"
+#include "copy/MetadataRead.h"
+#include "copy/SourceSummary.h"
 
 #include <QColorSpace>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// GetSubDirectories2016, ListMatchingFiles, IsExistingFile and HasUnusableChars
+// GetSubDirectories2016, ListMatchingFiles, isRegularFile and HasUnusableChars
 // on trees made here, links, FIFOs and odd names included.
 class TestFolderWalk : public QObject
 {
@@ -344,7 +344,7 @@ void TestFolderWalk::isExistingFile()
     QVERIFY(tree.link("missing", "dangling"));
     QVERIFY(tree.fifo("fifo"));
     const QString path = name.isEmpty() ? QString() : tree.path(name);
-    QVERIFY2(IsExistingFile(path) == expected, qPrintable(path));
+    QVERIFY2(isRegularFile(nativePath(path)) == expected, qPrintable(path));
 }
 
 void TestFolderWalk::hasUnusableChars_data()

@@ -1,10 +1,10 @@
-#include "run/CleanCopy.h"
-#include "run/FaithfulArguments.h"
-#include "run/FilesAhead.h"
-#include "run/MetadataRead.h"
+#include "copy/CleanCopy.h"
+#include "copy/FaithfulArguments.h"
+#include "engine/FilesAhead.h"
+#include "copy/MetadataRead.h"
 #include "run/RemovalRun.h"
-#include "run/ResidentEngine.h"
-#include "run/SourceSummary.h"
+#include "engine/ResidentEngine.h"
+#include "copy/SourceSummary.h"
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
@@ -359,7 +359,7 @@ private:
         valuesAtTurn(ahead, index, source, values);
         if (beforeTheCommand)
             beforeTheCommand();
-        const QString copy = FileNamePart(TemporaryCopyPath(source));
+        const QString copy = HiddenFile::besideSource(source).fileName();
         const QString folder = QFileInfo(source).path();
         const QString plainFolder = QFileInfo(plain).path();
         const ToolOutcome launcher = runTool(ToolPath(), FaithfulArguments(copy, source, values), copy, folder);

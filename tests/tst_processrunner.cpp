@@ -1,5 +1,5 @@
-#include "run/ProcessRunner.h"
-#include "run/ProgressDisplay.h"
+#include "engine/ProcessRunner.h"
+#include "core/ProgressDisplay.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
@@ -24,7 +24,6 @@ private Q_SLOTS:
     void argumentsArePassedUnchanged();
     void destroyingLeavesTheProcessRunning();
     void startingDoesNotBlock();
-    void givenUpWaitIsNoSuccess();
     void privateFiles_data();
     void privateFiles();
 
@@ -56,7 +55,7 @@ int TestProcessRunner::runToEnd(ProcessRunner &runner, const ProcessRequest &req
                                 const QString &status)
 {
     QSignalSpy finished(&runner, &ProcessRunner::finished);
-    runner.RunAndWait(request, 0, bar, status, 50, 2);
+    runner.RunAndWait(request, bar, status, 50, 2);
     if (finished.isEmpty() && !finished.wait(20000))
         return -12345;
     return finished.constFirst().constFirst().toInt();
@@ -69,7 +68,7 @@ void TestProcessRunner::exitCodes_data()
     QTest::newRow("success") << QStringLiteral("exit 0") << 0;
     QTest::newRow("failure") << QStringLiteral("exit 1") << 1;
     QTest::newRow("other code") << QStringLiteral("exit 77") << 77;
-    QTest::newRow("killed by a signal") << QStringLiteral("kill -9 $$") << -1;
+    QTest::newRow("killed by a signal") << QStringLiteral("kill -9 $$") << ProcessOutcome::Crashed;
 }
 
 void TestProcessRunner::exitCodes()
@@ -89,16 +88,14 @@ void TestProcessRunner::exitCodes()
 void TestProcessRunner::cannotStart_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("errorNumber");
-    QTest::newRow("missing") << QStringLiteral("missing") << 53;
-    QTest::newRow("not executable") << QStringLiteral("plain") << 70;
-    QTest::newRow("a folder") << QStringLiteral("folder") << 70;
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("not executable") << QStringLiteral("plain");
+    QTest::newRow("a folder") << QStringLiteral("folder");
 }
 
 void TestProcessRunner::cannotStart()
 {
     QFETCH(QString, kind);
-    QFETCH(int, errorNumber);
     QString program = m_dir->filePath(kind);
     if (kind == QStringLiteral("plain")) {
         QFile file(program);
@@ -109,8 +106,7 @@ void TestProcessRunner::cannotStart()
     }
     ProcessRunner runner;
     RecordingBar bar;
-    QCOMPARE(runToEnd(runner, {program, {}, {}, {}}, &bar), ProcessRunner::StartErrorBase + errorNumber);
-    QVERIFY(ProcessRunner::StartErrorBase + errorNumber < 0);
+    QCOMPARE(runToEnd(runner, {program, {}, {}, {}}, &bar), ProcessOutcome::CouldNotStart);
     QVERIFY2(bar.texts.isEmpty(), "the bar must stay as it was");
     QVERIFY(bar.values.isEmpty());
 }
@@ -164,7 +160,7 @@ void TestProcessRunner::destroyingLeavesTheProcessRunning()
     const QString tool = script(QStringLiteral("late"), QStringLiteral("sleep 0.5; touch '%1'").arg(marker));
     {
         ProcessRunner runner;
-        runner.RunAndWait({tool, {}, {}, {}}, 0, nullptr, QString(), 0, 1);
+        runner.RunAndWait({tool, {}, {}, {}}, nullptr, QString(), 0, 1);
         QVERIFY(runner.isRunning());
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
@@ -176,34 +172,12 @@ void TestProcessRunner::startingDoesNotBlock()
 {
     ProcessRunner runner;
     QSignalSpy finished(&runner, &ProcessRunner::finished);
-    runner.RunAndWait({script(QStringLiteral("quick"), QStringLiteral("exit 3")), {}, {}, {}}, 0, nullptr, QString(), 0,
-                      1);
+    runner.RunAndWait({script(QStringLiteral("quick"), QStringLiteral("exit 3")), {}, {}, {}}, nullptr, QString(), 0, 1);
     QVERIFY(runner.isRunning());
     QVERIFY2(!runner.hasStarted(), "RunAndWait waited for the program to start");
     QVERIFY(finished.wait(20000));
     QVERIFY(runner.hasStarted());
     QCOMPARE(finished.constFirst().constFirst().toInt(), 3);
-}
-
-// A wait that ends because the bar cannot be updated (a file count of 0) is
-// no success: the program is stopped and the outcome says it did not finish.
-void TestProcessRunner::givenUpWaitIsNoSuccess()
-{
-    const QString pidFile = m_dir->filePath(QStringLiteral("pid"));
-    const QString tool = script(QStringLiteral("slow"), QStringLiteral("echo $$ > '%1'; sleep 30").arg(pidFile));
-    ProcessRunner runner;
-    runner.setRoundInterval(1);
-    RecordingBar bar;
-    QSignalSpy finished(&runner, &ProcessRunner::finished);
-    runner.RunAndWait({tool, {}, {}, {}}, 0, &bar, QStringLiteral("Processing: a.jpg"), 0, 0);
-    QVERIFY(finished.wait(20000));
-    QCOMPARE(finished.constFirst().constFirst().toInt(), ProcessRunner::DidNotFinish);
-    QVERIFY(ProcessRunner::DidNotFinish < ProcessRunner::StartErrorBase);
-    QCOMPARE(runner.waitError(), QStringLiteral("Division by zero"));
-    QVERIFY(!runner.isRunning());
-    const qint64 pid = readAll(pidFile).trimmed().toLongLong();
-    QVERIFY(pid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
 }
 
 void TestProcessRunner::privateFiles_data()

@@ -1,6 +1,6 @@
-#include "run/CopyCheck.h"
-#include "run/MetadataRead.h"
-#include "run/SourceSummary.h"
+#include "copy/CopyCheck.h"
+#include "copy/MetadataRead.h"
+#include "copy/SourceSummary.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "run/WaitRounds.h"
+#include "engine/WaitRounds.h"
 
 #include <QTest>
 
@@ -15,9 +15,7 @@ private Q_SLOTS:
     void caption();
     void advancedValue_data();
     void advancedValue();
-    void fileCountZeroFails();
-    void windowStyle_data();
-    void windowStyle();
+    void noFilesNeverMovesTheBar();
 };
 
 void TestWaitRounds::roundHalfEven_data()
@@ -93,28 +91,10 @@ void TestWaitRounds::advancedValue()
         QCOMPARE(value, std::optional<double>(expected));
 }
 
-void TestWaitRounds::fileCountZeroFails()
+void TestWaitRounds::noFilesNeverMovesTheBar()
 {
-    QVERIFY_THROWS_EXCEPTION(std::exception, (void)WaitRounds::advancedValue(50, 0, 0));
+    QVERIFY(!WaitRounds::advancedValue(50, 0, 0));
     QVERIFY(!WaitRounds::advancedValue(49, 0, 0));
-}
-
-void TestWaitRounds::windowStyle_data()
-{
-    QTest::addColumn<std::optional<int>>("style");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("absent") << std::optional<int>() << 6;
-    QTest::newRow("hidden") << std::optional<int>(0) << 0;
-    QTest::newRow("five kept") << std::optional<int>(5) << 5;
-    QTest::newRow("seven") << std::optional<int>(7) << 6;
-    QTest::newRow("minus one") << std::optional<int>(-1) << 6;
-}
-
-void TestWaitRounds::windowStyle()
-{
-    QFETCH(std::optional<int>, style);
-    QFETCH(int, expected);
-    QCOMPARE(WaitRounds::clampWindowStyle(style), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWaitRounds)

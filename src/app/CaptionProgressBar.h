@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/ProgressDisplay.h"
+#include "core/ProgressDisplay.h"
 
 #include <QProgressBar>
 

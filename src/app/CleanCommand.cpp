@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "CommandLineIntake.h"
 #include "ConsoleOutput.h"
-#include "run/FileVerdict.h"
+#include "copy/FileVerdict.h"
 #include "run/RemovalRun.h"
 
 #include <QCoreApplication>

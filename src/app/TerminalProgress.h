@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/ProgressDisplay.h"
+#include "core/ProgressDisplay.h"
 
 // The progress of a run without a window: one line on standard error that
 // rewrites itself, drawn only when standard error is a terminal.

@@ -4,6 +4,11 @@
 
 #include <unistd.h>
 
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
 std::optional<struct stat> statPath(const QByteArray &nativePath, Links links)
 {
     struct stat info = {};
@@ -27,11 +32,6 @@ bool IsFolder(const QString &path)
         return false;
     const std::optional<struct stat> info = statPath(native);
     return info && S_ISDIR(info->st_mode);
-}
-
-bool IsExistingFile(const QString &path)
-{
-    return !path.isEmpty() && isRegularFile(QFile::encodeName(path));
 }
 
 bool isRegularFile(const QByteArray &nativePath)

@@ -16,6 +16,9 @@ enum class Links
     DoNotFollow
 };
 
+// The path in the file system's own encoding, for POSIX calls.
+[[nodiscard]] QByteArray nativePath(const QString &path);
+
 // The one stat wrapper: the entry's status, or nothing (errno says why).
 [[nodiscard]] std::optional<struct stat> statPath(const QByteArray &nativePath, Links links = Links::Follow);
 
@@ -25,10 +28,7 @@ enum class Links
 // True when the path, links followed, names an existing folder. Never fails.
 [[nodiscard]] bool IsFolder(const QString &path);
 
-// True when the path, links followed, names an existing regular file. Never fails.
-[[nodiscard]] bool IsExistingFile(const QString &path);
-
-// IsExistingFile for a native path.
+// True when the native path, links followed, names an existing regular file. Never fails.
 [[nodiscard]] bool isRegularFile(const QByteArray &nativePath);
 
 // Removes one file; every failure is swallowed.

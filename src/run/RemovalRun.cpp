@@ -1,8 +1,8 @@
 #include "RemovalRun.h"
 
-#include "CopyCheck.h"
-#include "MetadataRead.h"
-#include "ProgressDisplay.h"
+#include "copy/CopyCheck.h"
+#include "copy/MetadataRead.h"
+#include "core/ProgressDisplay.h"
 #include "ToolFolder.h"
 #include "VerdictRow.h"
 #include "core/FileHelpers.h"
@@ -134,7 +134,7 @@ bool RemovalRun::startCopy(const std::optional<LookValues> &values)
         return false;
     }
     m_plan.request.errorFile = m_errorFile;
-    m_runner.RunAndWait(m_plan.request, 0, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), shownCount());
+    m_runner.RunAndWait(m_plan.request, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), shownCount());
     return true;
 }
 
@@ -186,8 +186,6 @@ int RemovalRun::shownCount() const
 
 void RemovalRun::onFileFinished(int exitCode)
 {
-    if (!m_runner.waitError().isEmpty())
-        m_trap.report(m_runner.waitError(), 132);
     FileVerdict verdict = FinishCleanCopy(m_plan, exitCode, readToolErrors());
     if (verdict.outcome == FileVerdict::Outcome::Cleaned && m_engineListening) {
         // The copy is read back before its verdict is given; onCopyRead continues.

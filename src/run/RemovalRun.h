@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CleanCopy.h"
-#include "FileVerdict.h"
-#include "FilesAhead.h"
-#include "ProcessRunner.h"
-#include "ResidentEngine.h"
+#include "copy/CleanCopy.h"
+#include "copy/FileVerdict.h"
+#include "engine/FilesAhead.h"
+#include "engine/ProcessRunner.h"
+#include "engine/ResidentEngine.h"
 #include "RunTotals.h"
-#include "SourceSummary.h"
+#include "copy/SourceSummary.h"
 #include "core/ErrorTrap.h"
 
 #include <QObject>

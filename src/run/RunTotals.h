@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileVerdict.h"
-#include "SourceSummary.h"
+#include "copy/FileVerdict.h"
+#include "copy/SourceSummary.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
 #include "core/SystemError.h"
-#include "run/launcher/EngineProtocol.h"
+#include "engine/launcher/EngineProtocol.h"
 
 #include <QCoreApplication>
 #include <QDir>

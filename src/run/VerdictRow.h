@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileVerdict.h"
+#include "copy/FileVerdict.h"
 #include "filelist/RowVerdict.h"
 
 // How the list shows a file's verdict: the word's kind, and as details the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prompts.h"
-#include "run/ProgressDisplay.h"
+#include "core/ProgressDisplay.h"
 
 #include <QList>
 #include <QString>

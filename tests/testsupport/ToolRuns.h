@@ -3,6 +3,7 @@
 // Running the tool at the tool path and the plain exiftool side by side, and
 // looking for ExifTool processes. Header-only: only the engine tests use it.
 
+#include "copy/CleaningCommand.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "run/RemovalRun.h"
@@ -17,6 +18,15 @@
 #include <QStringList>
 
 #include <unistd.h>
+
+// The plain removal, keeping nothing: what a user types without the program.
+inline QStringList PlainRemovalArguments(const QString &output, const QString &source)
+{
+    QStringList arguments;
+    for (const std::string &option : CleaningCommand::RemovalOptions)
+        arguments.append(QString::fromStdString(option));
+    return arguments << QStringLiteral("-out") << output << source;
+}
 
 // A run over a list of its own, without a window: the bar, the pointer and
 // the prompts record what the window would show.

@@ -1,6 +1,7 @@
 #include "StayOpenTool.h"
 
 #include "AbandonedProcesses.h"
+#include "core/PlainFiles.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -8,7 +9,6 @@
 #include <csignal>
 
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // their first byte; the run gives them their final mode.
 void tieToParent(pid_t parent)
 {
-    ::umask(077);
+    PlainFiles::makeNewFilesPrivate();
     ::signal(SIGPIPE, SIG_IGN);
     ::prctl(PR_SET_PDEATHSIG, SIGINT);
     if (::getppid() != parent) // the parent died before the line above

@@ -17,10 +17,7 @@ inline constexpr int RoundsPerAdvance = 150;
 // The caption in a round from FirstCaptionRound on, e.g. "Processing: a.jpg, Please wait.. 3".
 [[nodiscard]] QString caption(const QString &statusText, int round);
 
-// The value the bar takes in this round, if it moves. Throws AppError for a file count of 0.
+// The value the bar takes in this round, if it moves; none without files.
 [[nodiscard]] std::optional<double> advancedValue(int round, int baseValue, int fileCount);
-
-// Window styles of the original platform; only clamped here, since Linux has no hidden windows.
-[[nodiscard]] int clampWindowStyle(std::optional<int> style);
 
 } // namespace WaitRounds

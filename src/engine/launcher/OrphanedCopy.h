@@ -6,14 +6,13 @@
 // have done, and the launcher does it itself: the same checks, the same mode,
 // the same move that never replaces or follows anything.
 
-#include <cerrno>
-#include <cstdio>
+#include "core/PlainFiles.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace OrphanedCopy {
@@ -40,34 +39,13 @@ inline std::optional<Plan> fromEnvironment()
     return Plan{temporary, copy, mode_t(bits)};
 }
 
-inline bool moveWithoutReplacing(const char *from, const char *to)
-{
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (::link(from, to) != 0)
-        return false;
-    ::unlink(from);
-    return true;
-}
-
 // Gives a finished copy its mode and its name; a copy that cannot have both,
 // or that ExifTool did not finish, is removed.
 inline void finish(const Plan &plan, bool finished)
 {
     const char *temporary = plan.temporary.c_str();
-    bool ready = false;
-    if (finished) {
-        const int fd = ::open(temporary, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        struct stat info
-        {
-        };
-        ready = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::fchmod(fd, plan.mode) == 0;
-        if (fd >= 0)
-            ::close(fd);
-    }
-    if (!ready || !moveWithoutReplacing(temporary, plan.copy.c_str()))
+    const bool ready = finished && PlainFiles::setModeOf(temporary, plan.mode) == 0;
+    if (!ready || PlainFiles::moveWithoutReplacing(temporary, plan.copy.c_str()) != 0)
         ::unlink(temporary);
 }
 

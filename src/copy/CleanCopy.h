@@ -1,8 +1,9 @@
 #pragma once
 
 #include "FileVerdict.h"
+#include "HiddenFile.h"
 #include "LookValues.h"
-#include "ProcessRunner.h"
+#include "ProcessRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,14 +20,6 @@ inline const QString CopyPrefix = QStringLiteral("removed_");
 // The source's folder, "removed_", then the source's file name.
 [[nodiscard]] QString OutputPathFor(const QString &source);
 
-// A fresh, unguessable hidden name beside source for a copy being made:
-// ".kelvane-<32 hex digits>.<the source's suffix>".
-[[nodiscard]] QString TemporaryCopyPath(const QString &source);
-
-// The six arguments after the tool path that delete the metadata and write
-// the result to output instead of changing the source.
-[[nodiscard]] QStringList RemovalArguments(const QString &output, const QString &source);
-
 // How one list entry is turned into a clean copy: the tool's command, or the
 // verdict that no tool is started for it.
 //
@@ -40,7 +33,7 @@ struct CleanCopyPlan
 {
     QString source;
     QString output; // the copy the user gets
-    QString toolOutput; // the temporary copy the tool writes
+    HiddenFile toolOutput; // the copy the tool writes, until it gets its name
     mode_t copyMode = 0600; // the source's permission bits, at most the default
     ProcessRequest request;
     std::optional<FileVerdict> refusal; // set when no tool must be started
@@ -54,23 +47,10 @@ struct CleanCopyPlan
 // after the plan was made.
 void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values);
 
-// Checks the tool's result (its exit code, or one of ProcessRunner's own
-// outcomes) and puts the copy in its place. A file that got no copy leaves no
+// Checks the tool's result (its exit code, or a ProcessOutcome) and puts the
+// copy in its place. A file that got no copy leaves no
 // temporary file behind.
 [[nodiscard]] FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors);
-
-// Gives the temporary copy the copy's name only while that name is free: an
-// entry there of any kind, a dangling link too, is neither followed nor
-// replaced. Rename uses RENAME_NOREPLACE and falls back to Link, link() then
-// unlink(), where the file system refuses it; link() never replaces either.
-// On failure the temporary copy is removed and the reason returned.
-enum class MoveMethod
-{
-    Rename,
-    Link
-};
-[[nodiscard]] std::optional<QString> MoveIntoPlace(const QString &from, const QString &to,
-                                                   MoveMethod method = MoveMethod::Rename);
 
 // Removes the temporary copy if the tool left one, never following a link.
 void DiscardToolOutput(const CleanCopyPlan &plan);

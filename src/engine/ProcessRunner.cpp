@@ -1,33 +1,12 @@
 #include "ProcessRunner.h"
 
 #include "AbandonedProcesses.h"
-#include "ProgressDisplay.h"
 #include "WaitRounds.h"
-#include "core/AppError.h"
+#include "core/PlainFiles.h"
+#include "core/ProgressDisplay.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-
-#include <sys/stat.h>
-
-namespace {
-
-constexpr int FileNotFound = 53;
-constexpr int PermissionDenied = 70;
-constexpr int InvalidCall = 5;
-
-int startErrorNumber(const QString &program)
-{
-    const QFileInfo info(program);
-    if (!info.exists())
-        return FileNotFound;
-    if (!info.isFile() || !info.isExecutable())
-        return PermissionDenied;
-    return InvalidCall;
-}
-
-} // namespace
 
 ProcessRunner::ProcessRunner(QObject *parent)
     : QObject(parent)
@@ -42,20 +21,16 @@ ProcessRunner::~ProcessRunner()
         AbandonProcess(m_process);
 }
 
-void ProcessRunner::RunAndWait(const ProcessRequest &request, std::optional<int> windowStyle, ProgressDisplay *bar,
-                               const QString &statusText, int baseValue, int fileCount)
+void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *bar, const QString &statusText,
+                               int baseValue, int fileCount)
 {
     Q_ASSERT(!m_process);
-    m_windowStyle = WaitRounds::clampWindowStyle(windowStyle);
     m_bar = bar;
-    m_program = request.program;
     m_statusText = statusText;
     m_baseValue = baseValue;
     m_fileCount = fileCount;
     m_rounds = 0;
     m_started = false;
-    m_gaveUp = false;
-    m_waitError.clear();
 
     m_process = new QProcess;
     m_process->setProgram(request.program);
@@ -63,7 +38,7 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, std::optional<int>
     if (!request.workingDirectory.isEmpty())
         m_process->setWorkingDirectory(request.workingDirectory);
     if (request.privateFiles)
-        m_process->setChildProcessModifier([] { ::umask(077); });
+        m_process->setChildProcessModifier(PlainFiles::makeNewFilesPrivate);
     if (!request.environment.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &entry : request.environment)
@@ -95,7 +70,7 @@ void ProcessRunner::onErrorOccurred()
     // The bar stays as it was: nothing ran.
     m_process->deleteLater();
     m_process = nullptr;
-    Q_EMIT finished(StartErrorBase + startErrorNumber(m_program));
+    Q_EMIT finished(ProcessOutcome::CouldNotStart);
 }
 
 void ProcessRunner::onRound()
@@ -103,26 +78,15 @@ void ProcessRunner::onRound()
     ++m_rounds;
     if (m_rounds < WaitRounds::FirstCaptionRound)
         return;
-    try {
-        m_bar->setText(WaitRounds::caption(m_statusText, m_rounds));
-        if (const auto value = WaitRounds::advancedValue(m_rounds, m_baseValue, m_fileCount))
-            m_bar->setExactValue(*value);
-    } catch (const AppError &error) {
-        // The caller reports the failed wait. The program is stopped, so that
-        // nothing it writes later is taken for a finished result.
-        m_waitError = error.description();
-        m_roundTimer.stop();
-        m_gaveUp = true;
-        m_process->kill();
-    }
+    m_bar->setText(WaitRounds::caption(m_statusText, m_rounds));
+    if (const auto value = WaitRounds::advancedValue(m_rounds, m_baseValue, m_fileCount))
+        m_bar->setExactValue(*value);
 }
 
 void ProcessRunner::onProcessFinished()
 {
     const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
-    int exitCode = crashed ? Crashed : m_process->exitCode();
-    if (m_gaveUp)
-        exitCode = DidNotFinish;
+    const int exitCode = crashed ? ProcessOutcome::Crashed : m_process->exitCode();
     m_process->deleteLater();
     m_process = nullptr;
     end(exitCode);

@@ -7,6 +7,7 @@
 #include "EngineProtocol.h"
 #include "OrphanedCopy.h"
 #include "RequestPaths.h"
+#include "core/PlainFiles.h"
 
 #include <cerrno>
 #include <climits>
@@ -216,7 +217,7 @@ int runInstalledExifTool(char **argv, pid_t run)
 int main(int argc, char *argv[])
 {
     // Whatever ExifTool writes, here or after the exec below, is private from its first byte.
-    ::umask(077);
+    PlainFiles::makeNewFilesPrivate();
     const pid_t run = ::getppid();
     const std::vector<std::string> given(argv + 1, argv + argc);
     if (const auto request = RequestPaths::engineRequestFor(given, workingFolder())) {

@@ -1,7 +1,5 @@
 #include "WaitRounds.h"
 
-#include "core/AppError.h"
-
 #include <QCoreApplication>
 #include <cmath>
 
@@ -24,22 +22,13 @@ QString caption(const QString &statusText, int round)
 std::optional<double> advancedValue(int round, int baseValue, int fileCount)
 {
     const int waited = round - FirstCaptionRound;
-    if (waited < 0 || waited % RoundsPerAdvance != 0)
+    if (waited < 0 || waited % RoundsPerAdvance != 0 || fileCount <= 0)
         return std::nullopt;
-    if (fileCount == 0)
-        throw AppError(QStringLiteral("Division by zero"));
     const double share = 100.0 / fileCount;
     const int step = roundHalfEven(share / 10);
     const int cap = roundHalfEven(share + baseValue - step);
     const double candidate = double(waited) / RoundsPerAdvance * step + baseValue;
     return candidate >= cap ? cap : candidate;
-}
-
-int clampWindowStyle(std::optional<int> style)
-{
-    if (!style || *style < 0 || *style > 6)
-        return 6;
-    return *style;
 }
 
 } // namespace WaitRounds

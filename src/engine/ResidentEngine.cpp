@@ -1,9 +1,9 @@
 #include "ResidentEngine.h"
 
-#include "MetadataRead.h"
+#include "copy/MetadataRead.h"
 #include "StayOpenTool.h"
 #include "core/Logging.h"
-#include "run/launcher/EngineProtocol.h"
+#include "engine/launcher/EngineProtocol.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,12 +74,12 @@ const QByteArray &outputOf(const QList<QByteArray> &arguments)
 
 bool isCarried(const QByteArray &path)
 {
-    return EngineProtocol::isCarriedPath(path.toStdString());
+    return CleaningCommand::isCarriedPath(path.toStdString());
 }
 
 bool isCarriedArgument(const QByteArray &argument)
 {
-    return EngineProtocol::isCarriedArgument(argument.toStdString());
+    return CleaningCommand::isCarriedArgument(argument.toStdString());
 }
 
 } // namespace
@@ -246,7 +246,7 @@ void ResidentEngine::onClientData(QLocalSocket *client)
         client->abort();
         return;
     }
-    if (m_toolCannotStart || !EngineProtocol::isEngineCommand(arguments)) {
+    if (m_toolCannotStart || !CleaningCommand::isCleaningCommand(arguments)) {
         client->write(message({EngineProtocol::Refused}));
         client->disconnectFromServer();
         return;

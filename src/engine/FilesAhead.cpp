@@ -1,10 +1,11 @@
 #include "FilesAhead.h"
 
-#include "CleanCopy.h"
-#include "FaithfulArguments.h"
-#include "MetadataRead.h"
-#include "SourceSummary.h"
+#include "copy/CleanCopy.h"
+#include "copy/FaithfulArguments.h"
+#include "copy/MetadataRead.h"
+#include "copy/SourceSummary.h"
 #include "core/Logging.h"
+#include "core/PlainFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -209,7 +210,7 @@ void FilesAhead::startWrites()
         const QString source = QFile::decodeName(entry.source);
         // The values the run takes from the same read at the file's turn.
         const std::optional<LookValues> values = LookValuesOfRead(entry.sourceRead);
-        const QString copy = TemporaryCopyPath(source);
+        const QString copy = HiddenFile::besideSource(source).path();
         entry.copy = nativePath(copy);
         entry.command = nativeArguments(FaithfulArguments(copy, source, values));
         entry.stage = Stage::Writing;
@@ -428,8 +429,8 @@ bool FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments)
     if (!copy || !(*copy == entry.copyIdentity))
         return false;
     const QByteArray &requested = arguments.at(arguments.size() - 2);
-    if (::renameat2(AT_FDCWD, entry.copy.constData(), AT_FDCWD, requested.constData(), RENAME_NOREPLACE) != 0) {
-        qCDebug(lcRun) << "prepared copy not handed over:" << entry.copy << errno;
+    if (const int error = PlainFiles::moveWithoutReplacing(entry.copy.constData(), requested.constData())) {
+        qCDebug(lcRun) << "prepared copy not handed over:" << entry.copy << error;
         return false;
     }
     entry.stage = Stage::Claimed;

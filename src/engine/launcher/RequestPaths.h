@@ -46,7 +46,7 @@ inline std::optional<EngineRequest> engineRequestFor(const std::vector<std::stri
         request.arguments[i] = workingFolder + (endsWithSlash ? "" : "/") + name;
         request.givenNames.emplace_back(request.arguments[i], name);
     }
-    if (!EngineProtocol::isEngineCommand(request.arguments))
+    if (!CleaningCommand::isCleaningCommand(request.arguments))
         return std::nullopt;
     std::sort(request.givenNames.begin(), request.givenNames.end(),
               [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });

@@ -1,13 +1,14 @@
 #include "CleanCopy.h"
 
 #include "FaithfulArguments.h"
+#include "core/FileHelpers.h"
+#include "core/PlainFiles.h"
 #include "core/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,17 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray nativePath(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-// A relative name that starts with '-' would be read as an option.
-QString safeArgument(const QString &path)
-{
-    return path.startsWith(u'-') ? QStringLiteral("./") + path : path;
-}
 
 // The mode a new file of this program gets: 0666 less the umask, read
 // without changing it where the system tells it.
@@ -50,16 +40,6 @@ mode_t defaultFileMode()
     return mode;
 }
 
-// A plain, unguessable name; the suffix stays, as ExifTool writes the type it names.
-QString temporaryName(const QFileInfo &source)
-{
-    const QString suffix = source.suffix().contains(u'%') ? QString() : source.suffix();
-    return QStringLiteral(".kelvane-%1%2.%3")
-        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-        .arg(suffix);
-}
-
 QString errorLine(const QString &toolErrors, const QString &source)
 {
     const QStringList lines = toolErrors.split(u'\n', Qt::SkipEmptyParts);
@@ -75,39 +55,17 @@ QString errorLine(const QString &toolErrors, const QString &source)
     return {};
 }
 
-QString alreadyExists(const QString &output)
-{
-    return QCoreApplication::translate("CleanCopy", "'%1' already exists").arg(output);
-}
-
-bool entryExists(const QByteArray &path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(path.constData(), &info) == 0;
-}
-
 // The mode is set on the file the tool wrote, opened without following a
 // link, before it gets the copy's name.
-QString setCopyMode(const QString &toolOutput, mode_t mode)
+QString setCopyMode(const HiddenFile &toolOutput, mode_t mode)
 {
-    const int fd = ::open(nativePath(toolOutput).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return QCoreApplication::translate("CleanCopy", "Cannot open the clean copy: %1").arg(systemMessage(errno));
-    struct stat info
-    {
-    };
-    QString problem;
-    if (::fstat(fd, &info) != 0)
-        problem = QCoreApplication::translate("CleanCopy", "Cannot read the clean copy: %1").arg(systemMessage(errno));
-    else if (!S_ISREG(info.st_mode))
-        problem = QCoreApplication::translate("CleanCopy", "ExifTool wrote no regular file");
-    else if ((info.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)
-        problem = QCoreApplication::translate("CleanCopy", "Cannot set the permissions of the clean copy: %1")
-                      .arg(systemMessage(errno));
-    ::close(fd);
-    return problem;
+    const int error = PlainFiles::setModeOf(toolOutput.nativePath().constData(), mode);
+    if (error == PlainFiles::NotRegularFile)
+        return QCoreApplication::translate("CleanCopy", "ExifTool wrote no regular file");
+    if (error != 0)
+        return QCoreApplication::translate("CleanCopy", "Cannot set the permissions of the clean copy: %1")
+            .arg(systemMessage(error));
+    return {};
 }
 
 // Why no tool may be started for the source; empty when it may.
@@ -133,16 +91,14 @@ QString refusalFor(const QString &source, const QString &output, mode_t &sourceM
                                            "beside the image. Copy the image into one of your own folders "
                                            "and clean it there.")
             .arg(folder);
-    if (entryExists(nativePath(output)))
-        return alreadyExists(output);
+    if (PlainFiles::entryExists(nativePath(output).constData()))
+        return AlreadyExistsReason(output);
     return {};
 }
 
 QString toolFailure(int exitCode, const QString &toolErrors, const QString &sourceArgument)
 {
-    if (exitCode == ProcessRunner::DidNotFinish)
-        return QCoreApplication::translate("CleanCopy", "ExifTool did not finish");
-    if (exitCode == ProcessRunner::Crashed)
+    if (exitCode == ProcessOutcome::Crashed)
         return QCoreApplication::translate("CleanCopy", "ExifTool stopped unexpectedly");
     if (exitCode < 0)
         return QCoreApplication::translate("CleanCopy", "ExifTool could not be started");
@@ -155,35 +111,6 @@ QString toolFailure(int exitCode, const QString &toolErrors, const QString &sour
 
 } // namespace
 
-std::optional<QString> MoveIntoPlace(const QString &from, const QString &to, MoveMethod method)
-{
-    const QByteArray source = nativePath(from);
-    const QByteArray target = nativePath(to);
-    int error = EINVAL;
-    if (method == MoveMethod::Rename) {
-        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-            return std::nullopt;
-        error = errno;
-    }
-    if (error == EINVAL || error == ENOSYS) {
-        if (::link(source.constData(), target.constData()) == 0) {
-            ::unlink(source.constData());
-            return std::nullopt;
-        }
-        error = errno;
-    }
-    ::unlink(source.constData());
-    if (error == EEXIST)
-        return alreadyExists(to);
-    return QCoreApplication::translate("CleanCopy", "Cannot name the copy '%1': %2").arg(to, systemMessage(error));
-}
-
-QString TemporaryCopyPath(const QString &source)
-{
-    const QFileInfo info(source);
-    return QDir(info.absolutePath()).filePath(temporaryName(info));
-}
-
 QString FileNamePart(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
@@ -195,16 +122,6 @@ QString OutputPathFor(const QString &source)
     return source.left(cut) + CopyPrefix + source.mid(cut);
 }
 
-QStringList RemovalArguments(const QString &output, const QString &source)
-{
-    return {QStringLiteral("-all="),
-            QStringLiteral("-Photoshop:All="),
-            QStringLiteral("-XMP-crss:all="),
-            QStringLiteral("-out"),
-            safeArgument(output),
-            safeArgument(source)};
-}
-
 CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
 {
     CleanCopyPlan plan;
@@ -214,8 +131,8 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
     if (const QString refusal = refusalFor(source, plan.output, sourceMode); !refusal.isEmpty())
         plan.refusal = FileVerdict::failure(source, refusal);
     plan.copyMode = sourceMode & 0777 & defaultFileMode();
-    plan.toolOutput = TemporaryCopyPath(source);
-    const QString name = FileNamePart(plan.toolOutput);
+    plan.toolOutput = HiddenFile::besideSource(source);
+    const QString name = plan.toolOutput.fileName();
     plan.request.program = toolPath;
     plan.request.workingDirectory = QFileInfo(source).absolutePath();
     SetLookValues(plan, std::nullopt);
@@ -233,18 +150,17 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
 void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values)
 {
     plan.request.arguments =
-        FaithfulArguments(FileNamePart(plan.toolOutput), QFileInfo(plan.source).absoluteFilePath(), values);
+        FaithfulArguments(plan.toolOutput.fileName(), QFileInfo(plan.source).absoluteFilePath(), values);
 }
 
 void DiscardToolOutput(const CleanCopyPlan &plan)
 {
-    // unlink() removes a link itself, never what it points to.
-    ::unlink(nativePath(plan.toolOutput).constData());
+    plan.toolOutput.remove();
 }
 
 FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors)
 {
-    const bool written = entryExists(nativePath(plan.toolOutput));
+    const bool written = plan.toolOutput.exists();
     if (exitCode != 0 || !written) {
         DiscardToolOutput(plan);
         QString reason = toolFailure(exitCode, toolErrors, plan.request.arguments.constLast());
@@ -256,7 +172,7 @@ FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QStri
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, problem);
     }
-    if (const auto problem = MoveIntoPlace(plan.toolOutput, plan.output))
+    if (const auto problem = plan.toolOutput.moveIntoPlace(plan.output))
         return FileVerdict::failure(plan.source, *problem);
     return FileVerdict::clean(plan.source);
 }

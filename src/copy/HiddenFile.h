@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/PlainFiles.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// A copy in the making under a fresh, unguessable hidden name beside its
+// source: ".kelvane-<32 hex digits>.<the source's suffix>". Whoever makes the
+// name owns the file written there: it either moves it to the copy's name
+// (moveIntoPlace) or removes it, and nobody else touches it.
+//
+// The file itself is created by ExifTool, which refuses a name that is taken
+// and runs with umask 077, so the copy is private from its first byte.
+// Ownership is explicit rather than tied to the object's life: a file a
+// launcher still writes when the program ends is the launcher's to finish.
+class HiddenFile
+{
+public:
+    HiddenFile() = default;
+    [[nodiscard]] static HiddenFile besideSource(const QString &source);
+
+    [[nodiscard]] bool isNull() const { return m_path.isEmpty(); }
+    [[nodiscard]] const QString &path() const { return m_path; }
+    [[nodiscard]] const QByteArray &nativePath() const { return m_native; }
+    [[nodiscard]] QString fileName() const;
+    // Something stands at the name, not followed.
+    [[nodiscard]] bool exists() const { return !isNull() && PlainFiles::entryExists(m_native.constData()); }
+
+    // Gives the file the name to only while that name is free (never
+    // following or replacing what stands there). On failure the hidden file
+    // is removed and the reason returned.
+    [[nodiscard]] std::optional<QString> moveIntoPlace(const QString &to,
+                                                       PlainFiles::Move way = PlainFiles::Move::Rename) const;
+    // Removes the file if it is there: a link is removed itself, never what
+    // it points to, and a folder someone put at the name stays.
+    void remove() const;
+
+private:
+    explicit HiddenFile(const QString &path);
+
+    QString m_path;
+    QByteArray m_native;
+};
+
+// The reason a copy could not get its name because something stands there.
+[[nodiscard]] QString AlreadyExistsReason(const QString &output);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "copy/ProcessRequest.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class ProgressDisplay;
+class QProcess;
+
+// Starts one program and reports its end through finished(). While it waits it
+// counts 100 ms rounds and, when given a bar, shows "Please wait.. N" from round
+// 50 on and moves the bar slowly. Starting and ending are noticed through the
+// process's signals; the window is never blocked.
+class ProcessRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ProcessRunner(QObject *parent = nullptr);
+    // A process still running when the runner goes is left alone: it may
+    // still finish its work.
+    ~ProcessRunner() override;
+
+    void RunAndWait(const ProcessRequest &request, ProgressDisplay *bar, const QString &statusText, int baseValue,
+                    int fileCount);
+
+    // Rounds last 100 ms; tests make them shorter to reach the late rounds quickly.
+    void setRoundInterval(int milliseconds) { m_roundTimer.setInterval(milliseconds); }
+
+    [[nodiscard]] bool isRunning() const { return m_process != nullptr; }
+    // False until the program has actually started; RunAndWait does not wait for it.
+    [[nodiscard]] bool hasStarted() const { return m_started; }
+    [[nodiscard]] int rounds() const { return m_rounds; }
+
+Q_SIGNALS:
+    // The exit code, or one of the ProcessOutcome values.
+    void finished(int exitCode);
+
+private:
+    void onStarted();
+    void onErrorOccurred();
+    void onRound();
+    void onProcessFinished();
+    void end(int exitCode);
+
+    QProcess *m_process = nullptr;
+    QTimer m_roundTimer;
+    ProgressDisplay *m_bar = nullptr;
+    QString m_statusText;
+    int m_baseValue = 0;
+    int m_fileCount = 0;
+    int m_rounds = 0;
+    bool m_started = false;
+};
