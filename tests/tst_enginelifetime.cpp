@@ -35,7 +35,7 @@ int crashingEngine(int argc, char *argv[])
     launcher.setStandardOutputFile(QProcess::nullDevice());
     launcher.setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(&engine, &ResidentEngine::commandStarted, [&] {
-        std::printf("%lld %lld\n", engine.exiftoolProcessId(), launcher.processId());
+        std::printf("%lld %lld\n", engine.pool().exiftoolProcessId(), launcher.processId());
         std::fflush(stdout);
         ::raise(SIGKILL);
     });
@@ -87,7 +87,7 @@ private Q_SLOTS:
         const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder()).constFirst();
         const QString output = OutputPathFor(source);
         QCOMPARE(runTool(ToolPath(), PlainRemovalArguments(output, source), output).exitCode, 0);
-        const qint64 pid = engine.exiftoolProcessId();
+        const qint64 pid = engine.pool().exiftoolProcessId();
         QVERIFY(!processEnded(pid));
         QVERIFY2(ignoresSignal(pid, SIGPIPE), "a vanished reader could kill ExifTool mid-write");
         QSignalSpy stopped(&engine, &ResidentEngine::stopped);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         const QString output = OutputPathFor(source);
         qint64 pid = 0;
         connect(engine, &ResidentEngine::commandStarted, this, [&] {
-            pid = engine->exiftoolProcessId();
+            pid = engine->pool().exiftoolProcessId();
             engine->deleteLater();
         });
         const ToolOutcome outcome = runTool(ToolPath(), PlainRemovalArguments(output, source), output);

@@ -42,8 +42,8 @@ class TestEngineRead : public QObject
 
     ReadResult readWith(ResidentEngine &engine, const QString &path)
     {
-        QSignalSpy finished(&engine, &ResidentEngine::readFinished);
-        const quint64 id = engine.read(path);
+        QSignalSpy finished(&engine.pool(), &ExifToolPool::readFinished);
+        const quint64 id = engine.pool().read(path);
         if (!finished.wait(60000) && finished.isEmpty())
             return {};
         const QList<QVariant> reply = finished.takeFirst();
@@ -65,7 +65,7 @@ private Q_SLOTS:
     {
         const ReadResult result = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Apple.jpg"));
         QVERIFY(result.ok);
-        QVERIFY(m_engine.readsRun() > 0);
+        QVERIFY(m_engine.pool().readsRun() > 0);
         QCOMPARE(m_engine.commandsRun(), 0);
         const SourceSummary summary = SummariseSource(ParseMetadataRead(result.output));
         QCOMPARE(summary.gpsPosition, QStringLiteral("53.38285, -1.45668"));
@@ -104,9 +104,9 @@ private Q_SLOTS:
     {
         ResidentEngine engine;
         QVERIFY(engine.listen(m_folder.path(), m_exiftool));
-        QSignalSpy finished(&engine, &ResidentEngine::readFinished);
-        engine.read(QStringLiteral(KELVANE_CORPUS "/Apple.jpg"));
-        engine.read(QStringLiteral(KELVANE_CORPUS "/Google.jpg"));
+        QSignalSpy finished(&engine.pool(), &ExifToolPool::readFinished);
+        engine.pool().read(QStringLiteral(KELVANE_CORPUS "/Apple.jpg"));
+        engine.pool().read(QStringLiteral(KELVANE_CORPUS "/Google.jpg"));
         engine.stop();
         QTRY_COMPARE(finished.size(), 2);
         QVERIFY(!finished.at(0).at(1).toBool());

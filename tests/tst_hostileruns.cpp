@@ -344,7 +344,7 @@ void TestHostileRuns::residentExifToolWritesPrivately()
     QVERIFY(QFile::setPermissions(picture(QStringLiteral("a.jpg")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QString umaskLine;
     connect(m_run.get(), &RemovalRun::fileFinished, this, [&] {
-        QFile status(QStringLiteral("/proc/%1/status").arg(m_run->engine().exiftoolProcessId()));
+        QFile status(QStringLiteral("/proc/%1/status").arg(m_run->engine().pool().exiftoolProcessId()));
         if (umaskLine.isEmpty() && status.open(QIODevice::ReadOnly)) {
             for (const QByteArray &line : status.readAll().split('\n')) {
                 if (line.startsWith("Umask:"))

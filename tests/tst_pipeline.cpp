@@ -40,7 +40,7 @@ private Q_SLOTS:
     void answersAreThePlainCalls()
     {
         ResidentEngine engine;
-        engine.setWorkerCount(3);
+        engine.pool().setWorkerCount(3);
         FilesAhead ahead(engine);
         QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
         const QStringList names = corpusNames();
@@ -51,7 +51,7 @@ private Q_SLOTS:
             compareWithPlain(ahead, i, sources.at(i), plain.at(i));
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(ahead.copiesPresent() <= engine.workerCount());
+            QVERIFY(ahead.copiesPresent() <= engine.pool().workerCount());
         }
         QVERIFY2(ahead.claimedCount() > sources.size() / 2, "copies made ahead were not used");
         ahead.end();
@@ -111,8 +111,8 @@ private Q_SLOTS:
         const QStringList sources = copyCorpus(names, folder(QStringLiteral("killed")));
         const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
         ahead.begin(sources);
-        QTRY_VERIFY(!engine.exiftoolProcessIds().isEmpty());
-        const QList<qint64> killed = engine.exiftoolProcessIds();
+        QTRY_VERIFY(!engine.pool().exiftoolProcessIds().isEmpty());
+        const QList<qint64> killed = engine.pool().exiftoolProcessIds();
         for (const qint64 pid : killed)
             ::kill(pid_t(pid), SIGKILL);
         for (const qint64 pid : killed)
@@ -144,11 +144,11 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         qputenv("STAND_IN_WRITE", mode);
         ResidentEngine engine;
-        engine.setWorkerCount(1);
+        engine.pool().setWorkerCount(1);
         FilesAhead ahead(engine);
         QVERIFY(engine.listen(ToolFolder::path(), tool));
         const QString source = copyCorpus({QStringLiteral("Reagan.jpg")}, folder(QStringLiteral("failing"))).first();
-        QSignalSpy tasks(&engine, &ResidentEngine::taskFinished);
+        QSignalSpy tasks(&engine.pool(), &ExifToolPool::taskFinished);
         ahead.begin({source});
         QTRY_COMPARE_WITH_TIMEOUT(tasks.size(), 2, 30000);
         qunsetenv("STAND_IN_WRITE");
@@ -288,7 +288,7 @@ private:
         for (const QString &source : sources)
             run.copies.insert(FileNamePart(source), readAll(OutputPathFor(source)));
         run.claimed = removal.filesAhead().claimedCount();
-        run.workers = removal.engine().workerCount();
+        run.workers = removal.engine().pool().workerCount();
         run.hiddenLeft = int(hiddenCopies(place).size());
         return run;
     }

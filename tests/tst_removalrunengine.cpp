@@ -16,6 +16,17 @@ namespace {
 
 const QString LauncherFolder = QStringLiteral(KELVANE_PROGRAM_FOLDER);
 
+// Kills the launchers this process started at the tool path.
+void killLaunchers()
+{
+    const QString tool = QFileInfo(ToolPath()).canonicalFilePath();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).canonicalFilePath() == tool)
+            ::kill(pid_t(entry.toLongLong()), SIGKILL);
+    }
+}
+
 } // namespace
 
 // The removal run with the launcher and its resident ExifTool: the same
@@ -80,7 +91,7 @@ private Q_SLOTS:
                        folder(QStringLiteral("killed")));
         const Result result = run(sources, LauncherFolder, [](const ResidentEngine &engine) {
             if (engine.commandsRun() == 1)
-                ::kill(pid_t(engine.exiftoolProcessId()), SIGKILL);
+                ::kill(pid_t(engine.pool().exiftoolProcessId()), SIGKILL);
         });
         QCOMPARE(result.messages,
                  QStringLiteral("Done.\n\n1 of 3 files got no clean copy. The details say why.\n") + sources.at(0)
@@ -90,6 +101,23 @@ private Q_SLOTS:
         QCOMPARE(readAll(OutputPathFor(sources.at(1))), plainCopy(QStringLiteral("Google.jpg")));
         QCOMPARE(readAll(OutputPathFor(sources.at(2))), plainCopy(QStringLiteral("XMP.jpg")));
         QCOMPARE(result.commands, 3);
+    }
+
+    // The run named the hidden copy, so it removes it, also when its launcher
+    // is killed while the engine's ExifTool still writes it.
+    void killedLauncherLeavesNoHiddenCopy()
+    {
+        const QStringList sources = copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg")},
+                                               folder(QStringLiteral("launcher-killed")));
+        const Result result = run(sources, LauncherFolder, [](const ResidentEngine &engine) {
+            if (engine.commandsRun() == 1)
+                killLaunchers();
+        });
+        QVERIFY2(result.messages.startsWith(QStringLiteral("Done.\n\n1 of 2 files")), qPrintable(result.messages));
+        QVERIFY(!QFileInfo::exists(OutputPathFor(sources.at(0))));
+        QVERIFY(QFileInfo::exists(OutputPathFor(sources.at(1))));
+        const QDir pictures(QFileInfo(sources.at(0)).path());
+        QCOMPARE(pictures.entryList({QStringLiteral(".kelvane-*")}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
     void nothingLeftAfterTheRun()
@@ -160,7 +188,7 @@ private:
         removal.setWorkingAhead(!onCommand);
         Result result;
         connect(&removal.engine(), &ResidentEngine::commandStarted, this, [&] {
-            result.exiftool = removal.engine().exiftoolProcessId();
+            result.exiftool = removal.engine().pool().exiftoolProcessId();
             if (onCommand)
                 onCommand(removal.engine());
         });

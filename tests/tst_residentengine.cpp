@@ -165,7 +165,7 @@ private Q_SLOTS:
         const QString output = OutputPathFor(sources.first());
         qint64 killed = 0;
         const auto connection = connect(&m_engine, &ResidentEngine::commandStarted, this, [&] {
-            killed = m_engine.exiftoolProcessId();
+            killed = m_engine.pool().exiftoolProcessId();
             ::kill(pid_t(killed), SIGKILL);
         });
         const ToolOutcome lost = runTool(ToolPath(), PlainRemovalArguments(output, sources.first()), output);
@@ -179,18 +179,20 @@ private Q_SLOTS:
         const ToolOutcome next = runTool(ToolPath(), PlainRemovalArguments(output, sources.first()), output);
         QCOMPARE(next.exitCode, 0);
         QVERIFY(next.copyWritten);
-        QVERIFY(m_engine.exiftoolProcessId() != killed);
+        QVERIFY(m_engine.pool().exiftoolProcessId() != killed);
         QTRY_VERIFY(processEnded(killed));
     }
 
-    // A launcher that is gone (the run gave up on its file) takes no copy:
-    // the engine removes what ExifTool wrote for it.
-    void launcherGoneLeavesNoCopy()
+    // A launcher that is gone (killed mid-file) takes no copy. The engine
+    // touches no file it was sent: it says when ExifTool is done with the
+    // command, so that whoever named the copy removes it.
+    void launcherGoneIsReportedAndItsCopyLeftToItsOwner()
     {
         const QStringList sources =
             copyCorpus({QStringLiteral("Reagan.jpg"), QStringLiteral("Google.jpg")}, folder(QStringLiteral("gone")));
         const QString abandoned = OutputPathFor(sources.first());
         QProcess launcher;
+        QSignalSpy ended(&m_engine, &ResidentEngine::commandEnded);
         const auto connection = connect(&m_engine, &ResidentEngine::commandStarted, this,
                                         [&] { ::kill(pid_t(launcher.processId()), SIGKILL); });
         launcher.start(ToolPath(), PlainRemovalArguments(abandoned, sources.first()));
@@ -200,8 +202,10 @@ private Q_SLOTS:
         // Commands may run side by side: the lost one is over once the engine is idle.
         const QString next = OutputPathFor(sources.last());
         QCOMPARE(runTool(ToolPath(), PlainRemovalArguments(next, sources.last()), next).exitCode, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_engine.isIdle(), 60000);
-        QVERIFY2(!QFileInfo::exists(abandoned), qPrintable(abandoned));
+        QTRY_VERIFY_WITH_TIMEOUT(m_engine.pool().isIdle(), 60000);
+        QCOMPARE(ended.size(), 2);
+        QCOMPARE(ended.at(0).at(0).toByteArray(), QFile::encodeName(abandoned));
+        QVERIFY2(QFileInfo::exists(abandoned), "the engine removed a file it did not make");
         QVERIFY(QFileInfo::exists(next));
     }
 

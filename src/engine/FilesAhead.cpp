@@ -4,6 +4,7 @@
 #include "copy/FaithfulArguments.h"
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
+#include "core/FileHelpers.h"
 #include "core/Logging.h"
 #include "core/PlainFiles.h"
 
@@ -19,11 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray nativePath(const QString &path)
-{
-    return QFile::encodeName(path);
-}
 
 QList<QByteArray> nativeArguments(const QStringList &arguments)
 {
@@ -56,10 +52,11 @@ bool FilesAhead::Identity::operator==(const Identity &other) const
 
 FilesAhead::FilesAhead(ResidentEngine &engine, QObject *parent)
     : QObject(parent)
+    , m_pool(engine.pool())
     , m_engine(engine)
 {
-    connect(&m_engine, &ResidentEngine::taskFinished, this, &FilesAhead::onTaskFinished);
-    connect(&m_engine, &ResidentEngine::readFinished, this,
+    connect(&m_pool, &ExifToolPool::taskFinished, this, &FilesAhead::onTaskFinished);
+    connect(&m_pool, &ExifToolPool::readFinished, this,
             [this](quint64 read, bool ok, const QByteArray &output, const QByteArray &) {
                 if (const quint64 id = m_liveReads.take(read))
                     Q_EMIT readFinished(id, ok, output);
@@ -100,7 +97,7 @@ quint64 FilesAhead::readTask(const QByteArray &path, int index)
 {
     QList<QByteArray> read = nativeArguments(MetadataReadArguments());
     read.append(path);
-    return m_engine.runTask(read, index);
+    return m_pool.runTask(read, index);
 }
 
 bool FilesAhead::isUnchangedSource(const Entry &entry) const
@@ -114,7 +111,7 @@ bool FilesAhead::isUnchangedSource(const Entry &entry) const
 // written as soon as one is taken.
 int FilesAhead::window() const
 {
-    return 2 * m_engine.workerCount() + 1;
+    return 2 * m_pool.workerCount() + 1;
 }
 
 void FilesAhead::begin(const QStringList &sources)
@@ -132,13 +129,8 @@ void FilesAhead::end()
 {
     m_active = false;
     for (Entry &entry : m_entries)
-        drop(entry, true);
+        drop(entry, Writer::Kill);
     m_entries.clear();
-    for (auto write = m_abandonedWrites.cbegin(); write != m_abandonedWrites.cend(); ++write) {
-        m_engine.cancelTask(write.key());
-        ::unlink(write.value().constData());
-    }
-    m_abandonedWrites.clear();
     m_sources.clear();
 }
 
@@ -147,18 +139,31 @@ void FilesAhead::moveTo(int index)
     if (!m_active)
         return;
     m_current = index;
-    while (!m_entries.isEmpty() && m_entries.constFirst().index < index) {
-        drop(m_entries.first());
-        m_entries.removeFirst();
+    for (Entry &entry : m_entries) {
+        if (entry.index < index)
+            drop(entry);
     }
+    prune();
     m_next = std::max(m_next, index);
     fill();
+}
+
+// Entries are erased only here, never while a caller holds one.
+void FilesAhead::prune()
+{
+    m_entries.removeIf([this](const Entry &entry) { return entry.state == State::Dropped && entry.index < m_current; });
+}
+
+bool FilesAhead::Entry::holdsCopy() const
+{
+    return state == State::Writing || state == State::ReadingCopy || state == State::Ready
+        || state == State::Abandoned;
 }
 
 FilesAhead::Entry *FilesAhead::entryAt(int index)
 {
     for (Entry &entry : m_entries) {
-        if (entry.index == index)
+        if (entry.index == index && entry.state != State::Abandoned)
             return &entry;
     }
     return nullptr;
@@ -177,7 +182,11 @@ FilesAhead::Entry *FilesAhead::entryOfTask(quint64 task)
 // are left to their turn.
 void FilesAhead::fill()
 {
-    while (m_active && m_next < m_sources.size() && m_entries.size() < window()) {
+    const auto ahead = [this] {
+        return std::count_if(m_entries.cbegin(), m_entries.cend(),
+                             [this](const Entry &entry) { return entry.index >= m_current && entry.isLive(); });
+    };
+    while (m_active && m_next < m_sources.size() && ahead() < window()) {
         const int index = m_next++;
         const QString &source = m_sources.at(index);
         Entry entry;
@@ -201,59 +210,53 @@ void FilesAhead::startWrites()
         return;
     int present = copiesPresent();
     for (Entry &entry : m_entries) {
-        if (present >= m_engine.workerCount())
+        if (present >= m_pool.workerCount())
             return;
-        if (entry.stage == Stage::ReadingSource)
+        if (entry.state == State::ReadingSource)
             return; // the copies keep the run's order
-        if (entry.stage != Stage::SourceRead)
+        if (entry.state != State::SourceRead)
             continue;
         const QString source = QFile::decodeName(entry.source);
         // The values the run takes from the same read at the file's turn.
         const std::optional<LookValues> values = LookValuesOfRead(entry.sourceRead);
-        const QString copy = HiddenFile::besideSource(source).path();
-        entry.copy = nativePath(copy);
-        entry.command = nativeArguments(FaithfulArguments(copy, source, values));
-        entry.stage = Stage::Writing;
-        entry.task = m_engine.runTask(entry.command, entry.index);
+        entry.copy = HiddenFile::besideSource(source);
+        entry.command = nativeArguments(FaithfulArguments(entry.copy.path(), source, values));
+        entry.state = State::Writing;
+        entry.task = m_pool.runTask(entry.command, entry.index);
         ++present;
     }
 }
 
 int FilesAhead::copiesPresent() const
 {
-    const auto present = std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) {
-        return entry.stage == Stage::Writing || entry.stage == Stage::ReadingCopy || entry.stage == Stage::Ready;
-    });
-    return int(present + m_abandonedWrites.size());
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) { return entry.holdsCopy(); }));
 }
 
 int FilesAhead::copiesWaiting() const
 {
     return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
-                             [](const Entry &entry) { return entry.stage == Stage::Ready; }));
+                             [](const Entry &entry) { return entry.state == State::Ready; }));
 }
 
 void FilesAhead::onTaskFinished(quint64 task, bool ok, int status, const QByteArray &output, const QByteArray &errors)
 {
-    if (const auto abandoned = m_abandonedWrites.constFind(task); abandoned != m_abandonedWrites.cend()) {
-        ::unlink(abandoned.value().constData());
-        m_abandonedWrites.erase(abandoned);
-        startWrites();
-        return;
-    }
     Entry *entry = entryOfTask(task);
     if (!entry)
         return; // work for a file the run has passed
     entry->task = 0;
-    switch (entry->stage) {
-    case Stage::ReadingSource:
+    switch (entry->state) {
+    case State::ReadingSource:
         onSourceRead(*entry, ok, output);
         break;
-    case Stage::Writing:
+    case State::Writing:
         onWritten(*entry, ok, status, output, errors);
         break;
-    case Stage::ReadingCopy:
+    case State::ReadingCopy:
         onCopyRead(*entry, ok, output);
+        break;
+    case State::Abandoned:
+        entry->copy.remove();
+        entry->state = State::Dropped;
         break;
     default:
         break;
@@ -267,7 +270,7 @@ void FilesAhead::onSourceRead(Entry &entry, bool ok, const QByteArray &output)
         drop(entry);
     } else {
         entry.sourceRead = output;
-        entry.stage = Stage::SourceRead;
+        entry.state = State::SourceRead;
     }
     if (const quint64 waiting = std::exchange(entry.waitingRead, 0))
         deliverSourceRead(entry, waiting);
@@ -279,50 +282,65 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
     // Only a plain success is kept: any message naming the copy would name
     // this copy, not the launcher's. The source is looked at again when the
     // copy is claimed.
-    const std::optional<Identity> copy = identityOf(entry.copy, false);
-    if (!ok || status != 0 || !copy || output.contains(entry.copy) || errors.contains(entry.copy)) {
-        // Cut short, the write may have left part of the copy; finished, all
-        // of it. A write ExifTool failed left nothing: it removes its own
-        // output, and does not touch a file that was there.
-        if (!ok || (status == 0 && copy))
-            ::unlink(entry.copy.constData());
+    const std::optional<Identity> copy = identityOf(entry.copy.nativePath(), false);
+    const QByteArray &name = entry.copy.nativePath();
+    if (!ok || status != 0 || !copy || output.contains(name) || errors.contains(name)) {
+        // Cut short or finished, the copy is ours to remove. A write ExifTool
+        // failed left nothing: it removes its own output and does not touch
+        // a file that was there.
+        const bool leftACopy = !ok || (status == 0 && copy);
+        if (!leftACopy)
+            entry.state = State::Dropped;
         drop(entry);
         settleClaim(entry);
         return;
     }
     entry.copyIdentity = *copy;
-    entry.stage = Stage::ReadingCopy;
-    entry.task = readTask(entry.copy, entry.index);
+    entry.state = State::ReadingCopy;
+    entry.task = readTask(name, entry.index);
 }
 
 void FilesAhead::onCopyRead(Entry &entry, bool ok, const QByteArray &output)
 {
     entry.copyReadOk = ok;
     entry.copyRead = output;
-    entry.stage = Stage::Ready;
+    entry.state = State::Ready;
     settleClaim(entry);
 }
 
-// Gives up the file's preparation: its copy goes, now or when the ExifTool
-// writing it is done with it.
-void FilesAhead::drop(Entry &entry, bool killWriter)
+// Gives up the file's preparation. Every state's clean-up is here: its job is
+// taken back, and its copy removed now or, while ExifTool still writes it,
+// once that write ends (the entry waits as Abandoned).
+void FilesAhead::drop(Entry &entry, Writer writer)
 {
-    if (entry.stage == Stage::Writing && entry.task) {
-        if (killWriter || m_engine.withdrawTask(entry.task)) {
-            m_engine.cancelTask(entry.task);
-            ::unlink(entry.copy.constData());
-        } else {
-            m_abandonedWrites.insert(entry.task, entry.copy);
+    switch (entry.state) {
+    case State::ReadingSource:
+    case State::SourceRead:
+        m_pool.withdraw(entry.task);
+        break;
+    case State::Writing:
+    case State::Abandoned:
+        if (writer == Writer::LetFinish && !m_pool.withdraw(entry.task) && m_pool.isRunning(entry.task)) {
+            entry.state = State::Abandoned;
+            break;
         }
-    } else if (entry.stage == Stage::ReadingCopy || entry.stage == Stage::Ready) {
-        if (entry.task && !m_engine.withdrawTask(entry.task) && killWriter)
-            m_engine.cancelTask(entry.task);
-        ::unlink(entry.copy.constData());
-    } else if (entry.task) {
-        m_engine.withdrawTask(entry.task);
+        m_pool.cancelTask(entry.task);
+        entry.copy.remove();
+        break;
+    case State::ReadingCopy:
+    case State::Ready:
+        if (!m_pool.withdraw(entry.task) && writer == Writer::Kill)
+            m_pool.cancelTask(entry.task);
+        entry.copy.remove();
+        break;
+    case State::Claimed:
+    case State::Dropped:
+        break;
     }
-    entry.task = 0;
-    entry.stage = Stage::Dropped;
+    if (entry.state != State::Abandoned) {
+        entry.task = 0;
+        entry.state = State::Dropped;
+    }
     if (entry.waitingClaim)
         settleClaim(entry);
 }
@@ -330,10 +348,10 @@ void FilesAhead::drop(Entry &entry, bool killWriter)
 quint64 FilesAhead::readSource(int index, const QString &source)
 {
     Entry *entry = m_active ? entryAt(index) : nullptr;
-    if (!entry || entry->stage == Stage::Dropped || entry->source != nativePath(source))
+    if (!entry || !entry->isLive() || entry->source != nativePath(source))
         return readNow(source);
     const quint64 id = ++m_lastId;
-    if (entry->stage == Stage::ReadingSource)
+    if (entry->state == State::ReadingSource)
         entry->waitingRead = id;
     else
         deliverSourceRead(*entry, id);
@@ -342,9 +360,9 @@ quint64 FilesAhead::readSource(int index, const QString &source)
 
 void FilesAhead::deliverSourceRead(Entry &entry, quint64 id)
 {
-    if (entry.stage == Stage::Dropped || !isUnchangedSource(entry)) {
+    if (!entry.isLive() || !isUnchangedSource(entry)) {
         drop(entry);
-        m_liveReads.insert(m_engine.read(QFile::decodeName(entry.source)), id);
+        m_liveReads.insert(m_pool.read(QFile::decodeName(entry.source)), id);
         return;
     }
     deliverLater(id, true, entry.sourceRead);
@@ -353,7 +371,7 @@ void FilesAhead::deliverSourceRead(Entry &entry, quint64 id)
 quint64 FilesAhead::readCopy(int index, const QString &copy)
 {
     Entry *entry = m_active ? entryAt(index) : nullptr;
-    if (entry && entry->stage == Stage::Claimed && entry->copyReadOk) {
+    if (entry && entry->state == State::Claimed && entry->copyReadOk) {
         // Renaming and the mode change touch only the change time.
         std::optional<Identity> now = identityOf(nativePath(copy), false);
         if (now) {
@@ -371,7 +389,7 @@ quint64 FilesAhead::readCopy(int index, const QString &copy)
 quint64 FilesAhead::readNow(const QString &path)
 {
     const quint64 id = ++m_lastId;
-    m_liveReads.insert(m_engine.read(path), id);
+    m_liveReads.insert(m_pool.read(path), id);
     return id;
 }
 
@@ -390,7 +408,7 @@ void FilesAhead::claim(const QList<QByteArray> &arguments, const ResidentEngine:
         answer(std::nullopt);
         return;
     }
-    if (entry->stage == Stage::ReadingSource || entry->stage == Stage::SourceRead) {
+    if (entry->state == State::ReadingSource || entry->state == State::SourceRead) {
         // Not being written yet: cleaning it now is quicker than waiting.
         drop(*entry);
         answer(std::nullopt);
@@ -398,7 +416,7 @@ void FilesAhead::claim(const QList<QByteArray> &arguments, const ResidentEngine:
     }
     entry->claimArguments = arguments;
     entry->waitingClaim = answer;
-    if (entry->stage != Stage::Writing && entry->stage != Stage::ReadingCopy)
+    if (entry->state != State::Writing && entry->state != State::ReadingCopy)
         settleClaim(*entry);
 }
 
@@ -408,11 +426,11 @@ void FilesAhead::settleClaim(Entry &entry)
         return;
     const ResidentEngine::AnswerCall answer = std::exchange(entry.waitingClaim, {});
     const QList<QByteArray> arguments = std::exchange(entry.claimArguments, {});
-    if (entry.stage == Stage::Ready && handOver(entry, arguments)) {
+    if (entry.state == State::Ready && handOver(entry, arguments)) {
         ++m_claimed;
         answer(entry.answer);
     } else {
-        if (entry.stage != Stage::Dropped)
+        if (entry.isLive())
             drop(entry);
         answer(std::nullopt);
     }
@@ -425,14 +443,15 @@ bool FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments)
 {
     if (!sameCommandFor(entry.command, arguments) || !isUnchangedSource(entry))
         return false;
-    const std::optional<Identity> copy = identityOf(entry.copy, false);
+    const std::optional<Identity> copy = identityOf(entry.copy.nativePath(), false);
     if (!copy || !(*copy == entry.copyIdentity))
         return false;
     const QByteArray &requested = arguments.at(arguments.size() - 2);
-    if (const int error = PlainFiles::moveWithoutReplacing(entry.copy.constData(), requested.constData())) {
-        qCDebug(lcRun) << "prepared copy not handed over:" << entry.copy << error;
+    const int error = PlainFiles::moveWithoutReplacing(entry.copy.nativePath().constData(), requested.constData());
+    if (error != 0) {
+        qCDebug(lcRun) << "prepared copy not handed over:" << entry.copy.path() << error;
         return false;
     }
-    entry.stage = Stage::Claimed;
+    entry.state = State::Claimed;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResidentEngine.h"
+#include "copy/HiddenFile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -26,6 +27,12 @@
 // the file is read and cleaned at its turn. Sources are read further ahead
 // than copies are made: at most one prepared copy per ExifTool exists at a
 // time, finished or being written; copies nobody takes are removed.
+//
+// Each file ahead is one Entry that moves through its states:
+//   ReadingSource -> SourceRead -> Writing -> ReadingCopy -> Ready -> Claimed
+// and leaves any of them for Dropped, its copy removed, or, while ExifTool
+// still writes the copy, for Abandoned, whose copy goes when the write ends.
+// drop() is the one place that cleans up after each state.
 class FilesAhead : public QObject
 {
     Q_OBJECT
@@ -71,26 +78,27 @@ private:
         qint64 changed = 0;
         bool operator==(const Identity &other) const;
     };
-    enum class Stage
+    enum class State
     {
         ReadingSource,
         SourceRead,
         Writing,
         ReadingCopy,
         Ready,
-        Claimed,
+        Claimed, // the copy has the launcher's name: it is the run's now
+        Abandoned, // passed or given up while ExifTool writes the copy
         Dropped
     };
     struct Entry
     {
         int index = 0;
+        State state = State::ReadingSource;
         QByteArray source;
         Identity sourceIdentity;
-        Stage stage = Stage::ReadingSource;
-        quint64 task = 0;
+        quint64 task = 0; // the pool's job for the current state
         QByteArray sourceRead;
         QList<QByteArray> command; // writes copy
-        QByteArray copy;
+        HiddenFile copy;
         Identity copyIdentity;
         ResidentEngine::Answer answer;
         bool copyReadOk = false;
@@ -98,9 +106,13 @@ private:
         quint64 waitingRead = 0; // the run's read waiting for the source read
         QList<QByteArray> claimArguments; // a launcher's command waiting for the copy
         ResidentEngine::AnswerCall waitingClaim;
+
+        [[nodiscard]] bool isLive() const { return state != State::Abandoned && state != State::Dropped; }
+        [[nodiscard]] bool holdsCopy() const;
     };
 
     void fill();
+    void prune();
     void startWrites();
     void onTaskFinished(quint64 task, bool ok, int status, const QByteArray &output, const QByteArray &errors);
     void onSourceRead(Entry &entry, bool ok, const QByteArray &output);
@@ -109,7 +121,12 @@ private:
     void claim(const QList<QByteArray> &arguments, const ResidentEngine::AnswerCall &answer);
     void settleClaim(Entry &entry);
     [[nodiscard]] bool handOver(Entry &entry, const QList<QByteArray> &arguments);
-    void drop(Entry &entry, bool killWriter = false);
+    enum class Writer
+    {
+        LetFinish,
+        Kill
+    };
+    void drop(Entry &entry, Writer writer = Writer::LetFinish);
     void deliverSourceRead(Entry &entry, quint64 id);
     quint64 readNow(const QString &path);
     void deliverLater(quint64 id, bool ok, const QByteArray &output);
@@ -120,14 +137,14 @@ private:
     quint64 readTask(const QByteArray &path, int index);
     [[nodiscard]] int window() const;
 
+    ExifToolPool &m_pool;
     ResidentEngine &m_engine;
     QStringList m_sources;
     bool m_active = false;
     int m_current = 0;
     int m_next = 0; // the next file to prepare
     QList<Entry> m_entries; // by index
-    QHash<quint64, QByteArray> m_abandonedWrites; // task -> its copy, removed when the task ends
-    QHash<quint64, quint64> m_liveReads; // the engine's read -> the run's id
+    QHash<quint64, quint64> m_liveReads; // the pool's read -> the run's id
     quint64 m_lastId = 0;
     int m_claimed = 0;
 };

@@ -28,6 +28,8 @@ RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &poin
 {
     connect(&m_runner, &ProcessRunner::finished, this, &RemovalRun::onFileFinished);
     connect(&m_ahead, &FilesAhead::readFinished, this, &RemovalRun::onRead);
+    connect(&m_engine, &ResidentEngine::commandEnded, this, &RemovalRun::onCommandEnded);
+    connect(&m_engine, &ResidentEngine::stopped, this, &RemovalRun::removeEveryLateCopy);
 }
 
 void RemovalRun::PushButton2_Click()
@@ -187,6 +189,8 @@ int RemovalRun::shownCount() const
 void RemovalRun::onFileFinished(int exitCode)
 {
     FileVerdict verdict = FinishCleanCopy(m_plan, exitCode, readToolErrors());
+    if (verdict.outcome == FileVerdict::Outcome::Failed && m_engineListening)
+        removeLater(m_plan.toolOutput);
     if (verdict.outcome == FileVerdict::Outcome::Cleaned && m_engineListening) {
         // The copy is read back before its verdict is given; onCopyRead continues.
         m_copied = verdict;
@@ -198,6 +202,27 @@ void RemovalRun::onFileFinished(int exitCode)
         verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
     conclude(verdict);
     startNextFile();
+}
+
+void RemovalRun::removeLater(const HiddenFile &copy)
+{
+    m_lateRemovals.append(copy);
+}
+
+void RemovalRun::onCommandEnded(const QByteArray &output)
+{
+    m_lateRemovals.removeIf([&output](const HiddenFile &copy) {
+        if (copy.nativePath() != output)
+            return false;
+        copy.remove();
+        return true;
+    });
+}
+
+void RemovalRun::removeEveryLateCopy()
+{
+    for (const HiddenFile &copy : std::exchange(m_lateRemovals, {}))
+        copy.remove();
 }
 
 void RemovalRun::fail(const QString &path, const QString &reason)

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const FilesAhead &filesAhead() const { return m_ahead; }
     // Off, every file is read and cleaned only at its turn; before a run.
     void setWorkingAhead(bool on) { m_workingAhead = on; }
-    void setWorkerCount(int count) { m_engine.setWorkerCount(count); }
+    void setWorkerCount(int count) { m_engine.pool().setWorkerCount(count); }
     [[nodiscard]] const QList<FileVerdict> &failures() const { return m_failures; }
     // Files whose copy still holds what ExifTool cannot remove.
     [[nodiscard]] const QList<FileVerdict> &leftovers() const { return m_leftovers; }
@@ -63,6 +63,9 @@ private:
     void onSourceRead(bool complete, const QList<MetadataField> &fields);
     void onCopyRead(bool complete, const QList<MetadataField> &fields);
     void finishFile(const FileVerdict &verdict);
+    void removeLater(const HiddenFile &copy);
+    void onCommandEnded(const QByteArray &output);
+    void removeEveryLateCopy();
     void finishRun();
     void fail(const QString &path, const QString &reason);
     void conclude(const FileVerdict &verdict);
@@ -102,6 +105,10 @@ private:
     bool m_readingCopy = false;
     std::optional<SourceSummary> m_summary; // what the current source carried, when read
     FileVerdict m_copied; // the current file's verdict while its copy is read back
+    // Hidden copies of files that failed while the engine may still write
+    // them (their launcher was killed mid-file): removed again once the
+    // engine is done with their command, or has stopped.
+    QList<HiddenFile> m_lateRemovals;
     QList<FileVerdict> m_failures;
     QList<FileVerdict> m_leftovers;
     RunTotals m_totals;
