@@ -60,7 +60,8 @@ void TestTranslations::everyTranslationIsFinished_data()
     QTest::addColumn<QString>("file");
     const QDir folder(QStringLiteral(KELVANE_SOURCE_DIR "/translations"));
     const QStringList files = folder.entryList({QStringLiteral("kelvane_*.ts")});
-    QCOMPARE(files.size(), 10);
+    // Ten languages and English's plural forms.
+    QCOMPARE(files.size(), 11);
     for (const QString &name : files)
         QTest::newRow(qPrintable(name)) << folder.filePath(name);
 }

@@ -28,7 +28,7 @@ QString RunNotice::summary() const
 QString RunNotice::body() const
 {
     QStringList lines;
-    if (m_cleaned > 0 || m_notCleaned == 0)
+    if (m_cleaned > 0)
         lines.append(tr("%n file(s) cleaned.", nullptr, m_cleaned));
     if (m_notCleaned > 0)
         lines.append(tr("%n file(s) could not be cleaned.", nullptr, m_notCleaned));
