@@ -64,5 +64,5 @@ QString RowDetailsDialog::checkSentence(RowVerdict::Kind kind)
     case RowVerdict::Kind::None:
         break;
     }
-    return tr("Not cleaned yet: press Start Removing.");
+    return {};
 }
