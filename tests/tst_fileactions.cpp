@@ -7,9 +7,9 @@
 namespace {
 
 const QString Command = QStringLiteral("kelvane --clean --notify %F");
-const QStringList Languages{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
-                            QStringLiteral("pt_BR"), QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("ru"),
-                            QStringLiteral("ja"), QStringLiteral("zh_CN")};
+const QStringList Languages{QStringLiteral("de"),    QStringLiteral("fr"),   QStringLiteral("es"), QStringLiteral("it"),
+                            QStringLiteral("pt_BR"), QStringLiteral("nl"),   QStringLiteral("pl"), QStringLiteral("ru"),
+                            QStringLiteral("ja"),    QStringLiteral("zh_CN")};
 
 QString sourcePath(const QString &relative)
 {

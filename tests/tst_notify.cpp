@@ -59,10 +59,11 @@ void TestNotify::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     m_photos = m_root->filePath(QStringLiteral("photos"));
-    for (const QString &folder : {QStringLiteral("photos"), QStringLiteral("home"), QStringLiteral("temp"),
-                                  QStringLiteral("runtime")})
+    for (const QString &folder :
+         {QStringLiteral("photos"), QStringLiteral("home"), QStringLiteral("temp"), QStringLiteral("runtime")})
         QVERIFY(QDir(m_root->path()).mkpath(folder));
-    QFile::setPermissions(m_root->filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(m_root->filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_standIn = std::make_unique<NotificationStandIn>(m_bus->address());
     QVERIFY(m_standIn->connected());
 }
@@ -157,7 +158,8 @@ void TestNotify::oneNotificationWithTheCounts()
     QCOMPARE(notice.appName, QStringLiteral("Kelvane"));
     QCOMPARE(notice.summary, summary);
     QCOMPARE(notice.body, body);
-    const QStringList actions = button ? QStringList{QStringLiteral("button"), QStringLiteral("Open Folder")} : QStringList();
+    const QStringList actions =
+        button ? QStringList{QStringLiteral("button"), QStringLiteral("Open Folder")} : QStringList();
     QCOMPARE(notice.actions, actions);
     QCOMPARE(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("app.kelvane.Kelvane"));
     QCOMPARE(m_standIn->shownFolders, QStringList());
@@ -169,8 +171,8 @@ void TestNotify::theButtonOpensTheFolderOfTheCopies()
     addNotAPhoto(QStringLiteral("broken.jpg"));
     addPhoto(QStringLiteral("Apple.jpg"), QStringLiteral("trip/Apple.jpg"));
     m_standIn->answer = NotificationStandIn::Answer::PressButton;
-    const Result result = run({QStringLiteral("--clean"), QStringLiteral("--notify"), QStringLiteral("broken.jpg"),
-                               QStringLiteral("trip")});
+    const Result result = run(
+        {QStringLiteral("--clean"), QStringLiteral("--notify"), QStringLiteral("broken.jpg"), QStringLiteral("trip")});
     QCOMPARE(result.status, 1);
     QCOMPARE(m_standIn->notices.size(), 1);
     // The folder of the first copy, not of the first file.

@@ -107,8 +107,9 @@ void TestRowMenu::opensByMouseAndKeyboard()
     QStringList texts;
     for (const QAction *item : menu->actions())
         texts.append(item->text());
-    QCOMPARE(texts, QStringList({QStringLiteral("What it carried…"), QStringLiteral("Open Folder"),
-                                 QStringLiteral("Show Copy")}));
+    QCOMPARE(
+        texts,
+        QStringList({QStringLiteral("What it carried…"), QStringLiteral("Open Folder"), QStringLiteral("Show Copy")}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->form->findChild<RowMenu *>()->menu());
 }
@@ -153,14 +154,18 @@ void TestRowMenu::whatItCarriedShowsTheDetails_data()
     const QString b = m_photos.filePath(QStringLiteral("b.jpg"));
     QTest::newRow("cleaned") << 1
                              << QStringList{QStringLiteral("File: ") + a,
-                                            QStringLiteral("Copy: ") + m_photos.filePath(QStringLiteral("removed_a.jpg")),
+                                            QStringLiteral("Copy: ")
+                                                + m_photos.filePath(QStringLiteral("removed_a.jpg")),
                                             QStringLiteral("Check: the copy was read back and holds only what decides "
                                                            "how the picture looks."),
-                                            QString(), QStringLiteral("Removed:"),
+                                            QString(),
+                                            QStringLiteral("Removed:"),
                                             QStringLiteral("GPS position: 51.50722, -0.12750")};
     QTest::newRow("failed") << 2
-                            << QStringList{QStringLiteral("File: ") + b, QStringLiteral("Copy: none"),
-                                           QStringLiteral("No clean copy was written."), QString(),
+                            << QStringList{QStringLiteral("File: ") + b,
+                                           QStringLiteral("Copy: none"),
+                                           QStringLiteral("No clean copy was written."),
+                                           QString(),
                                            QStringLiteral("Why:"),
                                            QStringLiteral("Not a valid JPG (looks more like a TXT)")};
 }

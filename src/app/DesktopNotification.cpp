@@ -19,8 +19,7 @@ QDBusMessage call(const QString &method)
 }
 
 // Runs done with the reply once the call is answered, or with an error reply.
-template<typename Done>
-void whenAnswered(const QDBusMessage &message, QObject *context, Done done)
+template <typename Done> void whenAnswered(const QDBusMessage &message, QObject *context, Done done)
 {
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done] {

@@ -38,8 +38,7 @@ QString RowDetailsDialog::text() const
 QString RowDetailsDialog::describe(const QString &path, const RowVerdict &verdict)
 {
     const bool copied = verdict.kind != RowVerdict::Kind::Failed && verdict.kind != RowVerdict::Kind::None;
-    QStringList lines{tr("File: %1").arg(path),
-                      copied ? tr("Copy: %1").arg(OutputPathFor(path)) : tr("Copy: none"),
+    QStringList lines{tr("File: %1").arg(path), copied ? tr("Copy: %1").arg(OutputPathFor(path)) : tr("Copy: none"),
                       checkSentence(verdict.kind)};
     if (!verdict.details.isEmpty()) {
         lines.append(QString());

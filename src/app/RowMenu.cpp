@@ -42,7 +42,8 @@ void RowMenu::popUp(int position, const QPoint &globalPos)
     QAction *folder = m_menu->addAction(tr("Open Folder"), this,
                                         [this, path] { Q_EMIT folderRequested(QFileInfo(path).absolutePath()); });
     folder->setObjectName(QStringLiteral("OpenFolderAction"));
-    QAction *copy = m_menu->addAction(tr("Show Copy"), this, [this, path] { Q_EMIT copyRequested(OutputPathFor(path)); });
+    QAction *copy =
+        m_menu->addAction(tr("Show Copy"), this, [this, path] { Q_EMIT copyRequested(OutputPathFor(path)); });
     copy->setObjectName(QStringLiteral("ShowCopyAction"));
     copy->setEnabled(hasCopy(path, verdict.kind));
     m_menu->setActiveAction(details->isEnabled() ? details : folder);
