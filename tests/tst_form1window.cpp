@@ -194,10 +194,12 @@ void TestForm1Window::listColumnAndHint()
     QCOMPARE(list->model()->columnCount(), 2);
     QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Result"));
     QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("JPG/PNG File(s)"));
-    QCOMPARE(list->header()->sectionSize(0), 433);
+    // The file column leaves the Result column the room its longest verdict needs.
+    const int fileColumn = list->header()->sectionSize(0);
+    QVERIFY2(fileColumn > 300 && fileColumn <= 433, qPrintable(QString::number(fileColumn)));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(list->header()->sectionSize(0), 433);
+    QCOMPARE(list->header()->sectionSize(0), fileColumn);
     QCOMPARE(list->toolTip(),
              QStringLiteral("Drag and drop files here. Double-click item to remove it. Move | line "
                             "to right and out of window to reveal full names."));

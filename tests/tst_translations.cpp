@@ -1,10 +1,14 @@
+#include "app/FileListView.h"
 #include "app/Form1.h"
+#include "filelist/FileList.h"
 #include "testsupport/TestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -21,6 +25,8 @@ private Q_SLOTS:
     void everyTranslationIsFinished();
     void captionsFitTheirButtons_data();
     void captionsFitTheirButtons();
+    void verdictsFitTheResultColumn_data();
+    void verdictsFitTheResultColumn();
 };
 
 void TestTranslations::eachLanguageLoads_data()
@@ -60,7 +66,8 @@ void TestTranslations::everyTranslationIsFinished_data()
     QTest::addColumn<QString>("file");
     const QDir folder(QStringLiteral(KELVANE_SOURCE_DIR "/translations"));
     const QStringList files = folder.entryList({QStringLiteral("kelvane_*.ts")});
-    QCOMPARE(files.size(), 10);
+    // Ten languages and English's plural forms.
+    QCOMPARE(files.size(), 11);
     for (const QString &name : files)
         QTest::newRow(qPrintable(name)) << folder.filePath(name);
 }
@@ -103,6 +110,52 @@ void TestTranslations::captionsFitTheirButtons()
                                 .arg(needed)
                                 .arg(room)));
     }
+}
+
+void TestTranslations::verdictsFitTheResultColumn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    const QStringList languages{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                                QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("nl"),
+                                QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("ja"),
+                                QStringLiteral("zh_CN")};
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every verdict word shows whole with its dot, also when the list is long
+// enough for a scroll bar, and so does the column's header.
+void TestTranslations::verdictsFitTheResultColumn()
+{
+    QFETCH(QString, language);
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(KELVANE_PROGRAM_FOLDER "/translations/kelvane_") + language));
+        QCoreApplication::installTranslator(&translator);
+    }
+    Form1 window(std::make_unique<ScriptedPrompts>(), QStringLiteral(KELVANE_PROGRAM_FOLDER));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *view = window.findChild<FileListView *>(QStringLiteral("ListView1"));
+    QVERIFY(view);
+    FileList &list = window.fileList();
+    list.append(letterPaths(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")));
+    const QList<RowVerdict::Kind> kinds{RowVerdict::Kind::Cleaned, RowVerdict::Kind::NotChecked,
+                                        RowVerdict::Kind::Leftovers, RowVerdict::Kind::Failed};
+    for (int row = 0; row < kinds.size(); ++row)
+        list.setVerdict(row + 1, {kinds.at(row), QString()});
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    for (int row = 0; row < kinds.size(); ++row) {
+        const QModelIndex result = list.index(row, FileList::ResultColumn);
+        QVERIFY2(!view->isCutShort(result), qPrintable(language + QStringLiteral(": ") + result.data().toString()));
+    }
+    const QHeaderView *header = view->header();
+    QVERIFY2(header->sectionSize(FileList::ResultColumn) >= header->sectionSizeHint(FileList::ResultColumn),
+             qPrintable(list.headerData(FileList::ResultColumn, Qt::Horizontal).toString()));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestTranslations)

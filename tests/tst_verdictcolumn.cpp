@@ -144,8 +144,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, m_list.swap(0, 1));
     }
 
-    // In the window: the file column keeps its width, the result fills the
-    // rest, Ctrl+Down carries the verdict along and the result shows its details.
+    // In the window: the result has the room of its longest verdict and fills
+    // the rest, Ctrl+Down carries the verdict along and the result shows its details.
     void inTheWindow()
     {
         ShownWindow window;
@@ -153,7 +153,7 @@ private Q_SLOTS:
         FileList &list = window.form->fileList();
         list.append(letterPaths(QStringLiteral("ABC")));
         list.setVerdict(1, verdict(RowVerdict::Kind::Leftovers, QStringLiteral("copy still holds: PNG text")));
-        QCOMPARE(window.view->header()->sectionSize(0), 433);
+        QVERIFY(window.view->header()->sectionSize(FileList::ResultColumn) >= window.view->resultColumnWidth());
         QVERIFY(window.view->header()->stretchLastSection());
         QTRY_COMPARE(window.view->header()->sectionSize(0) + window.view->header()->sectionSize(1),
                      window.view->viewport()->width());

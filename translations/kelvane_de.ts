@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>Pfade</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>Mit --clean nach dem Bereinigen eine Desktop-Benachrichtigung zeigen, mit einer Schaltfläche, die den Ordner der Kopien öffnet.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify gilt nur zusammen mit --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>Was %1 enthielt</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Kopie: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Kopie: keine</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Prüfung: Die Kopie wurde zurückgelesen und enthält nur, was das Aussehen des Bildes bestimmt.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Prüfung: keine, die Kopie konnte nicht zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Prüfung: Die Kopie wurde zurückgelesen und enthält noch Daten, die ExifTool nicht entfernen kann.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>Es wurde keine bereinigte Kopie geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>Was sie enthielt…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Kopie zeigen</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,39 @@
     <message>
         <source>failed</source>
         <translation>fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>Keine Fotos zu bereinigen</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Metadaten entfernt</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Einige Fotos konnten nicht bereinigt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>%n Datei bereinigt.</numerusform>
+            <numerusform>%n Dateien bereinigt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht bereinigt werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht bereinigt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>

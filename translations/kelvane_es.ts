@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>rutas</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>Con --clean, mostrar una notificación del escritorio al terminar la limpieza, con un botón que abre la carpeta de las copias.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify solo se usa con --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>Lo que contenía %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Copia: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Copia: ninguna</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Comprobación: la copia se volvió a leer y solo contiene lo que determina cómo se ve la imagen.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Comprobación: ninguna, no se pudo volver a leer la copia.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Comprobación: la copia se volvió a leer y aún contiene datos que ExifTool no puede quitar.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>No se escribió ninguna copia limpia.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>Lo que contenía…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Mostrar copia</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,39 @@
     <message>
         <source>failed</source>
         <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>No hay fotos que limpiar</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Metadatos quitados</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Algunas fotos no se pudieron limpiar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>%n archivo limpiado.</numerusform>
+            <numerusform>%n archivos limpiados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>%n archivo no se pudo limpiar.</numerusform>
+            <numerusform>%n archivos no se pudieron limpiar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 <context>

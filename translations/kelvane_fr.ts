@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>chemins</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>Avec --clean, afficher une notification du bureau à la fin du nettoyage, avec un bouton qui ouvre le dossier des copies.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify ne s’utilise qu’avec --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>Ce que contenait %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Copie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Copie&#xa0;: aucune</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Raison&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Vérification&#xa0;: la copie a été relue et ne contient que ce qui détermine l’aspect de l’image.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Vérification&#xa0;: aucune, la copie n’a pas pu être relue.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Vérification&#xa0;: la copie a été relue et contient encore des données qu’ExifTool ne peut pas supprimer.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>Aucune copie nettoyée n’a été écrite.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>Ce qu’il contenait…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Afficher la copie</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,39 @@
     <message>
         <source>failed</source>
         <translation>échec</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>Aucune photo à nettoyer</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Métadonnées supprimées</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Certaines photos n’ont pas pu être nettoyées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>%n fichier nettoyé.</numerusform>
+            <numerusform>%n fichiers nettoyés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être nettoyé.</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être nettoyés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>percorsi</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>Con --clean, mostra una notifica del desktop al termine della pulizia, con un pulsante che apre la cartella delle copie.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify si usa solo con --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>Cosa conteneva %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Copia: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Copia: nessuna</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Verifica: la copia è stata riletta e contiene solo ciò che determina l’aspetto dell’immagine.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Verifica: nessuna, non è stato possibile rileggere la copia.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Verifica: la copia è stata riletta e contiene ancora dati che ExifTool non può rimuovere.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>Non è stata scritta alcuna copia pulita.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>Cosa conteneva…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Mostra copia</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,39 @@
     <message>
         <source>failed</source>
         <translation>non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>Nessuna foto da pulire</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Metadati rimossi</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Alcune foto non sono state pulite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>%n file pulito.</numerusform>
+            <numerusform>%n file puliti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>%n file non è stato pulito.</numerusform>
+            <numerusform>%n file non sono stati puliti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>パス</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>--clean と一緒に使うと、処理の終了時にデスクトップ通知を表示します。通知のボタンでコピーのあるフォルダーを開けます。</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify は --clean と一緒にのみ使用できます。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>%1 に含まれていた情報</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>コピー: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>コピー: なし</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>理由:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>確認: コピーを読み直し、画像の見た目を決める情報だけが残っていることを確かめました。</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>確認: なし。コピーを読み直せませんでした。</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>確認: コピーを読み直しましたが、ExifTool では除去できないデータがまだ残っています。</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>クリーンなコピーは書き込まれませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>含まれていた情報…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>コピーを表示</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,37 @@
     <message>
         <source>failed</source>
         <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>クリーンにする写真がありません</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>メタデータを削除しました</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>一部の写真をクリーンにできませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>%n 個のファイルをクリーンにしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>%n 個のファイルをクリーンにできませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>

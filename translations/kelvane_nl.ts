@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>paden</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>Met --clean een bureaubladmelding tonen als het opschonen klaar is, met een knop die de map van de kopieën opent.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify werkt alleen samen met --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>Wat %1 bevatte</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Bestand: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Kopie: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Kopie: geen</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Reden:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Controle: de kopie is teruggelezen en bevat alleen wat bepaalt hoe de afbeelding eruitziet.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Controle: geen, de kopie kon niet worden teruggelezen.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Controle: de kopie is teruggelezen en bevat nog gegevens die ExifTool niet kan verwijderen.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>Er is geen opgeschoonde kopie geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>Wat het bevatte…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Kopie tonen</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,39 @@
     <message>
         <source>failed</source>
         <translation>mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>Geen foto’s om op te schonen</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Metadata verwijderd</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Sommige foto’s konden niet worden opgeschoond</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>%n bestand opgeschoond.</numerusform>
+            <numerusform>%n bestanden opgeschoond.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden opgeschoond.</numerusform>
+            <numerusform>%n bestanden konden niet worden opgeschoond.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
     </message>
 </context>
 <context>

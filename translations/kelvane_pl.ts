@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>ścieżki</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>Z --clean po zakończeniu czyszczenia pokaż powiadomienie na pulpicie z przyciskiem, który otwiera folder kopii.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify działa tylko razem z --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>Co zawierał plik %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Kopia: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Kopia: brak</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Powód:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Sprawdzenie: kopię odczytano ponownie i zawiera tylko to, co decyduje o wyglądzie obrazu.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Sprawdzenie: brak, nie udało się ponownie odczytać kopii.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Sprawdzenie: kopię odczytano ponownie i nadal zawiera dane, których ExifTool nie potrafi usunąć.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>Nie zapisano oczyszczonej kopii.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>Co zawierał…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Pokaż kopię</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,41 @@
     <message>
         <source>failed</source>
         <translation>niepowodzenie</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>Brak zdjęć do oczyszczenia</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Metadane usunięte</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Niektórych zdjęć nie udało się oczyścić</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>Oczyszczono %n plik.</numerusform>
+            <numerusform>Oczyszczono %n pliki.</numerusform>
+            <numerusform>Oczyszczono %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>Nie udało się oczyścić %n pliku.</numerusform>
+            <numerusform>Nie udało się oczyścić %n plików.</numerusform>
+            <numerusform>Nie udało się oczyścić %n plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>caminhos</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>Com --clean, mostrar uma notificação da área de trabalho ao fim da limpeza, com um botão que abre a pasta das cópias.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify só é usado com --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>O que %1 continha</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Cópia: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Cópia: nenhuma</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Motivo:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Verificação: a cópia foi lida de volta e contém apenas o que define a aparência da imagem.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Verificação: nenhuma, não foi possível ler a cópia de volta.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Verificação: a cópia foi lida de volta e ainda contém dados que o ExifTool não consegue remover.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>Nenhuma cópia limpa foi gravada.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>O que continha…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Mostrar cópia</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,39 @@
     <message>
         <source>failed</source>
         <translation>falhou</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>Nenhuma foto para limpar</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Metadados removidos</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Algumas fotos não puderam ser limpas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>%n arquivo limpo.</numerusform>
+            <numerusform>%n arquivos limpos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>%n arquivo não pôde ser limpo.</numerusform>
+            <numerusform>%n arquivos não puderam ser limpos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>paths</source>
         <translation>пути</translation>
     </message>
+    <message>
+        <source>With --clean, show a desktop notification when the cleaning is over, with a button that opens the folder of the copies.</source>
+        <translation>С --clean по окончании очистки показать уведомление на рабочем столе с кнопкой, открывающей папку с копиями.</translation>
+    </message>
+    <message>
+        <source>--notify is only used with --clean.</source>
+        <translation>--notify используется только вместе с --clean.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -316,6 +324,60 @@
     </message>
 </context>
 <context>
+    <name>RowDetailsDialog</name>
+    <message>
+        <source>What %1 carried</source>
+        <translation>Что содержал файл %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>Copy: %1</source>
+        <translation>Копия: %1</translation>
+    </message>
+    <message>
+        <source>Copy: none</source>
+        <translation>Копия: нет</translation>
+    </message>
+    <message>
+        <source>Why:</source>
+        <translation>Причина:</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
+        <translation>Проверка: копия прочитана заново и содержит только то, что определяет вид изображения.</translation>
+    </message>
+    <message>
+        <source>Check: none, the copy could not be read back.</source>
+        <translation>Проверка: не выполнена, копию не удалось прочитать заново.</translation>
+    </message>
+    <message>
+        <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
+        <translation>Проверка: копия прочитана заново и всё ещё содержит данные, которые ExifTool не может удалить.</translation>
+    </message>
+    <message>
+        <source>No clean copy was written.</source>
+        <translation>Очищенная копия не записана.</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>What it carried…</source>
+        <translation>Что содержал…</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Show Copy</source>
+        <translation>Показать копию</translation>
+    </message>
+</context>
+<context>
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
@@ -332,6 +394,41 @@
     <message>
         <source>failed</source>
         <translation>ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>No photos to clean</source>
+        <translation>Нет фотографий для очистки</translation>
+    </message>
+    <message>
+        <source>Metadata removed</source>
+        <translation>Метаданные удалены</translation>
+    </message>
+    <message>
+        <source>Some photos could not be cleaned</source>
+        <translation>Некоторые фотографии не удалось очистить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cleaned.</source>
+        <translation>
+            <numerusform>Очищен %n файл.</numerusform>
+            <numerusform>Очищено %n файла.</numerusform>
+            <numerusform>Очищено %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be cleaned.</source>
+        <translation>
+            <numerusform>Не удалось очистить %n файл.</numerusform>
+            <numerusform>Не удалось очистить %n файла.</numerusform>
+            <numerusform>Не удалось очистить %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "CleanCommand.h"
 
+#include "CleanNotification.h"
 #include "CommandLine.h"
 #include "CommandLineIntake.h"
 #include "ConsoleOutput.h"
@@ -23,6 +24,8 @@ CleanCommand::~CleanCommand() = default;
 
 void CleanCommand::start(const CommandLineRequest &request)
 {
+    if (request.notify)
+        m_notification = new CleanNotification(this);
     CommandLineIntake intake(request.extension);
     intake.take(request.paths, m_list);
     for (const QString &problem : intake.problems())
@@ -45,6 +48,8 @@ void CleanCommand::start(const CommandLineRequest &request)
 void CleanCommand::onFileFinished(const FileVerdict &verdict)
 {
     m_progress.clear();
+    if (m_notification)
+        m_notification->add(verdict);
     switch (verdict.outcome) {
     case FileVerdict::Outcome::Cleaned:
         ConsoleOutput::writeLine(stdout, QStringLiteral("cleaned ") + verdict.path);
@@ -74,6 +79,9 @@ void CleanCommand::onRunFinished()
 void CleanCommand::finish(int status)
 {
     m_progress.clear();
+    // The notification ends the program itself once it is answered.
+    if (m_notification && m_notification->finish(status))
+        return;
     // Also when called before the event loop runs.
     QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
 }

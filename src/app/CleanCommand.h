@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+class CleanNotification;
 class RemovalRun;
 struct CommandLineRequest;
 struct FileVerdict;
@@ -40,6 +41,7 @@ private:
     WindowPointer m_pointer;
     FileList m_list;
     RemovalRun *m_run = nullptr;
+    CleanNotification *m_notification = nullptr; // with --notify
     bool m_someFailed = false;
     int m_failures = 0;
     int m_total = 0;

@@ -22,6 +22,9 @@ CommandLine::CommandLine()
                   tr("PATTERN"))
     , m_colorScheme(QStringLiteral("color-scheme"),
                     tr("Show the window light or dark instead of following the desktop."), tr("light|dark"))
+    , m_notify(QStringLiteral("notify"),
+               tr("With --clean, show a desktop notification when the cleaning is over, with a button that "
+                  "opens the folder of the copies."))
 {
     m_parser.setApplicationDescription(tr("Removes hidden metadata (camera, GPS position, author, comments) "
                                           "from JPEG and PNG photos, writing a clean copy beside each one."));
@@ -30,6 +33,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_clean);
     m_parser.addOption(m_extension);
     m_parser.addOption(m_colorScheme);
+    m_parser.addOption(m_notify);
     m_parser.addPositionalArgument(tr("paths"), tr("Files and folders to list or clean."), tr("[PATH...]"));
 }
 
@@ -66,6 +70,7 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
     request.paths = m_parser.positionalArguments();
     request.extension = m_parser.value(m_extension);
     request.colorScheme = m_parser.value(m_colorScheme);
+    request.notify = m_parser.isSet(m_notify);
     return checked(std::move(request));
 }
 
@@ -81,6 +86,8 @@ CommandLineRequest CommandLine::checked(CommandLineRequest request) const
         return fail(tr("--ext is only used with --clean."));
     if (m_parser.isSet(m_extension) && request.extension.isEmpty())
         return fail(tr("--ext needs a pattern, e.g. --ext jpg or --ext \"*\"."));
+    if (request.notify && !cleaning)
+        return fail(tr("--notify is only used with --clean."));
     if (cleaning && request.paths.isEmpty())
         return fail(tr("--clean needs at least one file or folder."));
     if (cleaning && m_parser.isSet(m_colorScheme))

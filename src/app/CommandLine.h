@@ -21,6 +21,7 @@ struct CommandLineRequest
     QStringList paths;
     QString extension; // --ext; empty for JPEG and PNG
     QString colorScheme; // --color-scheme; empty to follow the desktop
+    bool notify = false; // --notify: a desktop notification when the cleaning is over
     QString error; // for UsageError
 };
 
@@ -51,4 +52,5 @@ private:
     QCommandLineOption m_clean;
     QCommandLineOption m_extension;
     QCommandLineOption m_colorScheme;
+    QCommandLineOption m_notify;
 };

@@ -2,8 +2,10 @@
 
 #include "filelist/FileList.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -13,6 +15,8 @@
 #include <QToolTip>
 #include <QUrl>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +42,14 @@ void acceptLocalPaths(QDragMoveEvent *event)
         event->acceptProposedAction();
 }
 
+constexpr int DotSize = 12;
+
+bool isMenuKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
 
 QIcon verdictIcon(RowVerdict::Kind kind)
 {
@@ -48,7 +60,7 @@ QIcon verdictIcon(RowVerdict::Kind kind)
         colour = QColor(0x7d, 0x8d, 0xa1);
     else if (kind == RowVerdict::Kind::Leftovers)
         colour = QColor(0xe0, 0x9a, 0x1a);
-    QPixmap dot(12, 12);
+    QPixmap dot(DotSize, DotSize);
     dot.fill(Qt::transparent);
     QPainter painter(&dot);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -73,7 +85,7 @@ protected:
             return;
         option->icon = verdictIcon(kind);
         option->features |= QStyleOptionViewItem::HasDecoration;
-        option->decorationSize = QSize(12, 12);
+        option->decorationSize = QSize(DotSize, DotSize);
     }
 };
 
@@ -119,6 +131,11 @@ void FileListView::dropEvent(QDropEvent *event)
 
 void FileListView::keyPressEvent(QKeyEvent *event)
 {
+    if (isMenuKey(event)) {
+        event->accept();
+        requestMenuAtCurrentRow();
+        return;
+    }
     const bool moveKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (moveKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
         Q_EMIT rowMoveRequested(event->key() == Qt::Key_Up ? -1 : 1);
@@ -155,6 +172,47 @@ void FileListView::mouseDoubleClickEvent(QMouseEvent *event)
     Q_EMIT mousePressed();
     QTreeView::mouseDoubleClickEvent(event);
     Q_EMIT listDoubleClicked();
+}
+
+void FileListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        requestMenuAtCurrentRow();
+        return;
+    }
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid())
+        return;
+    setCurrentIndex(index);
+    Q_EMIT rowMenuRequested(index.row() + 1, event->globalPos());
+}
+
+// Under the current row's start, where the eye already is.
+void FileListView::requestMenuAtCurrentRow()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return;
+    scrollTo(index);
+    const QRect row = visualRect(index.siblingAtColumn(FileList::PathColumn));
+    const QPoint corner(std::max(row.left(), 0), row.bottom());
+    Q_EMIT rowMenuRequested(index.row() + 1, viewport()->mapToGlobal(corner));
+}
+
+int FileListView::resultColumnWidth() const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = QSize(DotSize, DotSize);
+    option.icon = verdictIcon(RowVerdict::Kind::Failed);
+    int widest = header()->sectionSizeHint(FileList::ResultColumn);
+    for (const auto kind : {RowVerdict::Kind::Cleaned, RowVerdict::Kind::NotChecked, RowVerdict::Kind::Leftovers,
+                            RowVerdict::Kind::Failed}) {
+        option.text = RowVerdict{kind, {}}.word();
+        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
+    }
+    return widest;
 }
 
 bool FileListView::isCutShort(const QModelIndex &index) const

@@ -14,6 +14,9 @@ public:
 
     // True when the row's text does not fit in the visible part of its cell.
     [[nodiscard]] bool isCutShort(const QModelIndex &index) const;
+    // The room the Result column needs for the widest verdict of the
+    // language in use, with its dot, and for its header.
+    [[nodiscard]] int resultColumnWidth() const;
 
 Q_SIGNALS:
     // Local paths dropped on the list, in the dropped order.
@@ -27,6 +30,9 @@ Q_SIGNALS:
     void mouseMoved(Qt::MouseButtons buttons, const QPoint &pos, int screenY);
     void mouseReleased();
     void listDoubleClicked();
+    // The right mouse button, the Menu key or Shift+F10 over the row at
+    // position (counted from 1); globalPos is where the menu goes.
+    void rowMenuRequested(int position, const QPoint &globalPos);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -37,5 +43,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+
+private:
+    void requestMenuAtCurrentRow();
 };

@@ -10,6 +10,8 @@
 #include "KeyboardAccess.h"
 #include "ListEditing.h"
 #include "ListReorder.h"
+#include "RowMenu.h"
+#include "RunEndNotice.h"
 #include "Skin.h"
 #include "core/ApplicationTitle.h"
 #include "core/ErrorTrap.h"
@@ -27,6 +29,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +101,7 @@ void Form1::createWidgets()
     KeyboardAccess::setUp(this);
     m_folderIntake = new FolderIntake(*m_fileList, m_pointer, *m_prompts, *m_settings, this);
     m_removalRun->setProgramFolder(m_programFolder);
+    m_runEndNotice = new RunEndNotice(*this, this);
 }
 
 QList<QPushButton *> Form1::buttons() const
@@ -133,6 +139,19 @@ void Form1::connectSignals()
     for (QPushButton *button : buttons())
         hoverPointers->watchButton(button);
     connect(m_samplesButton, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+    connectDesktop();
+}
+
+// The row menu's folders and the end of a run in the background reach the
+// desktop through the window's folder opener, which tests replace.
+void Form1::connectDesktop()
+{
+    auto *rowMenu = new RowMenu(*m_listView, *m_fileList, this);
+    const auto openFolder = [this](const QString &folder) { m_folderOpener->openFolder(folder); };
+    connect(rowMenu, &RowMenu::folderRequested, this, openFolder);
+    connect(rowMenu, &RowMenu::copyRequested, this, [this](const QString &copy) { m_folderOpener->showFile(copy); });
+    connect(m_removalRun, &RemovalRun::fileFinished, m_runEndNotice, &RunEndNotice::fileFinished);
+    connect(m_runEndNotice, &RunEndNotice::folderRequested, this, openFolder);
 }
 
 // The designed look: white background, Arial 9 pt bold, the buttons larger.
@@ -193,10 +212,13 @@ void Form1::addListColumn()
     m_fileList->setHeaderText(tr("JPG/PNG File(s)"));
     QHeaderView *header = m_listView->header();
     header->setMinimumSectionSize(40);
-    header->resizeSection(0, 6500 / TwipsPerPixel);
-    // The narrow "Result" column fills the room right of the file column; a
-    // stretched section never gets narrower than it was when stretching began.
-    header->resizeSection(1, header->minimumSectionSize());
+    // The "Result" column takes what its longest verdict needs, also with a
+    // scroll bar showing; a stretched section never gets narrower than it
+    // was when stretching began.
+    const int result = m_listView->resultColumnWidth();
+    const int room = m_listView->viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    header->resizeSection(0, std::max(room - result, header->minimumSectionSize()));
+    header->resizeSection(1, result);
     header->setStretchLastSection(true);
 }
 
@@ -207,6 +229,8 @@ void Form1::PushButton1_Click()
 
 void Form1::PushButton2_Click()
 {
+    if (!m_removalRun->RunInProgress())
+        m_runEndNotice->runStarting(m_fileList->count());
     m_removalRun->PushButton2_Click();
 }
 

@@ -17,6 +17,7 @@ class FolderOpener;
 class FolderIntake;
 class QPushButton;
 class RemovalRun;
+class RunEndNotice;
 
 // The program's only window: the file list, five buttons and the progress bar.
 class Form1 : public QWidget
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] Prompts &prompts() const { return *m_prompts; }
     [[nodiscard]] SettingsStore &settings() const { return *m_settings; }
     [[nodiscard]] const QString &programFolder() const { return m_programFolder; }
+    [[nodiscard]] RunEndNotice &runEndNotice() const { return *m_runEndNotice; }
 
     void PushButton1_Click();
     void PushButton2_Click();
@@ -60,6 +62,7 @@ private:
     void placeWidgets();
     [[nodiscard]] QList<QPushButton *> buttons() const;
     void connectSignals();
+    void connectDesktop();
     void styleWidgets();
     void centreOnScreen();
     void Form_Load();
@@ -86,4 +89,5 @@ private:
     CaptionProgressBar *m_progressBar = nullptr;
     RemovalRun *m_removalRun = nullptr;
     FolderIntake *m_folderIntake = nullptr;
+    RunEndNotice *m_runEndNotice = nullptr;
 };

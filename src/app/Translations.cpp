@@ -8,10 +8,11 @@
 
 namespace {
 
-void load(QCoreApplication &application, const QString &name, const QString &folder)
+void load(QCoreApplication &application, const QString &name, const QString &folder,
+          const QLocale &locale = QLocale::system())
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
+    if (translator->load(locale, name, QStringLiteral("_"), folder))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -28,5 +29,8 @@ void Translations::install(QCoreApplication &application, const QString &program
 {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     load(application, QStringLiteral("qtbase"), qtFolder);
+    // English's own plural forms ("1 file", "2 files"), asked last: every
+    // other language brings its own.
+    load(application, QStringLiteral("kelvane"), folder(programFolder), QLocale(QLocale::English));
     load(application, QStringLiteral("kelvane"), folder(programFolder));
 }

@@ -14,11 +14,22 @@ for path in lib/kelvane/kelvane lib/kelvane/kelvane-exiftool lib/kelvane/HAND-M.
             share/applications/app.kelvane.Kelvane.desktop share/metainfo/app.kelvane.Kelvane.metainfo.xml \
             share/icons/hicolor/scalable/apps/kelvane.svg share/icons/hicolor/48x48/apps/kelvane.png \
             lib/kelvane/x/o-dark.cjs lib/kelvane/translations/kelvane_de.qm lib/kelvane/translations/kelvane_zh_CN.qm \
-            share/man/man1/kelvane.1; do
+            share/man/man1/kelvane.1 share/kio/servicemenus/kelvane-remove-metadata.desktop \
+            share/nemo/actions/kelvane-remove-metadata.nemo_action share/kelvane/kelvane-remove-metadata.thunar.xml; do
     [[ -e $prefix/$path ]] || { echo "missing after install: $path"; exit 1; }
 done
 compgen -G "$prefix/lib/kelvane/Samples/*.jpg" >/dev/null || { echo "no samples installed"; exit 1; }
 [[ $(readlink "$prefix/bin/kelvane") == ../lib/kelvane/kelvane ]] || { echo "bin/kelvane is not a link into lib/kelvane"; exit 1; }
+
+[[ -x $prefix/share/kio/servicemenus/kelvane-remove-metadata.desktop ]] \
+    || { echo "Dolphin ignores a service menu that is not executable"; exit 1; }
+# Each file-manager action starts the installed program by the name in bin.
+for path in share/kio/servicemenus/kelvane-remove-metadata.desktop share/nemo/actions/kelvane-remove-metadata.nemo_action \
+            share/kelvane/kelvane-remove-metadata.thunar.xml share/applications/app.kelvane.Kelvane.desktop; do
+    grep -q 'kelvane --clean --notify %F' "$prefix/$path" || { echo "$path does not run kelvane --clean --notify"; exit 1; }
+done
+[[ -x $prefix/bin/kelvane && $(basename "$(readlink "$prefix/bin/kelvane")") == kelvane ]] \
+    || { echo "the actions' kelvane is not in bin"; exit 1; }
 
 appstreamcli validate --no-net "$source/packaging/app.kelvane.Kelvane.metainfo.xml"
 desktop-file-validate "$source/packaging/app.kelvane.Kelvane.desktop"

@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-// Records the folders the program asked to show, instead of opening a file manager.
+// Records the folders (and files) the program asked to show, instead of
+// opening a file manager.
 class RecordingFolderOpener : public FolderOpener
 {
 public:
@@ -17,6 +18,12 @@ public:
     bool openFolder(const QString &folder) override
     {
         m_opened.append(folder);
+        return m_succeeds;
+    }
+
+    bool showFile(const QString &path) override
+    {
+        m_opened.append(path);
         return m_succeeds;
     }
 
