@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QByteArrayList>
 #include <QStringList>
 
 // What the program was asked to do on its command line.
@@ -21,10 +22,15 @@ struct CommandLineRequest
     QStringList paths;
     QString extension; // --ext; empty for JPEG and PNG
     QString colorScheme; // --color-scheme; empty to follow the desktop
+    bool json = false; // --json
+    bool nullTerminated = false; // --null
+    QString filesFrom; // --files-from; "-" for standard input
+    QByteArrayList nativeArguments; // the arguments as the system gave them, for names that are not UTF-8
     QString error; // for UsageError
 };
 
-// The options of `kelvane [--clean [--ext PATTERN]] [PATH...]`, with texts in
+// The options of `kelvane [--clean [--ext PATTERN] [--json] [--null]
+// [--files-from FILE]] [PATH...]`, with texts in
 // the language of the installed translation.
 class CommandLine
 {
@@ -51,4 +57,7 @@ private:
     QCommandLineOption m_clean;
     QCommandLineOption m_extension;
     QCommandLineOption m_colorScheme;
+    QCommandLineOption m_json;
+    QCommandLineOption m_null;
+    QCommandLineOption m_filesFrom;
 };
