@@ -44,6 +44,8 @@ public:
 
     // True while an action has rows still to come.
     [[nodiscard]] bool isWorking() const { return m_pendingJobs > 0; }
+    // True while an "Add All…" walk is under way: the window is busy.
+    [[nodiscard]] bool isWalking() const { return !m_addFolderJobs.isEmpty(); }
 
     static const QString ExtensionPrompt;
     static const QString FolderTitle;
