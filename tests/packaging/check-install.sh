@@ -14,11 +14,15 @@ for path in lib/kelvane/kelvane lib/kelvane/kelvane-exiftool lib/kelvane/HAND-M.
             share/applications/app.kelvane.Kelvane.desktop share/metainfo/app.kelvane.Kelvane.metainfo.xml \
             share/icons/hicolor/scalable/apps/kelvane.svg share/icons/hicolor/48x48/apps/kelvane.png \
             lib/kelvane/x/o-dark.cjs lib/kelvane/translations/kelvane_de.qm lib/kelvane/translations/kelvane_zh_CN.qm \
-            share/man/man1/kelvane.1; do
+            share/man/man1/kelvane.1 share/bash-completion/completions/kelvane \
+            share/zsh/vendor-completions/_kelvane share/fish/vendor_completions.d/kelvane.fish; do
     [[ -e $prefix/$path ]] || { echo "missing after install: $path"; exit 1; }
 done
 compgen -G "$prefix/lib/kelvane/Samples/*.jpg" >/dev/null || { echo "no samples installed"; exit 1; }
 [[ $(readlink "$prefix/bin/kelvane") == ../lib/kelvane/kelvane ]] || { echo "bin/kelvane is not a link into lib/kelvane"; exit 1; }
+
+bash -c "source '$prefix/share/bash-completion/completions/kelvane'; complete -p kelvane" >/dev/null \
+    || { echo "the installed bash completion does not load"; exit 1; }
 
 appstreamcli validate --no-net "$source/packaging/app.kelvane.Kelvane.metainfo.xml"
 desktop-file-validate "$source/packaging/app.kelvane.Kelvane.desktop"
