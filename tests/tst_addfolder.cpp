@@ -277,8 +277,8 @@ void TestAddFolder::skippedPathsAreNamedInOneMessage_data()
     QTest::newRow("both") << QByteArray("pics/~folder/") << QByteArray("pics/sub/\xfe.JPG") << 9
                           << QStringList{QStringLiteral("pics/~folder: ") + denied,
                                          QStringLiteral("'%1/pics/sub/'$'\\376''.JPG': the name is not valid UTF-8")};
-    QTest::newRow("name not UTF-8, not wanted") << QByteArray() << QByteArray("pics/bad\xff.txt") << 10
-                                                << QStringList();
+    QTest::newRow("name not UTF-8, not wanted")
+        << QByteArray() << QByteArray("pics/bad\xff.txt") << 10 << QStringList();
 }
 
 void TestAddFolder::skippedPathsAreNamedInOneMessage()

@@ -79,7 +79,8 @@ bool TestBusyState::removingDoesNothing()
     m_view->setFocus();
     m_view->setCurrentIndex(m_form->fileList().index(0, 0));
     QTest::keyClick(m_view, Qt::Key_Delete);
-    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, m_view->visualRect(m_form->fileList().index(0)).center());
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {},
+                       m_view->visualRect(m_form->fileList().index(0)).center());
     QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("PushButton4")), Qt::LeftButton);
     return m_form->fileList().paths() == before;
 }

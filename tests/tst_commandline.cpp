@@ -153,12 +153,11 @@ TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const
         for (const QString &folder : {m_root->path(), m_photos, m_photos + QStringLiteral("/deeper"), m_temp,
                                       m_root->filePath(QStringLiteral("home"))})
             ::chmod(QFile::encodeName(folder).constData(), folder == m_root->path() ? 0755 : 01777);
-        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
-                                                             QStringLiteral("--regid=65534"),
-                                                             QStringLiteral("--clear-groups"),
-                                                             QStringLiteral("--"),
-                                                             QStringLiteral(KELVANE_PROGRAM)}
-                                                     + arguments);
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                  QStringLiteral(KELVANE_PROGRAM)}
+                          + arguments);
     } else {
         process.start(QStringLiteral(KELVANE_PROGRAM), arguments);
     }
@@ -302,7 +301,6 @@ void TestCommandLine::emptyFolderCleansNothing()
     QCOMPARE(result.err, QStringList{QStringLiteral("kelvane: no file to clean was found")});
     QCOMPARE(result.status, 1);
 }
-
 
 void TestCommandLine::usageErrorsExitWithTwo_data()
 {
@@ -462,7 +460,8 @@ void TestCommandLine::oddNamesOneRecordEach()
     const QByteArray path = record.mid(record.indexOf(' ') + 1);
     if (path.startsWith('\'')) {
         QProcess shell;
-        shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("printf %s ") + QString::fromUtf8(path)});
+        shell.start(QStringLiteral("bash"),
+                    {QStringLiteral("-c"), QStringLiteral("printf %s ") + QString::fromUtf8(path)});
         QVERIFY(shell.waitForFinished());
         QCOMPARE(shell.readAllStandardOutput(), "deeper/" + name);
     } else {
@@ -519,7 +518,8 @@ void TestCommandLine::jsonRecords()
     const QJsonObject summary = objects.at(3).value(QStringLiteral("summary")).toObject();
     QCOMPARE(summary.value(QStringLiteral("files")).toInt(), 3);
     QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
-    QCOMPARE(summary.value(QStringLiteral("cleaned")).toInt() + summary.value(QStringLiteral("cleanedUnchecked")).toInt(),
+    QCOMPARE(summary.value(QStringLiteral("cleaned")).toInt()
+                 + summary.value(QStringLiteral("cleanedUnchecked")).toInt(),
              2);
     QCOMPARE(summary.value(QStringLiteral("carried")).toObject().value(QStringLiteral("gps")).toInt(), 1);
     QCOMPARE(summary.value(QStringLiteral("status")).toInt(), 1);
@@ -534,9 +534,10 @@ void TestCommandLine::filesFrom_data()
     QTest::newRow("lines") << QStringList{QStringLiteral("--files-from"), QStringLiteral("list.txt")}
                            << QByteArray("a.jpg\n\nsp ace.jpg\n") << false
                            << QByteArray("cleaned a.jpg\ncleaned sp ace.jpg\n");
-    QTest::newRow("after the arguments")
-        << QStringList{QStringLiteral("b.jpg"), QStringLiteral("--files-from=list.txt")} << QByteArray("a.jpg")
-        << false << QByteArray("cleaned b.jpg\ncleaned a.jpg\n");
+    QTest::newRow("after the arguments") << QStringList{QStringLiteral("b.jpg"),
+                                                        QStringLiteral("--files-from=list.txt")}
+                                         << QByteArray("a.jpg") << false
+                                         << QByteArray("cleaned b.jpg\ncleaned a.jpg\n");
     QTest::newRow("NUL-separated, a line break in a name")
         << QStringList{QStringLiteral("--null"), QStringLiteral("--files-from"), QStringLiteral("list.txt")}
         << QByteArray("a.jpg\0new\nline.jpg\0", 19) << false

@@ -269,12 +269,11 @@ void TestFolderWalk::unreadableFoldersAreSaid_data()
     QTest::addColumn<bool>("said");
     const QStringList all{QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/C/"),
                           QStringLiteral("A/B/D/")};
-    QTest::newRow("subfolder, no rights") << QByteArray("A/B/") << EACCES
-                                          << QStringList{QStringLiteral("A/"), QStringLiteral("A/C/")} << true;
+    QTest::newRow("subfolder, no rights")
+        << QByteArray("A/B/") << EACCES << QStringList{QStringLiteral("A/"), QStringLiteral("A/C/")} << true;
     QTest::newRow("chosen folder, no rights") << QByteArray("A/") << EACCES << QStringList() << true;
-    QTest::newRow("not permitted") << QByteArray("A/C/") << EPERM
-                                   << QStringList{QStringLiteral("A/"), QStringLiteral("A/B/"),
-                                                  QStringLiteral("A/B/D/")}
+    QTest::newRow("not permitted") << QByteArray(
+        "A/C/") << EPERM << QStringList{QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/B/D/")}
                                    << true;
     QTest::newRow("input/output error") << QByteArray("A/B/D/") << EIO << all.mid(0, 3) << true;
     QTest::newRow("vanished") << QByteArray("A/C/") << ENOENT

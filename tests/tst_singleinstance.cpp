@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QDataStream>
-#include <QLocalSocket>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -229,7 +229,8 @@ QByteArray framed(const QByteArray &greeting, const QStringList &paths)
 // A later start to the window this test listens with; true when it was taken.
 bool handOverWhileListening(const QStringList &paths)
 {
-    auto sent = std::async(std::launch::async, [paths] { return SingleInstance::handOver(SingleInstance::socketPath(), paths); });
+    auto sent = std::async(std::launch::async,
+                           [paths] { return SingleInstance::handOver(SingleInstance::socketPath(), paths); });
     while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
         QTest::qWait(10);
     return sent.get();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QByteArrayList>
 #include <QStringList>
 
 // What the program was asked to do on its command line.

@@ -10,8 +10,8 @@
 
 namespace {
 
-const QStringList CarriedKinds{QStringLiteral("gps"),      QStringLiteral("camera"),  QStringLiteral("serial"),
-                               QStringLiteral("dates"),    QStringLiteral("people"),  QStringLiteral("software"),
+const QStringList CarriedKinds{QStringLiteral("gps"),      QStringLiteral("camera"),      QStringLiteral("serial"),
+                               QStringLiteral("dates"),    QStringLiteral("people"),      QStringLiteral("software"),
                                QStringLiteral("previews"), QStringLiteral("descriptions")};
 
 QJsonValue coordinate(const QString &position, int index)
@@ -98,8 +98,8 @@ void VerdictOutput::write(const FileVerdict &verdict)
 
 void VerdictOutput::count(const FileVerdict &verdict)
 {
-    const QString key = verdict.outcome == FileVerdict::Outcome::CleanedNotChecked ? QStringLiteral("cleanedUnchecked")
-                                                                                     : word(verdict);
+    const QString key =
+        verdict.outcome == FileVerdict::Outcome::CleanedNotChecked ? QStringLiteral("cleanedUnchecked") : word(verdict);
     m_totals[QStringLiteral("files")] = m_totals.value(QStringLiteral("files")).toInt() + 1;
     m_totals[key] = m_totals.value(key).toInt() + 1;
     if (!verdict.carried)
