@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "core/ErrorTrap.h"
 #include "core/SettingsStore.h"
+#include "core/SystemError.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
@@ -33,7 +34,9 @@ private Q_SLOTS:
     void sameFolderTwice();
     void failedSettingsAreReportedAndTheActionGoesOn();
     void missingFolderGivesNothing();
-    void unreadableFolderGivesNothing();
+    void unreadableFolderIsSaid();
+    void skippedPathsAreNamedInOneMessage_data();
+    void skippedPathsAreNamedInOneMessage();
     void buttonOfTheWindow();
 
 private:
@@ -240,7 +243,7 @@ void TestAddFolder::missingFolderGivesNothing()
     QCOMPARE(m_pointer->shape(), WindowPointer::Default);
 }
 
-void TestAddFolder::unreadableFolderGivesNothing()
+void TestAddFolder::unreadableFolderIsSaid()
 {
     if (::geteuid() == 0)
         QSKIP("Running as root reads every folder");
@@ -248,7 +251,59 @@ void TestAddFolder::unreadableFolderGivesNothing()
     QVERIFY(m_tree->lock("pics"));
     click(QStringLiteral("jpg"), m_tree->path(QStringLiteral("pics")));
     QCOMPARE(m_list->count(), 0);
-    QCOMPARE(m_prompts->asked.size(), 2);
+    QCOMPARE(m_prompts->texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("These could not be listed, so the photos in them are not in the list:\n\n")
+                         + m_tree->path(QStringLiteral("pics: ")) + systemMessage(EACCES)});
+    QCOMPARE(m_pointer->shape(), WindowPointer::Default);
+}
+
+// Folders that cannot be read (made so by the reader, which holds as root
+// too) and names that are not valid UTF-8: the files around them are listed,
+// and one message after the walk names each with its reason.
+void TestAddFolder::skippedPathsAreNamedInOneMessage_data()
+{
+    QTest::addColumn<QByteArray>("failing"); // a folder whose reading fails, relative
+    QTest::addColumn<QByteArray>("badName"); // a file made in pics, relative
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QStringList>("lines");
+    const QString denied = systemMessage(EACCES);
+    QTest::newRow("subfolder") << QByteArray("pics/sub/") << QByteArray() << 8
+                               << QStringList{QStringLiteral("pics/sub: ") + denied};
+    QTest::newRow("chosen folder") << QByteArray("pics/") << QByteArray() << 0
+                                   << QStringList{QStringLiteral("pics: ") + denied};
+    QTest::newRow("name not UTF-8") << QByteArray() << QByteArray("pics/bad\xff.jpg") << 10
+                                    << QStringList{QStringLiteral("'%1/pics/bad'$'\\377''.jpg': the name is not "
+                                                                  "valid UTF-8")};
+    QTest::newRow("both") << QByteArray("pics/~folder/") << QByteArray("pics/sub/\xfe.JPG") << 9
+                          << QStringList{QStringLiteral("pics/~folder: ") + denied,
+                                         QStringLiteral("'%1/pics/sub/'$'\\376''.JPG': the name is not valid UTF-8")};
+    QTest::newRow("name not UTF-8, not wanted")
+        << QByteArray() << QByteArray("pics/bad\xff.txt") << 10 << QStringList();
+}
+
+void TestAddFolder::skippedPathsAreNamedInOneMessage()
+{
+    QFETCH(QByteArray, failing);
+    QFETCH(QByteArray, badName);
+    QFETCH(int, listed);
+    QFETCH(QStringList, lines);
+    QVERIFY(makePictures());
+    if (!badName.isEmpty())
+        QVERIFY(m_tree->file(badName));
+    const QByteArray failingFolder = m_tree->native(failing);
+    m_intake->setDirectoryReader([failing, failingFolder](const QByteArray &folder, DirectoryContents &contents) {
+        return !failing.isEmpty() && folder == failingFolder ? EACCES : readDirectory(folder, contents);
+    });
+    click(QStringLiteral("jpg"), m_tree->path(QStringLiteral("pics")));
+    QCOMPARE(m_list->count(), listed);
+    QStringList named;
+    for (const QString &line : lines)
+        named.append(line.contains(QStringLiteral("%1")) ? line.arg(m_tree->root()) : m_tree->path(line));
+    const QStringList expected{QStringLiteral("These could not be listed, so the photos in them are not in the "
+                                              "list:\n\n")
+                               + named.join(u'\n')};
+    QCOMPARE(m_prompts->texts(QStringLiteral("message")), lines.isEmpty() ? QStringList() : expected);
+    QCOMPARE(m_prompts->texts(QStringLiteral("error")), QStringList());
     QCOMPARE(m_pointer->shape(), WindowPointer::Default);
 }
 

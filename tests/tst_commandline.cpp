@@ -1,9 +1,18 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // `kelvane --clean` and the other options, end to end: the built program
 // without a display, on copies of the corpus in a temporary folder.
@@ -13,12 +22,21 @@ class TestCommandLine : public QObject
 
 private Q_SLOTS:
     void init();
+    void cleanup();
     void cleansFilesAndWalksFolders();
     void extensionPatternAsThePromptTakesIt_data();
     void extensionPatternAsThePromptTakesIt();
     void failuresGoToStandardErrorAndExitWithOne_data();
     void failuresGoToStandardErrorAndExitWithOne();
     void emptyFolderCleansNothing();
+    void skippedPathsAreSaidAndExitWithOne_data();
+    void skippedPathsAreSaidAndExitWithOne();
+    void oddNamesOneRecordEach_data();
+    void oddNamesOneRecordEach();
+    void jsonRecords();
+    void filesFrom_data();
+    void filesFrom();
+    void filesFromTenThousandPaths();
     void leftoversExitWithOne();
     void uncheckedCopiesExitWithZero();
     void usageErrorsExitWithTwo_data();
@@ -33,8 +51,17 @@ private:
         int status = -1;
         QStringList out;
         QStringList err;
+        QByteArray rawOut;
+    };
+    struct Options
+    {
+        QString language;
+        QByteArray input; // standard input
+        bool asOtherUser = false; // as nobody, when the test runs as root
     };
     [[nodiscard]] Result run(const QStringList &arguments, const QString &language = QString());
+    [[nodiscard]] Result run(const QStringList &arguments, const Options &options);
+    void writeFile(const QByteArray &relative, const QByteArray &content);
     void copyCorpus(const QString &name, const QString &as);
     [[nodiscard]] QStringList tree() const;
 
@@ -51,6 +78,24 @@ void TestCommandLine::init()
     m_temp = m_root->filePath(QStringLiteral("temp"));
     for (const QString &folder : {QStringLiteral("photos/deeper"), QStringLiteral("home"), QStringLiteral("temp")})
         QVERIFY(QDir(m_root->path()).mkpath(folder));
+}
+
+namespace {
+
+int removeEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    ::remove(path);
+    return 0;
+}
+
+} // namespace
+
+// By bytes, as QDir cannot remove names that are not valid UTF-8.
+void TestCommandLine::cleanup()
+{
+    ::chmod(QFile::encodeName(m_photos + QStringLiteral("/locked")).constData(), 0755);
+    ::nftw(QFile::encodeName(m_root->path()).constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    m_root.reset();
 }
 
 void TestCommandLine::copyCorpus(const QString &name, const QString &as)
@@ -72,6 +117,24 @@ QStringList TestCommandLine::tree() const
 
 TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const QString &language)
 {
+    Options options;
+    options.language = language;
+    return run(arguments, options);
+}
+
+// A file below the photos folder; the name is bytes, so it need not be UTF-8.
+void TestCommandLine::writeFile(const QByteArray &relative, const QByteArray &content)
+{
+    const QByteArray path = QFile::encodeName(m_photos) + '/' + relative;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY2(fd >= 0, path.constData());
+    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    QCOMPARE(::close(fd), 0);
+}
+
+TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const Options &options)
+{
+    const QString &language = options.language;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MESSAGES"})
@@ -85,7 +148,21 @@ TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const
     environment.insert(QStringLiteral("TMPDIR"), m_root->filePath(QStringLiteral("temp")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_photos);
-    process.start(QStringLiteral(KELVANE_PROGRAM), arguments);
+    if (options.asOtherUser) {
+        // Rights that keep root out keep nobody out: the tree is opened to nobody.
+        for (const QString &folder : {m_root->path(), m_photos, m_photos + QStringLiteral("/deeper"), m_temp,
+                                      m_root->filePath(QStringLiteral("home"))})
+            ::chmod(QFile::encodeName(folder).constData(), folder == m_root->path() ? 0755 : 01777);
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                  QStringLiteral(KELVANE_PROGRAM)}
+                          + arguments);
+    } else {
+        process.start(QStringLiteral(KELVANE_PROGRAM), arguments);
+    }
+    process.write(options.input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(120000))
         qWarning("kelvane did not finish");
     Result result;
@@ -93,7 +170,8 @@ TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const
     const auto lines = [](const QByteArray &bytes) {
         return QString::fromLocal8Bit(bytes).split(u'\n', Qt::SkipEmptyParts);
     };
-    result.out = lines(process.readAllStandardOutput());
+    result.rawOut = process.readAllStandardOutput();
+    result.out = lines(result.rawOut);
     result.err = lines(process.readAllStandardError());
     return result;
 }
@@ -214,12 +292,14 @@ void TestCommandLine::uncheckedCopiesExitWithZero()
     QVERIFY(tree().contains(QStringLiteral("removed_Apple.jpg")));
 }
 
+// Nothing found is said and is no success: a script learns that a folder or
+// an --ext was wrong.
 void TestCommandLine::emptyFolderCleansNothing()
 {
     const Result result = run({QStringLiteral("--clean"), QStringLiteral("deeper")});
     QCOMPARE(result.out, QStringList());
-    QCOMPARE(result.err, QStringList{QStringLiteral("kelvane: No files added.")});
-    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QStringList{QStringLiteral("kelvane: no file to clean was found")});
+    QCOMPARE(result.status, 1);
 }
 
 void TestCommandLine::usageErrorsExitWithTwo_data()
@@ -238,6 +318,13 @@ void TestCommandLine::usageErrorsExitWithTwo_data()
     QTest::newRow("--ext without pattern")
         << QStringList{QStringLiteral("--clean"), QStringLiteral("a.jpg"), QStringLiteral("--ext")}
         << QStringLiteral("kelvane: Missing value after '--ext'.");
+    QTest::newRow("--json without --clean")
+        << QStringList{QStringLiteral("--json")} << QStringLiteral("kelvane: --json is only used with --clean.");
+    QTest::newRow("--files-from without --clean") << QStringList{QStringLiteral("--files-from"), QStringLiteral("-")}
+                                                  << QStringLiteral("kelvane: --files-from is only used with --clean.");
+    QTest::newRow("--files-from without a file")
+        << QStringList{QStringLiteral("--clean"), QStringLiteral("--files-from")}
+        << QStringLiteral("kelvane: Missing value after '--files-from'.");
 }
 
 void TestCommandLine::usageErrorsExitWithTwo()
@@ -281,6 +368,230 @@ void TestCommandLine::helpSpeaksTheSystemLanguage()
     const Result help = run({QStringLiteral("--help")}, language);
     QCOMPARE(help.status, 0);
     QVERIFY2(help.out.join(u'\n').contains(expected), qPrintable(help.out.join(u'\n')));
+}
+
+// Folders that cannot be read and names that cannot be taken: one line each on
+// standard error, "kelvane: PATH: reason", the rest cleaned, exit status 1.
+// Rights keep root out of nothing, so as root the program runs as nobody.
+void TestCommandLine::skippedPathsAreSaidAndExitWithOne_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("listed"); // --files-from, given on standard input
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QStringList>("err");
+    const QString denied = QStringLiteral("Permission denied");
+    const QString notUtf8 = QStringLiteral("the name is not valid UTF-8");
+    const QString nothing = QStringLiteral("kelvane: no file to clean was found");
+    const QString unreadable = QStringLiteral("kelvane: ./locked: ") + denied;
+    QTest::newRow("unreadable subfolder")
+        << QStringList{QStringLiteral(".")} << QByteArray()
+        << QStringList{QStringLiteral("cleaned ./Apple.jpg"), QStringLiteral("cleaned ./deeper/Nikon.jpg")}
+        << QStringList{unreadable, QStringLiteral("kelvane: './deeper/bad'$'\\377''.jpg': ") + notUtf8};
+    QTest::newRow("unreadable folder given") << QStringList{QStringLiteral("locked/")} << QByteArray() << QStringList()
+                                             << QStringList{QStringLiteral("kelvane: locked: ") + denied, nothing};
+    QTest::newRow("name not UTF-8 in a folder")
+        << QStringList{QStringLiteral("deeper")} << QByteArray()
+        << QStringList{QStringLiteral("cleaned deeper/Nikon.jpg")}
+        << QStringList{QStringLiteral("kelvane: 'deeper/bad'$'\\377''.jpg': ") + notUtf8};
+    QTest::newRow("name not UTF-8 in --files-from")
+        << QStringList{QStringLiteral("--files-from"), QStringLiteral("-")}
+        << QByteArray("Apple.jpg\ndeeper/bad\xff.jpg\n") << QStringList{QStringLiteral("cleaned Apple.jpg")}
+        << QStringList{QStringLiteral("kelvane: 'deeper/bad'$'\\377''.jpg': ") + notUtf8};
+    QTest::newRow("mistyped --ext") << QStringList{QStringLiteral("--ext"), QStringLiteral("jgp"), QStringLiteral(".")}
+                                    << QByteArray() << QStringList() << QStringList{unreadable, nothing};
+}
+
+void TestCommandLine::skippedPathsAreSaidAndExitWithOne()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, listed);
+    QFETCH(QStringList, out);
+    QFETCH(QStringList, err);
+    copyCorpus(QStringLiteral("Apple.jpg"), QStringLiteral("Apple.jpg"));
+    copyCorpus(QStringLiteral("Nikon.jpg"), QStringLiteral("deeper/Nikon.jpg"));
+    writeFile("deeper/bad\xff.jpg", "not read");
+    QVERIFY(QDir(m_photos).mkdir(QStringLiteral("locked")));
+    copyCorpus(QStringLiteral("Google.jpg"), QStringLiteral("locked/inside.jpg"));
+    QVERIFY(::chmod(QFile::encodeName(m_photos + QStringLiteral("/locked")).constData(), 0) == 0);
+    const bool locking = arguments.contains(QStringLiteral(".")) || arguments.contains(QStringLiteral("locked/"));
+    Options options;
+    options.input = listed;
+    options.asOtherUser = locking && ::geteuid() == 0;
+    if (options.asOtherUser && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("Running as root reads every folder, and setpriv, which would run the program as nobody, is missing");
+    const Result result = run(QStringList{QStringLiteral("--clean")} + arguments, options);
+    ::chmod(QFile::encodeName(m_photos + QStringLiteral("/locked")).constData(), 0755);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, 1);
+    QVERIFY(!tree().contains(QStringLiteral("locked/removed_inside.jpg")));
+}
+
+// A name with a line break, a tab or ESC is one record: quoted as ls
+// --quoting-style=shell-escape quotes it, which the shell reads back to the
+// same bytes; with --null written as it is and ended by NUL.
+void TestCommandLine::oddNamesOneRecordEach_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("line break") << QByteArray("new\nline.jpg") << QStringLiteral("'new'$'\\n''line.jpg'");
+    QTest::newRow("tab and quote") << QByteArray("it's\ta.jpg") << QStringLiteral("'it'\\''s'$'\\t''a.jpg'");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[31mred.jpg") << QStringLiteral("''$'\\033''[31mred.jpg'");
+    QTest::newRow("carriage return") << QByteArray("cr\r.jpg") << QStringLiteral("'cr'$'\\r''.jpg'");
+    QTest::newRow("C1 control") << QByteArray("c1\xc2\x85.jpg") << QStringLiteral("'c1'$'\\302\\205''.jpg'");
+    QTest::newRow("plain accents stay") << QByteArray("\xc3\xa9t\xc3\xa9 1.jpg") << QStringLiteral("été 1.jpg");
+}
+
+void TestCommandLine::oddNamesOneRecordEach()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, quoted);
+    QFile::copy(QStringLiteral(KELVANE_CORPUS "/Apple.jpg"), m_photos + QStringLiteral("/odd.tmp"));
+    QVERIFY(::rename(QFile::encodeName(m_photos + QStringLiteral("/odd.tmp")).constData(),
+                     (QFile::encodeName(m_photos) + "/deeper/" + name).constData())
+            == 0);
+    const Result lines = run({QStringLiteral("--clean"), QStringLiteral("deeper")});
+    QCOMPARE(lines.status, 0);
+    QCOMPARE(lines.rawOut.count('\n'), 1);
+    const QByteArray record = lines.rawOut.chopped(1);
+    QVERIFY2(record.endsWith(" deeper/" + quoted.toUtf8()) || record.endsWith(" 'deeper/" + quoted.mid(1).toUtf8()),
+             record.constData());
+    // The shell reads a quoted path back to the name's bytes.
+    const QByteArray path = record.mid(record.indexOf(' ') + 1);
+    if (path.startsWith('\'')) {
+        QProcess shell;
+        shell.start(QStringLiteral("bash"),
+                    {QStringLiteral("-c"), QStringLiteral("printf %s ") + QString::fromUtf8(path)});
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(shell.readAllStandardOutput(), "deeper/" + name);
+    } else {
+        QCOMPARE(path, "deeper/" + name);
+    }
+
+    QVERIFY(QFile::remove(m_photos + QStringLiteral("/deeper/removed_") + QFile::decodeName(name)));
+    const Result records = run({QStringLiteral("--clean"), QStringLiteral("--null"), QStringLiteral("deeper")});
+    QCOMPARE(records.status, 0);
+    QVERIFY2(records.rawOut.endsWith(" deeper/" + name + '\0'), records.rawOut.constData());
+    QCOMPARE(records.rawOut.count('\0'), 1);
+}
+
+// --json: one object a line for each file, every field present, names intact
+// whatever they hold, and the summary last.
+void TestCommandLine::jsonRecords()
+{
+    copyCorpus(QStringLiteral("Apple.jpg"), QStringLiteral("Apple.jpg"));
+    const QString odd = QStringLiteral("new\nline \"quoted\" été.jpg");
+    copyCorpus(QStringLiteral("Nikon.jpg"), odd);
+    const Result result = run({QStringLiteral("--clean"), QStringLiteral("--json"), QStringLiteral("Apple.jpg"), odd,
+                               QStringLiteral("missing.jpg")});
+    QCOMPARE(result.status, 1);
+    const QList<QByteArray> lines = result.rawOut.trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : lines) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && document.isObject(), line.constData());
+        objects.append(document.object());
+    }
+    const QStringList fields{QStringLiteral("carried"), QStringLiteral("copy"), QStringLiteral("path"),
+                             QStringLiteral("reason"), QStringLiteral("verdict")};
+    for (const QJsonObject &object : objects.mid(0, 3))
+        QCOMPARE(object.keys(), fields);
+    QCOMPARE(objects.at(0).value(QStringLiteral("path")).toString(), QStringLiteral("Apple.jpg"));
+    QCOMPARE(objects.at(0).value(QStringLiteral("copy")).toString(), QStringLiteral("removed_Apple.jpg"));
+    QCOMPARE(objects.at(0).value(QStringLiteral("verdict")).toString(), QStringLiteral("cleaned"));
+    const QJsonObject carried = objects.at(0).value(QStringLiteral("carried")).toObject();
+    QCOMPARE(carried.value(QStringLiteral("gps")).toBool(), true);
+    QCOMPARE(carried.value(QStringLiteral("gpsPosition")).toString(), QStringLiteral("53.38285, -1.45668"));
+    QCOMPARE(carried.value(QStringLiteral("latitude")).toDouble(), 53.38285);
+    QCOMPARE(carried.value(QStringLiteral("camera")).toString(), QStringLiteral("Apple iPhone 7"));
+    for (const char *key : {"serial", "dates", "people", "software", "descriptions"})
+        QVERIFY2(carried.value(QLatin1String(key)).isBool(), key);
+    for (const char *key : {"previews", "otherFields"})
+        QVERIFY2(carried.value(QLatin1String(key)).isDouble(), key);
+    QCOMPARE(objects.at(1).value(QStringLiteral("path")).toString(), odd);
+    QCOMPARE(objects.at(2).value(QStringLiteral("verdict")).toString(), QStringLiteral("failed"));
+    QVERIFY(objects.at(2).value(QStringLiteral("copy")).isNull());
+    QVERIFY(objects.at(2).value(QStringLiteral("carried")).isNull());
+    QVERIFY(!objects.at(2).value(QStringLiteral("reason")).toString().isEmpty());
+    const QJsonObject summary = objects.at(3).value(QStringLiteral("summary")).toObject();
+    QCOMPARE(summary.value(QStringLiteral("files")).toInt(), 3);
+    QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
+    QCOMPARE(summary.value(QStringLiteral("cleaned")).toInt()
+                 + summary.value(QStringLiteral("cleanedUnchecked")).toInt(),
+             2);
+    QCOMPARE(summary.value(QStringLiteral("carried")).toObject().value(QStringLiteral("gps")).toInt(), 1);
+    QCOMPARE(summary.value(QStringLiteral("status")).toInt(), 1);
+}
+
+void TestCommandLine::filesFrom_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("list"); // written to list.txt, or given on standard input
+    QTest::addColumn<bool>("onStandardInput");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("lines") << QStringList{QStringLiteral("--files-from"), QStringLiteral("list.txt")}
+                           << QByteArray("a.jpg\n\nsp ace.jpg\n") << false
+                           << QByteArray("cleaned a.jpg\ncleaned sp ace.jpg\n");
+    QTest::newRow("after the arguments") << QStringList{QStringLiteral("b.jpg"),
+                                                        QStringLiteral("--files-from=list.txt")}
+                                         << QByteArray("a.jpg") << false
+                                         << QByteArray("cleaned b.jpg\ncleaned a.jpg\n");
+    QTest::newRow("NUL-separated, a line break in a name")
+        << QStringList{QStringLiteral("--null"), QStringLiteral("--files-from"), QStringLiteral("list.txt")}
+        << QByteArray("a.jpg\0new\nline.jpg\0", 19) << false
+        << QByteArray("cleaned a.jpg\0cleaned-unchecked new\nline.jpg\0", 45);
+    QTest::newRow("standard input") << QStringList{QStringLiteral("--files-from"), QStringLiteral("-")}
+                                    << QByteArray("b.jpg\n") << true << QByteArray("cleaned b.jpg\n");
+}
+
+void TestCommandLine::filesFrom()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, list);
+    QFETCH(bool, onStandardInput);
+    QFETCH(QByteArray, out);
+    for (const char *name : {"a.jpg", "b.jpg", "sp ace.jpg", "new\nline.jpg"})
+        copyCorpus(QStringLiteral("Apple.jpg"), QString::fromUtf8(name));
+    Options options;
+    if (onStandardInput)
+        options.input = list;
+    else
+        writeFile("list.txt", list);
+    const Result result = run(QStringList{QStringLiteral("--clean")} + arguments, options);
+    QCOMPARE(result.rawOut, out);
+    QCOMPARE(result.status, 0);
+}
+
+// Far more paths than a command line holds; only a few are photos, as each
+// costs a run of ExifTool, the others a refusal each. Every path gets its
+// record, in order.
+void TestCommandLine::filesFromTenThousandPaths()
+{
+    copyCorpus(QStringLiteral("Apple.jpg"), QStringLiteral("photo.jpg"));
+    QByteArray list;
+    QByteArray expected;
+    for (int index = 0; index < 10000; ++index) {
+        QByteArray name = "missing-" + QByteArray::number(index) + ".jpg";
+        if (index % 5000 == 0 || index == 9999) {
+            name = "linked-" + QByteArray::number(index) + ".jpg";
+            QVERIFY(::link(QFile::encodeName(m_photos + QStringLiteral("/photo.jpg")).constData(),
+                           (QFile::encodeName(m_photos) + '/' + name).constData())
+                    == 0);
+            expected += "cleaned " + name + '\0';
+        } else {
+            expected += "failed " + name + '\0';
+        }
+        list += name + '\0';
+    }
+    writeFile("list.txt", list);
+    const Result result = run({QStringLiteral("--clean"), QStringLiteral("--null"), QStringLiteral("--files-from"),
+                               QStringLiteral("list.txt")});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.rawOut.count('\0'), 10000);
+    QVERIFY(result.rawOut == expected);
+    QCOMPARE(result.err.last(), QStringLiteral("kelvane: 9997 of 10000 files got no clean copy."));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

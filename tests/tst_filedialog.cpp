@@ -109,7 +109,8 @@ void TestFileDialog::answers()
     asked->fileAnswers.append(chosen);
     Form1 form(std::move(prompts), programFolder.path());
     form.fileList().append(listed);
-    form.pointer().setShape(WindowPointer::Hourglass); // the dialog is open during a run too
+    form.busyState().watch([] { return true; }); // the dialog is open during a run too
+    form.pointer().setShape(WindowPointer::Hourglass);
 
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("PushButton1")), Qt::LeftButton);
 

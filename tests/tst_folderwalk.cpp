@@ -2,7 +2,9 @@
 #include "core/SystemError.h"
 #include "filelist/AddFolder.h"
 #include "filelist/FileAttributes.h"
+#include "filelist/FolderEnumeration.h"
 #include "filelist/NameChecks.h"
+#include "filelist/WildcardPattern.h"
 #include "testsupport/FolderFixture.h"
 
 #include <QLoggingCategory>
@@ -32,6 +34,10 @@ private Q_SLOTS:
     void unreadableFolders();
     void unreadableRunsInOneLevel();
     void otherFailuresAreReported();
+    void unreadableFoldersAreSaid_data();
+    void unreadableFoldersAreSaid();
+    void unusableNamesAreSaid_data();
+    void unusableNamesAreSaid();
     void skipsAreLoggedWhenAsked();
     void listMatching_data();
     void listMatching();
@@ -42,20 +48,28 @@ private Q_SLOTS:
     void hasUnusableChars();
 
 private:
-    // Walks from one folder and fails the test on any report.
-    QStringList walk(const QString &start);
+    // Walks from one folder; what it skipped goes to skipped when asked for.
+    QStringList walk(const QString &start, QStringList *skipped = nullptr);
 };
 
-QStringList TestFolderWalk::walk(const QString &start)
+// Skipped paths as "PATH: reason", a folder's path ending in '/'.
+QStringList described(const QList<SkippedPath> &skipped)
+{
+    QStringList lines;
+    for (const SkippedPath &each : skipped)
+        lines.append(QFile::decodeName(each.path) + (each.isFolder ? QStringLiteral("/: ") : QStringLiteral(": "))
+                     + each.reason);
+    return lines;
+}
+
+QStringList TestFolderWalk::walk(const QString &start, QStringList *skipped)
 {
     QStringList collection{start + u'/'};
-    QStringList reports;
-    GetSubDirectories2016(collection, [&](int line, const QString &description) {
-        reports.append(QString::number(line) + u' ' + description);
-    });
-    if (!reports.isEmpty())
-        qWarning() << "reported:" << reports;
-    return reports.isEmpty() ? collection : QStringList{QStringLiteral("reported")};
+    QList<SkippedPath> said;
+    GetSubDirectories2016(collection, &said);
+    if (skipped)
+        *skipped = described(said);
+    return collection;
 }
 
 void TestFolderWalk::breadthFirstOrder()
@@ -82,29 +96,35 @@ void TestFolderWalk::subfolderNames_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<bool>("entered");
-    QTest::newRow("dot folder") << QByteArray(".config") << true;
-    QTest::newRow("accented letters") << QByteArray("\xc3\xa9t\xc3\xa9") << true;
-    QTest::newRow("tilde") << QByteArray("~backup") << true;
-    QTest::newRow("control character") << QByteArray("tab\tname") << false;
-    QTest::newRow("delete character") << QByteArray("del\x7f") << false;
-    QTest::newRow("C1 control") << QByteArray("c1\xc2\x85") << false;
-    QTest::newRow("question mark") << QByteArray("what?") << false;
-    QTest::newRow("invalid UTF-8") << QByteArray("bad\xff\xfe") << false;
-    QTest::newRow("name of 255 bytes") << QByteArray(255, 'n') << true;
+    QTest::addColumn<QString>("reason"); // why a folder not entered is skipped
+    const QString unusable = QStringLiteral("the folder name holds a control character or a \"?\"");
+    QTest::newRow("dot folder") << QByteArray(".config") << true << QString();
+    QTest::newRow("accented letters") << QByteArray("\xc3\xa9t\xc3\xa9") << true << QString();
+    QTest::newRow("tilde") << QByteArray("~backup") << true << QString();
+    QTest::newRow("control character") << QByteArray("tab\tname") << false << unusable;
+    QTest::newRow("delete character") << QByteArray("del\x7f") << false << unusable;
+    QTest::newRow("C1 control") << QByteArray("c1\xc2\x85") << false << unusable;
+    QTest::newRow("question mark") << QByteArray("what?") << false << unusable;
+    QTest::newRow("invalid UTF-8") << QByteArray("bad\xff\xfe") << false
+                                   << QStringLiteral("the name is not valid UTF-8");
+    QTest::newRow("name of 255 bytes") << QByteArray(255, 'n') << true << QString();
 }
 
 void TestFolderWalk::subfolderNames()
 {
     QFETCH(QByteArray, name);
     QFETCH(bool, entered);
+    QFETCH(QString, reason);
     FolderFixture tree;
     QVERIFY(tree.folders({"A", "A/" + name, "A/" + name + "/inner"}));
-    const QStringList collection = walk(tree.path(QStringLiteral("A")));
+    QStringList skipped;
+    const QStringList collection = walk(tree.path(QStringLiteral("A")), &skipped);
     const QString folder = tree.path(QStringLiteral("A/")) + QFile::decodeName(name) + u'/';
     const QStringList expected = entered
         ? QStringList{tree.path(QStringLiteral("A/")), folder, folder + QStringLiteral("inner/")}
         : QStringList{tree.path(QStringLiteral("A/"))};
     QCOMPARE(collection, expected);
+    QCOMPARE(skipped, reason.isEmpty() ? QStringList() : QStringList{folder + QStringLiteral(": ") + reason});
 }
 
 void TestFolderWalk::linkLoopIsNotFollowed()
@@ -215,16 +235,15 @@ void TestFolderWalk::unreadableRunsInOneLevel()
                          QStringLiteral("A/f2/in/"), QStringLiteral("A/f5/in/")}));
 }
 
-// A folder that cannot be opened for want of a file descriptor: reported
-// with the walk's own procedure path, and kept in the collection.
+// A folder that cannot be opened for want of a file descriptor leaves the
+// collection and is said with the system's reason, also when running as root.
 void TestFolderWalk::otherFailuresAreReported()
 {
     FolderFixture tree;
     QVERIFY(tree.folders({"A", "A/B"}));
     const QString start = tree.path(QStringLiteral("A/"));
     QStringList collection{start};
-    QList<int> lines;
-    QStringList descriptions;
+    QList<SkippedPath> skipped;
     rlimit saved{};
     QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
     rlimit none = saved;
@@ -233,15 +252,87 @@ void TestFolderWalk::otherFailuresAreReported()
     QVERIFY(lowestFree >= 0 && ::close(lowestFree) == 0);
     none.rlim_cur = rlim_t(lowestFree);
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &none) == 0);
-    GetSubDirectories2016(collection, [&](int line, const QString &description) {
-        lines.append(line);
-        descriptions.append(description);
-    });
+    GetSubDirectories2016(collection, &skipped);
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
-    QCOMPARE(collection, QStringList{start});
-    QCOMPARE(lines, QList<int>{112});
-    QVERIFY2(descriptions.at(0).contains(start), qPrintable(descriptions.at(0)));
-    QCOMPARE(descriptions.at(0), QStringLiteral("%1 (%2)").arg(systemMessage(EMFILE), start));
+    QCOMPARE(collection, QStringList());
+    QCOMPARE(described(skipped), QStringList{start + QStringLiteral(": ") + systemMessage(EMFILE)});
+}
+
+// Folders whose reading fails, made to fail by the reader so that the rows
+// hold as root too: each one leaves the collection and is said once, with the
+// system's words; a folder that vanished holds nothing to miss and is not said.
+void TestFolderWalk::unreadableFoldersAreSaid_data()
+{
+    QTest::addColumn<QByteArray>("failing"); // relative to the fixture
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QStringList>("walked");
+    QTest::addColumn<bool>("said");
+    const QStringList all{QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/C/"),
+                          QStringLiteral("A/B/D/")};
+    QTest::newRow("subfolder, no rights")
+        << QByteArray("A/B/") << EACCES << QStringList{QStringLiteral("A/"), QStringLiteral("A/C/")} << true;
+    QTest::newRow("chosen folder, no rights") << QByteArray("A/") << EACCES << QStringList() << true;
+    QTest::newRow("not permitted") << QByteArray(
+        "A/C/") << EPERM << QStringList{QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/B/D/")}
+                                   << true;
+    QTest::newRow("input/output error") << QByteArray("A/B/D/") << EIO << all.mid(0, 3) << true;
+    QTest::newRow("vanished") << QByteArray("A/C/") << ENOENT
+                              << QStringList{QStringLiteral("A/"), QStringLiteral("A/B/"), QStringLiteral("A/B/D/")}
+                              << false;
+    QTest::newRow("nothing fails") << QByteArray("none") << 0 << all << false;
+}
+
+void TestFolderWalk::unreadableFoldersAreSaid()
+{
+    QFETCH(QByteArray, failing);
+    QFETCH(int, error);
+    QFETCH(QStringList, walked);
+    QFETCH(bool, said);
+    FolderFixture tree;
+    QVERIFY(tree.folders({"A", "A/B", "A/C", "A/B/D"}));
+    const QByteArray failingFolder = tree.native(failing);
+    FolderEnumeration walk(nullptr, [&](const QByteArray &folder, DirectoryContents &contents) {
+        return folder == failingFolder ? error : readDirectory(folder, contents);
+    });
+    QStringList collection{tree.path(QStringLiteral("A/"))};
+    walk.GetSubDirectories2016(collection);
+    QCOMPARE(collection, tree.paths(walked));
+    const QStringList expected{QFile::decodeName(failingFolder) + QStringLiteral(": ") + systemMessage(error)};
+    QCOMPARE(described(walk.skipped()), said ? expected : QStringList());
+}
+
+// Names in a folder's listing that cannot be taken are said when the action
+// would have listed them: they match, and they are not hidden.
+void TestFolderWalk::unusableNamesAreSaid_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("reason"); // empty: not said
+    const QString notUtf8 = QStringLiteral("the name is not valid UTF-8");
+    QTest::newRow("invalid UTF-8, matches") << QByteArray("bad\xff.jpg") << QStringLiteral("*.jpg") << notUtf8;
+    QTest::newRow("invalid UTF-8, every file") << QByteArray("\xfe\xff") << QStringLiteral("*.*") << notUtf8;
+    QTest::newRow("invalid UTF-8, no match") << QByteArray("bad\xff.txt") << QStringLiteral("*.jpg") << QString();
+    QTest::newRow("invalid UTF-8, hidden") << QByteArray(".bad\xff.jpg") << QStringLiteral("*.jpg") << QString();
+    QTest::newRow("invalid UTF-8, tilde") << QByteArray("~bad\xff.jpg") << QStringLiteral("*.jpg") << QString();
+    QTest::newRow("line break: listed") << QByteArray("new\nline.jpg") << QStringLiteral("*.jpg") << QString();
+}
+
+void TestFolderWalk::unusableNamesAreSaid()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, pattern);
+    QFETCH(QString, reason);
+    FolderFixture tree;
+    QVERIFY(tree.folder("F"));
+    QVERIFY(tree.file("F/" + name));
+    FolderEnumeration walk;
+    const QList<MatchedFile> matched = walk.matchingFiles(tree.path(QStringLiteral("F")), WildcardPattern(pattern));
+    QStringList expected;
+    if (!reason.isEmpty())
+        expected.append(QFile::decodeName(tree.native("F/" + name)) + QStringLiteral(": ") + reason);
+    QCOMPARE(described(walk.skipped()), expected);
+    QCOMPARE(walk.skipped().value(0).path, reason.isEmpty() ? QByteArray() : tree.native("F/" + name));
+    QCOMPARE(matched.size(), name.contains('\n') ? 1 : 0);
 }
 
 // What the walk leaves out without a word shows up once kelvane.filelist

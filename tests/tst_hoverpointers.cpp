@@ -92,6 +92,8 @@ void TestHoverPointers::moves()
     QVERIFY2(target, qPrintable(over));
     if (!at.isNull())
         QCOMPARE(m_form->childAt(at), nullptr); // really the window's own background
+    if (before == WindowPointer::Hourglass) // as during a run
+        m_form->busyState().watch([] { return true; });
     m_form->pointer().setShape(before);
     QTest::mouseMove(target, at.isNull() ? target->rect().center() : at);
     QCOMPARE(m_form->pointer().shape(), after);

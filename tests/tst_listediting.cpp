@@ -122,7 +122,7 @@ void TestListEditing::keys()
     fill(ThreePaths);
     selectRow(1);
     if (busy)
-        m_window->form->pointer().setShape(WindowPointer::Hourglass);
+        m_window->makeBusy();
     QTest::keyClick(m_window->view, Qt::Key(key), modifiers);
     QCOMPARE(m_window->form->fileList().paths(), expected);
     QVERIFY2(m_window->prompts->asked.isEmpty(),
@@ -168,7 +168,7 @@ void TestListEditing::doubleClick()
     QFETCH(QStringList, expected);
     fill(ThreePaths);
     if (busy)
-        m_window->form->pointer().setShape(WindowPointer::Hourglass);
+        m_window->makeBusy();
     doubleClickRow(row);
     QCOMPARE(m_window->form->fileList().paths(), expected);
     QVERIFY(m_window->prompts->asked.isEmpty());
@@ -196,7 +196,7 @@ void TestListEditing::clearList()
     fill(paths);
     selectRow(0);
     if (busy)
-        m_window->form->pointer().setShape(WindowPointer::Hourglass);
+        m_window->makeBusy();
     auto *button = m_window->form->findChild<QPushButton *>(QStringLiteral("PushButton4"));
     QCOMPARE(button->text(), QStringLiteral("Clear List"));
     QTest::mouseClick(button, Qt::LeftButton);

@@ -215,7 +215,7 @@ void TestListReorder::dragWhileBusy()
 {
     createWindow(builtDragIcon());
     fill(letterPaths(QStringLiteral("ABC")));
-    m_window->form->pointer().setShape(WindowPointer::Hourglass);
+    m_window->makeBusy();
     press(0);
     moveTo(1);
     moveTo(2);
@@ -274,6 +274,8 @@ void TestListReorder::pointerOverTheList()
     QFETCH(WindowPointer::Shape, after);
     createWindow(builtDragIcon());
     fill(letterPaths(QStringLiteral("AB")));
+    if (before == WindowPointer::Hourglass)
+        m_window->makeBusy();
     m_window->form->pointer().setShape(before);
     hoverTo(1); // no button held
     QCOMPARE(m_window->form->pointer().shape(), after);

@@ -7,7 +7,7 @@ namespace {
 
 FileVerdict verdict(FileVerdict::Outcome outcome, const QString &reason = QString(), const QString &summary = QString())
 {
-    FileVerdict result{QStringLiteral("/p/a.jpg"), outcome, reason, {}};
+    FileVerdict result{QStringLiteral("/p/a.jpg"), outcome, reason, {}, {}};
     result.summary = summary;
     return result;
 }

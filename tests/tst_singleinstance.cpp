@@ -4,8 +4,10 @@
 #include "testsupport/TestSupport.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,6 +33,10 @@ private Q_SLOTS:
     void nobodyListeningMeansNoHandOver();
     void secondStartOfTheProgramReachesTheWindow();
     void openedPathsAreListedAsADropListsThem();
+    void misbehavingPeersAreDropped_data();
+    void misbehavingPeersAreDropped();
+    void largestMessageIsTaken();
+    void atMostFourConnectionsAtOnce();
 
 private:
     [[nodiscard]] QStringList handOverInThread(const QString &socket, const QStringList &paths, bool *taken);
@@ -203,6 +209,116 @@ void TestSingleInstance::openedPathsAreListedAsADropListsThem()
     QTRY_COMPARE(window.fileList().paths(),
                  QStringList({m_root->filePath(QStringLiteral("a.png")), folder + QStringLiteral("/deeper/b.jpg")}));
     QVERIFY(window.isVisible());
+}
+
+namespace {
+
+// A message as a later start frames it: the body, itself a byte array holding
+// the greeting and the paths.
+QByteArray framed(const QByteArray &greeting, const QStringList &paths)
+{
+    QByteArray body;
+    QDataStream stream(&body, QIODevice::WriteOnly);
+    stream << greeting << paths;
+    QByteArray frame;
+    QDataStream out(&frame, QIODevice::WriteOnly);
+    out << body;
+    return frame;
+}
+
+// A later start to the window this test listens with; true when it was taken.
+bool handOverWhileListening(const QStringList &paths)
+{
+    auto sent = std::async(std::launch::async,
+                           [paths] { return SingleInstance::handOver(SingleInstance::socketPath(), paths); });
+    while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QTest::qWait(10);
+    return sent.get();
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << value;
+    return bytes;
+}
+
+} // namespace
+
+// A raw peer on the socket that does not keep to the protocol: the window drops
+// it, lists nothing and goes on listening.
+void TestSingleInstance::misbehavingPeersAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("says nothing") << QByteArray();
+    QTest::newRow("stops half-way") << framed("kelvane-open-1", {QStringLiteral("/a.jpg")}).left(9);
+    QTest::newRow("announces more than 1 MB") << bigEndian(1024 * 1024 + 1) + QByteArray(64, 'x');
+    QTest::newRow("announces a null body") << bigEndian(0xffffffff);
+    QTest::newRow("another greeting") << framed("someone-else", {QStringLiteral("/a.jpg")});
+    QTest::newRow("paths cut short") << bigEndian(20) + QByteArray(20, '\x7f');
+}
+
+void TestSingleInstance::misbehavingPeersAreDropped()
+{
+    QFETCH(QByteArray, sent);
+    SingleInstance instance;
+    instance.setReadTimeout(300);
+    QVERIFY(instance.listen(SingleInstance::socketPath()));
+    QSignalSpy received(&instance, &SingleInstance::pathsReceived);
+    QLocalSocket peer;
+    QSignalSpy gone(&peer, &QLocalSocket::disconnected);
+    peer.connectToServer(SingleInstance::socketPath());
+    QVERIFY(peer.waitForConnected(3000));
+    peer.write(sent);
+    peer.flush();
+    QVERIFY(gone.wait(10000));
+    QCOMPARE(peer.readAll(), QByteArray());
+    QTRY_COMPARE(instance.connectionCount(), 0);
+    QCOMPARE(received.size(), 0);
+    // The next start is still heard.
+    QVERIFY(handOverWhileListening({QStringLiteral("/b.jpg")}));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().first().toStringList(), QStringList{QStringLiteral("/b.jpg")});
+}
+
+// Hundreds of long paths fit in the largest message.
+void TestSingleInstance::largestMessageIsTaken()
+{
+    QStringList paths;
+    while (framed("kelvane-open-1", paths).size() + 8200 < 1024 * 1024)
+        paths.append(u'/' + QString(4000, QChar(char16_t(u'a' + paths.size() % 26))));
+    QVERIFY(paths.size() > 100);
+    bool taken = false;
+    QCOMPARE(handOverInThread(SingleInstance::socketPath(), paths, &taken), paths);
+    QVERIFY(taken);
+}
+
+// Four silent peers fill the window's connections: a fifth is dropped at once;
+// once the four are gone for want of a message, a start is heard again.
+void TestSingleInstance::atMostFourConnectionsAtOnce()
+{
+    SingleInstance instance;
+    instance.setReadTimeout(1000);
+    QVERIFY(instance.listen(SingleInstance::socketPath()));
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int index = 0; index < 4; ++index) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(SingleInstance::socketPath());
+        QVERIFY(silent.back()->waitForConnected(3000));
+    }
+    QTRY_COMPARE(instance.connectionCount(), 4);
+    QLocalSocket fifth;
+    QSignalSpy fifthGone(&fifth, &QLocalSocket::disconnected);
+    fifth.connectToServer(SingleInstance::socketPath());
+    QVERIFY(fifth.waitForConnected(3000));
+    QVERIFY(fifthGone.wait(10000));
+    QCOMPARE(instance.connectionCount(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(instance.connectionCount(), 0, 10000);
+    for (const auto &peer : silent)
+        QCOMPARE(peer->state(), QLocalSocket::UnconnectedState);
+    QSignalSpy received(&instance, &SingleInstance::pathsReceived);
+    QVERIFY(handOverWhileListening({QStringLiteral("/c.jpg")}));
+    QCOMPARE(received.size(), 1);
 }
 
 QTEST_MAIN(TestSingleInstance)

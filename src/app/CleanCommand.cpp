@@ -4,11 +4,32 @@
 #include "CommandLine.h"
 #include "CommandLineIntake.h"
 #include "ConsoleOutput.h"
+#include "PathListFile.h"
 #include "copy/FileVerdict.h"
+#include "core/ShellQuoting.h"
+#include "filelist/NameChecks.h"
 #include "run/RemovalRun.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
+
+namespace {
+
+// An argument as the system gave it: the parser's text turns bytes that are
+// not UTF-8 into U+FFFD, which names no file.
+QByteArray nativeArgument(const QString &argument, const QByteArrayList &natives)
+{
+    if (argument.contains(QChar::ReplacementCharacter)) {
+        for (const QByteArray &native : natives) {
+            if (QFile::decodeName(native) == argument && QFile::encodeName(argument) != native)
+                return native;
+        }
+    }
+    return QFile::encodeName(argument);
+}
+
+} // namespace
 
 CleanCommand::CleanCommand(const QString &programFolder, QObject *parent)
     : QObject(parent)
@@ -26,14 +47,31 @@ void CleanCommand::start(const CommandLineRequest &request)
 {
     if (request.notify)
         m_notification = new CleanNotification(this);
+    m_output = std::make_unique<VerdictOutput>(
+        request.json ? VerdictOutput::Format::Json : VerdictOutput::Format::Words, request.nullTerminated);
+    QByteArrayList natives;
+    if (!gatherPaths(request, natives)) {
+        finish(UsageError);
+        return;
+    }
     CommandLineIntake intake(request.extension);
-    intake.take(request.paths, m_list);
+    QStringList paths;
+    for (const QByteArray &native : std::as_const(natives)) {
+        QString text;
+        if (isFaithfulName(native.constData(), native.size(), text))
+            paths.append(text);
+        else
+            intake.skip(native, tr("the name is not valid UTF-8"));
+    }
+    intake.take(paths, m_list);
     for (const QString &problem : intake.problems())
         writeError(problem);
-    m_someFailed = !intake.problems().isEmpty();
+    m_skipped = int(intake.problems().size());
+    m_someFailed = m_skipped > 0;
     if (m_list.count() == 0) {
-        writeError(tr("No files added."));
-        finish(m_someFailed ? SomeNotCleaned : AllCleaned);
+        writeError(tr("no file to clean was found"));
+        m_someFailed = true;
+        onRunFinished();
         return;
     }
     m_total = m_list.count();
@@ -43,37 +81,42 @@ void CleanCommand::start(const CommandLineRequest &request)
     QTimer::singleShot(0, m_run, &RemovalRun::PushButton2_Click);
 }
 
-// One line a file on standard output, with a word scripts can match; these
-// words stay English.
+// The arguments, then the paths of --files-from.
+bool CleanCommand::gatherPaths(const CommandLineRequest &request, QByteArrayList &natives)
+{
+    for (const QString &argument : request.paths)
+        natives.append(nativeArgument(argument, request.nativeArguments));
+    if (request.filesFrom.isEmpty())
+        return true;
+    PathListFile list(request.filesFrom, request.nullTerminated);
+    if (!list.read()) {
+        writeError(ShellEscaped(request.filesFrom) + QStringLiteral(": ") + list.error());
+        return false;
+    }
+    natives.append(list.paths());
+    return true;
+}
+
 void CleanCommand::onFileFinished(const FileVerdict &verdict)
 {
     m_progress.clear();
     if (m_notification)
         m_notification->add(verdict);
-    switch (verdict.outcome) {
-    case FileVerdict::Outcome::Cleaned:
-        ConsoleOutput::writeLine(stdout, QStringLiteral("cleaned ") + verdict.path);
+    m_output->write(verdict);
+    if (verdict.cleaned())
         return;
-    case FileVerdict::Outcome::CleanedNotChecked:
-        ConsoleOutput::writeLine(stdout, QStringLiteral("cleaned-unchecked ") + verdict.path);
-        return;
-    case FileVerdict::Outcome::Leftovers:
-        ConsoleOutput::writeLine(stdout, QStringLiteral("leftovers ") + verdict.path);
-        break;
-    case FileVerdict::Outcome::Failed:
-        ConsoleOutput::writeLine(stdout, QStringLiteral("failed ") + verdict.path);
-        break;
-    }
     m_someFailed = true;
     ++m_failures;
-    writeError(verdict.path + QStringLiteral(": ") + verdict.reason);
+    writeError(ShellEscaped(verdict.path) + QStringLiteral(": ") + verdict.reason);
 }
 
 void CleanCommand::onRunFinished()
 {
     if (m_failures > 0)
         writeError(tr("%1 of %2 files got no clean copy.").arg(m_failures).arg(m_total));
-    finish(m_someFailed ? SomeNotCleaned : AllCleaned);
+    const int status = m_someFailed ? SomeNotCleaned : AllCleaned;
+    m_output->writeSummary(m_skipped, status);
+    finish(status);
 }
 
 void CleanCommand::finish(int status)

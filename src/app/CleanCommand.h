@@ -2,20 +2,25 @@
 
 #include "CommandLinePrompts.h"
 #include "TerminalProgress.h"
+#include "VerdictOutput.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 
 #include <QObject>
 
 class CleanNotification;
+#include <memory>
+
 class RemovalRun;
 struct CommandLineRequest;
 struct FileVerdict;
 
-// `kelvane --clean PATH...`: the window's removal run without a window. Prints
-// "cleaned PATH" (or the verdict) for each file on standard output, the reasons
-// of failures on standard error, and ends the application with 0 when every
-// file got a clean copy, 1 when some did not.
+// `kelvane --clean PATH...`: the window's removal run without a window. Writes
+// a record for each file on standard output (VerdictOutput), and on standard
+// error one line per cause, "kelvane: PATH: reason": the failures, folders
+// that could not be read, names that could not be taken. Ends the application
+// with 0 when every file got a clean copy, 1 when some did not, a path was
+// skipped or no file was found, 2 when the --files-from file cannot be read.
 class CleanCommand : public QObject
 {
     Q_OBJECT
@@ -29,8 +34,10 @@ public:
 
     static constexpr int AllCleaned = 0;
     static constexpr int SomeNotCleaned = 1;
+    static constexpr int UsageError = 2;
 
 private:
+    [[nodiscard]] bool gatherPaths(const CommandLineRequest &request, QByteArrayList &natives);
     void onFileFinished(const FileVerdict &verdict);
     void onRunFinished();
     void finish(int status);
@@ -40,9 +47,11 @@ private:
     CommandLinePrompts m_prompts;
     WindowPointer m_pointer;
     FileList m_list;
+    std::unique_ptr<VerdictOutput> m_output;
     RemovalRun *m_run = nullptr;
     CleanNotification *m_notification = nullptr; // with --notify
     bool m_someFailed = false;
+    int m_skipped = 0;
     int m_failures = 0;
     int m_total = 0;
 };

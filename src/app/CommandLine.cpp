@@ -25,6 +25,15 @@ CommandLine::CommandLine()
     , m_notify(QStringLiteral("notify"),
                tr("With --clean, show a desktop notification when the cleaning is over, with a button that "
                   "opens the folder of the copies."))
+    , m_json(QStringLiteral("json"),
+             tr("With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo "
+                "carried) and a summary object last."))
+    , m_null(QStringLiteral("null"),
+             tr("With --clean, end each record on standard output with NUL instead of a line break and write names "
+                "unquoted; --files-from then reads NUL-separated paths."))
+    , m_filesFrom(QStringLiteral("files-from"),
+                  tr("With --clean, also clean the paths listed in FILE, one a line (\"-\" for standard input)."),
+                  tr("FILE"))
 {
     m_parser.setApplicationDescription(tr("Removes hidden metadata (camera, GPS position, author, comments) "
                                           "from JPEG and PNG photos, writing a clean copy beside each one."));
@@ -34,6 +43,9 @@ CommandLine::CommandLine()
     m_parser.addOption(m_extension);
     m_parser.addOption(m_colorScheme);
     m_parser.addOption(m_notify);
+    m_parser.addOption(m_json);
+    m_parser.addOption(m_null);
+    m_parser.addOption(m_filesFrom);
     m_parser.addPositionalArgument(tr("paths"), tr("Files and folders to list or clean."), tr("[PATH...]"));
 }
 
@@ -71,6 +83,9 @@ CommandLineRequest CommandLine::parse(const QStringList &arguments)
     request.extension = m_parser.value(m_extension);
     request.colorScheme = m_parser.value(m_colorScheme);
     request.notify = m_parser.isSet(m_notify);
+    request.json = m_parser.isSet(m_json);
+    request.nullTerminated = m_parser.isSet(m_null);
+    request.filesFrom = m_parser.value(m_filesFrom);
     return checked(std::move(request));
 }
 
@@ -84,11 +99,17 @@ CommandLineRequest CommandLine::checked(CommandLineRequest request) const
     const bool cleaning = request.mode == CommandLineRequest::Mode::Clean;
     if (m_parser.isSet(m_extension) && !cleaning)
         return fail(tr("--ext is only used with --clean."));
+    for (const QCommandLineOption *option : {&m_json, &m_null, &m_filesFrom}) {
+        if (m_parser.isSet(*option) && !cleaning)
+            return fail(tr("--%1 is only used with --clean.").arg(option->names().constFirst()));
+    }
+    if (m_parser.isSet(m_filesFrom) && request.filesFrom.isEmpty())
+        return fail(tr("--files-from needs a file, or \"-\" for standard input."));
     if (m_parser.isSet(m_extension) && request.extension.isEmpty())
         return fail(tr("--ext needs a pattern, e.g. --ext jpg or --ext \"*\"."));
     if (request.notify && !cleaning)
         return fail(tr("--notify is only used with --clean."));
-    if (cleaning && request.paths.isEmpty())
+    if (cleaning && request.paths.isEmpty() && !m_parser.isSet(m_filesFrom))
         return fail(tr("--clean needs at least one file or folder."));
     if (cleaning && m_parser.isSet(m_colorScheme))
         return fail(tr("--color-scheme is only used with the window."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,10 +23,15 @@ struct CommandLineRequest
     QString extension; // --ext; empty for JPEG and PNG
     QString colorScheme; // --color-scheme; empty to follow the desktop
     bool notify = false; // --notify: a desktop notification when the cleaning is over
+    bool json = false; // --json
+    bool nullTerminated = false; // --null
+    QString filesFrom; // --files-from; "-" for standard input
+    QByteArrayList nativeArguments; // the arguments as the system gave them, for names that are not UTF-8
     QString error; // for UsageError
 };
 
-// The options of `kelvane [--clean [--ext PATTERN]] [PATH...]`, with texts in
+// The options of `kelvane [--clean [--ext PATTERN] [--json] [--null]
+// [--files-from FILE]] [PATH...]`, with texts in
 // the language of the installed translation.
 class CommandLine
 {
@@ -53,4 +59,7 @@ private:
     QCommandLineOption m_extension;
     QCommandLineOption m_colorScheme;
     QCommandLineOption m_notify;
+    QCommandLineOption m_json;
+    QCommandLineOption m_null;
+    QCommandLineOption m_filesFrom;
 };

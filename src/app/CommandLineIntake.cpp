@@ -1,8 +1,11 @@
 #include "CommandLineIntake.h"
 
 #include "core/FileHelpers.h"
+#include "core/ShellQuoting.h"
 #include "filelist/FileList.h"
 #include "filelist/IntakeWorker.h"
+
+#include <QFile>
 
 #include <atomic>
 
@@ -49,11 +52,15 @@ void CommandLineIntake::takeFolder(const QString &folder, FileList &list)
         }
         list.append(taken);
     });
-    const auto problem = [this](const QString &description) { m_problems.append(description); };
     QObject::connect(&worker, &IntakeWorker::statementFailed,
-                     [problem](int, int, const QString &description) { problem(description); });
-    QObject::connect(&worker, &IntakeWorker::walkFailed,
-                     [problem](int, const QString &description) { problem(description); });
+                     [this](int, int, const QString &description) { m_problems.append(description); });
+    QObject::connect(&worker, &IntakeWorker::pathsSkipped, [this](int, const QList<SkippedPath> &skipped) {
+        for (const SkippedPath &each : skipped) {
+            // The walk takes every name; only those the pattern wants are missed.
+            if (each.isFolder || wanted(QFile::decodeName(each.path)))
+                skip(each.path, each.reason);
+        }
+    });
     IntakeJob job;
     job.kind = IntakeJob::Kind::AddFolder;
     job.folder = folder == QStringLiteral("/") ? QString() : folder;
@@ -69,4 +76,9 @@ bool CommandLineIntake::wanted(const QString &row) const
             return true;
     }
     return false;
+}
+
+void CommandLineIntake::skip(const QByteArray &native, const QString &reason)
+{
+    m_problems.append(ShellEscaped(native) + QStringLiteral(": ") + reason);
 }

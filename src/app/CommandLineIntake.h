@@ -20,7 +20,10 @@ public:
     explicit CommandLineIntake(const QString &extension);
 
     void take(const QStringList &paths, FileList &list);
-    // Folders that could not be walked or listed, one description each.
+    // A path that is not taken, said among the problems.
+    void skip(const QByteArray &native, const QString &reason);
+    // Folders that could not be read and names that could not be taken, one
+    // "PATH: reason" each, the path quoted when it holds control characters.
     [[nodiscard]] const QStringList &problems() const { return m_problems; }
 
 private:

@@ -102,6 +102,11 @@ void Form1::createWidgets()
     m_folderIntake = new FolderIntake(*m_fileList, m_pointer, *m_prompts, *m_settings, this);
     m_removalRun->setProgramFolder(m_programFolder);
     m_runEndNotice = new RunEndNotice(*this, this);
+    RemovalRun *run = m_removalRun;
+    FolderIntake *intake = m_folderIntake;
+    m_busy.watch([run] { return run->RunInProgress(); });
+    m_busy.watch([intake] { return intake->isWalking(); });
+    m_pointer.follow(&m_busy);
 }
 
 QList<QPushButton *> Form1::buttons() const
@@ -129,6 +134,9 @@ void Form1::connectSignals()
     connect(m_addFolderButton, &QPushButton::clicked, this, &Form1::PushButton3_Click);
     connect(m_listView, &FileListView::pathsDropped, m_folderIntake, &FolderIntake::ListView1_OLEDragDrop);
     connect(&m_pointer, &WindowPointer::shapeChanged, this, &Form1::showPointer);
+    // The run sets the usual pointer while its closing box is still up, when
+    // it is still in progress; once it is over the pointer shows what is left.
+    connect(m_removalRun, &RemovalRun::runFinished, this, [this] { m_pointer.setShape(WindowPointer::Default); });
     connect(m_addFilesButton, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     auto *listEditing = new ListEditing(*m_listView, *m_fileList, m_pointer, *m_prompts, this);
     connect(m_clearButton, &QPushButton::clicked, listEditing, &ListEditing::PushButton4_Click);

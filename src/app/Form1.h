@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BusyState.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
 #include "core/WindowPointer.h"
@@ -33,6 +34,8 @@ public:
 
     [[nodiscard]] FileList &fileList() const { return *m_fileList; }
     [[nodiscard]] WindowPointer &pointer() { return m_pointer; }
+    // A run or an "Add All…" walk under way; tests may watch a flag of their own.
+    [[nodiscard]] BusyState &busyState() { return m_busy; }
     [[nodiscard]] RemovalRun &removalRun() const { return *m_removalRun; }
     [[nodiscard]] Prompts &prompts() const { return *m_prompts; }
     [[nodiscard]] SettingsStore &settings() const { return *m_settings; }
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<FolderOpener> m_folderOpener;
     std::optional<QCursor> m_handCursor;
     QString m_programFolder;
+    BusyState m_busy;
     WindowPointer m_pointer;
     FileList *m_fileList = nullptr;
     FileListView *m_listView = nullptr;

@@ -9,7 +9,7 @@ class WindowPointer;
 
 // Removing rows: the selected one by the Delete key or a double-click, all of
 // them by "Clear List". None of them acts while a run or a folder walk is under
-// way (the window's pointer is the hourglass), as those read the list by position.
+// way (the busy state the window's pointer follows), as those read the list by position.
 class ListEditing : public QObject
 {
     Q_OBJECT

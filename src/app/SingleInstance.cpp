@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <QtEndian>
 #include <cerrno>
@@ -19,8 +20,11 @@
 namespace {
 
 constexpr int HandOverMilliseconds = 3000;
-// Paths of one start; far more than a desktop hands over at once.
-constexpr qint64 LargestMessage = 64 * 1024 * 1024;
+// Any same-user process may connect: a message holds the paths of one start
+// (hundreds of long paths fit), and a peer that sends more, sends nothing or
+// too slowly, or keeps more connections open is dropped.
+constexpr qint64 LargestMessage = 1024 * 1024;
+constexpr int MostConnections = 4;
 const QByteArray Greeting = QByteArrayLiteral("kelvane-open-1");
 const QByteArray Taken = QByteArrayLiteral("taken\n");
 
@@ -147,9 +151,25 @@ bool SingleInstance::isListening() const
 void SingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (m_connections.size() >= MostConnections) {
+            qCDebug(lcApp) << "dropped a connection to the window's socket: too many at once";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_connections.insert(socket);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        QTimer::singleShot(m_readTimeout, socket, [this, socket] { drop(socket); });
     }
+}
+
+void SingleInstance::drop(QLocalSocket *socket)
+{
+    if (!m_connections.remove(socket))
+        return;
+    socket->abort();
+    socket->deleteLater();
 }
 
 void SingleInstance::onReadyRead(QLocalSocket *socket)
@@ -161,7 +181,8 @@ void SingleInstance::onReadyRead(QLocalSocket *socket)
     socket->peek(reinterpret_cast<char *>(&size), sizeof size);
     size = qFromBigEndian(size);
     if (size > LargestMessage) {
-        socket->abort();
+        qCDebug(lcApp) << "dropped a connection to the window's socket: a message of" << size << "bytes";
+        drop(socket);
         return;
     }
     if (socket->bytesAvailable() < qint64(sizeof size) + size)
@@ -173,9 +194,11 @@ void SingleInstance::onReadyRead(QLocalSocket *socket)
     QStringList paths;
     stream >> greeting >> paths;
     if (greeting != Greeting || stream.status() != QDataStream::Ok) {
-        socket->abort();
+        drop(socket);
         return;
     }
+    m_connections.remove(socket);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     socket->write(Taken);
     socket->disconnectFromServer();
     Q_EMIT pathsReceived(paths);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 class QLocalServer;
@@ -31,6 +32,11 @@ public:
     bool listen(const QString &socketPath);
     [[nodiscard]] bool isListening() const;
 
+    // How long a peer may take to send its message; 5 s unless set.
+    void setReadTimeout(int milliseconds) { m_readTimeout = milliseconds; }
+    // Peers connected that have not yet sent their whole message.
+    [[nodiscard]] int connectionCount() const { return int(m_connections.size()); }
+
     // Paths relative to the current folder become absolute.
     [[nodiscard]] static QStringList absolutePaths(const QStringList &paths);
 
@@ -41,6 +47,9 @@ Q_SIGNALS:
 private:
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
+    void drop(QLocalSocket *socket);
 
     QLocalServer *m_server = nullptr;
+    QSet<QLocalSocket *> m_connections;
+    int m_readTimeout = 5000;
 };

@@ -51,11 +51,13 @@ int runWithoutWindow(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     speakUsersLanguage(application);
     CommandLine commandLine;
-    const CommandLineRequest request = commandLine.parse(QCoreApplication::arguments());
+    CommandLineRequest request = commandLine.parse(QCoreApplication::arguments());
     if (const int status = answered(request, commandLine); status >= 0)
         return status;
     if (request.mode != CommandLineRequest::Mode::Clean)
         return UsageError;
+    for (int index = 1; index < argc; ++index)
+        request.nativeArguments.append(QByteArray(argv[index]));
     CleanCommand command(QCoreApplication::applicationDirPath());
     command.start(request);
     return QCoreApplication::exec();

@@ -2,9 +2,12 @@
 
 #include "WildcardPattern.h"
 
-void GetSubDirectories2016(QStringList &collection, const FolderEnumeration::Reporter &report)
+void GetSubDirectories2016(QStringList &collection, QList<SkippedPath> *skipped)
 {
-    FolderEnumeration(report).GetSubDirectories2016(collection);
+    FolderEnumeration walk;
+    walk.GetSubDirectories2016(collection);
+    if (skipped)
+        *skipped = walk.skipped();
 }
 
 QStringList ListMatchingFiles(const QString &folder, const QString &pattern)

@@ -11,6 +11,7 @@
 #include "core/Logging.h"
 #include "core/SystemError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -27,11 +28,16 @@ bool isHiddenSystemFolder(int attributes)
     return attributes == HiddenSystemFolder || attributes == HiddenSystemFolderLink;
 }
 
-// Missing rights or a vanished path: the folder leaves the collection with
-// no more than a debug line.
-bool dropsEntry(int error)
+// A folder that vanished during the walk held nothing to miss: it leaves the
+// collection with no more than a debug line. Every other failure is said.
+bool vanished(int error)
 {
-    return error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR;
+    return error == ENOENT || error == ENOTDIR;
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("FolderEnumeration", text);
 }
 
 QByteArray withoutTrailingSlashes(const QByteArray &native)
@@ -76,6 +82,17 @@ QString describe(int error, const QString &path)
     return QStringLiteral("%1 (%2)").arg(systemMessage(error), path);
 }
 
+// Why a folder name found in a walk is not entered.
+QString folderNameProblem(const QByteArray &name)
+{
+    QString text;
+    if (name.size() > NameMax)
+        return translated("the name is too long");
+    if (!isFaithfulName(name.constData(), name.size(), text))
+        return translated("the name is not valid UTF-8");
+    return translated("the folder name holds a control character or a \"?\"");
+}
+
 // Links among a folder's entries that lead to folders: the walk never enters
 // them. Looked up only when someone asks to see what was skipped.
 void logFolderLinks(const QString &entry, const QByteArray &native, const QByteArray &files)
@@ -91,9 +108,8 @@ void logFolderLinks(const QString &entry, const QByteArray &native, const QByteA
 
 } // namespace
 
-FolderEnumeration::FolderEnumeration(Reporter report, const std::atomic_bool *stop, DirectoryReader reader)
-    : m_report(std::move(report))
-    , m_stop(stop)
+FolderEnumeration::FolderEnumeration(const std::atomic_bool *stop, DirectoryReader reader)
+    : m_stop(stop)
     , m_read(std::move(reader))
 {
 }
@@ -108,10 +124,9 @@ bool FolderEnumeration::stopped() const
     return m_stop && m_stop->load(std::memory_order_relaxed);
 }
 
-void FolderEnumeration::report(int line, int error, const QString &path) const
+void FolderEnumeration::skip(const QByteArray &native, const QString &reason, bool isFolder)
 {
-    if (m_report)
-        m_report(line, describe(error, path));
+    m_skipped.append({native, reason, isFolder});
 }
 
 void FolderEnumeration::GetSubDirectories2016(QStringList &collection)
@@ -142,9 +157,8 @@ void FolderEnumeration::walkLevel(QStringList &level, bool chosen)
 }
 
 // Reads the entry's subfolders into next, looking at the entry once. Returns
-// whether the entry stays: a chosen entry stays unless it cannot be read for
-// want of rights or because it vanished; a folder found below must also still
-// be a folder the walk may enter.
+// whether the entry stays: a chosen entry stays unless it cannot be read or
+// vanished; a folder found below must also still be a folder the walk may enter.
 bool FolderEnumeration::visit(const QString &entry, bool chosen, QStringList &next)
 {
     const QByteArray native = QFile::encodeName(entry);
@@ -153,17 +167,16 @@ bool FolderEnumeration::visit(const QString &entry, bool chosen, QStringList &ne
         return chosen;
     if (native.size() >= PathMax) {
         qCDebug(lcFileList) << "Did not enter the folder, its path is too long:" << entry;
+        skip(withoutTrailingSlashes(native), translated("the path is too long"), true);
         return true;
     }
     const int failure = listSubfolders(entry, native, next);
     if (!failure)
         return true;
-    if (dropsEntry(failure)) {
-        qCDebug(lcFileList) << "Skipped the folder" << entry << qUtf8Printable(systemMessage(failure));
-        return false;
-    }
-    report(112, failure, entry);
-    return true;
+    qCDebug(lcFileList) << "Skipped the folder" << entry << qUtf8Printable(systemMessage(failure));
+    if (!vanished(failure))
+        skip(withoutTrailingSlashes(native), systemMessage(failure), true);
+    return false;
 }
 
 int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &native, QStringList &next)
@@ -172,10 +185,12 @@ int FolderEnumeration::listSubfolders(const QString &entry, const QByteArray &na
     const int failure = m_read(native, contents);
     QStringList names;
     for (const QByteArray &name : std::as_const(contents.folders)) {
-        if (name.size() <= NameMax && !HasUnusableChars(name))
+        if (name.size() <= NameMax && !HasUnusableChars(name)) {
             names.append(QFile::decodeName(name));
-        else
-            qCDebug(lcFileList) << "Skipped the folder name" << name << "in" << entry << "(too long or unusable)";
+            continue;
+        }
+        qCDebug(lcFileList) << "Skipped the folder name" << name << "in" << entry << "(too long or unusable)";
+        skip(native + name, folderNameProblem(name), true);
     }
     if (lcFileList().isDebugEnabled())
         logFolderLinks(entry, native, contents.files);
@@ -204,7 +219,7 @@ QByteArray FolderEnumeration::filesOf(const QString &key) const
     return contents.files;
 }
 
-QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const WildcardPattern &pattern) const
+QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const WildcardPattern &pattern)
 {
     const QString key = folderKey(folder);
     const QByteArray nativeFolder = QFile::encodeName(key);
@@ -214,6 +229,7 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const
         if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)) {
             qCDebug(lcFileList) << "Skipped the file name" << QByteArray(name, length) << "in" << key
                                 << "(too long or unusable)";
+            skipFile(nativeFolder + QByteArray(name, length), pattern);
             return;
         }
         if (!pattern.matches(text))
@@ -229,4 +245,18 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const
     std::sort(matched.begin(), matched.end(),
               [](const MatchedFile &left, const MatchedFile &right) { return NaturalLess(left.name, right.name); });
     return matched;
+}
+
+// Said only for a name the action would have listed: one that matches, read
+// as well as it can be, and is not hidden.
+void FolderEnumeration::skipFile(const QByteArray &native, const WildcardPattern &pattern)
+{
+    const QByteArray name = native.mid(native.lastIndexOf('/') + 1);
+    if (name.startsWith('.') || name.startsWith('~') || !pattern.matches(QString::fromUtf8(name)))
+        return;
+    QString text;
+    if (name.size() <= NameMax && native.size() < PathMax && !isFaithfulName(name.constData(), name.size(), text))
+        skip(native, translated("the name is not valid UTF-8"), false);
+    else
+        skip(native, translated("the name or its path is too long"), false);
 }

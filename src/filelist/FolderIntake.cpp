@@ -7,6 +7,7 @@
 #include "core/KeptAlive.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
+#include "core/ShellQuoting.h"
 #include "core/WindowPointer.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ FolderIntake::FolderIntake(FileList &list, WindowPointer &pointer, Prompts &prom
     m_worker->moveToThread(m_thread);
     connect(m_worker, &IntakeWorker::rowsFound, this, &FolderIntake::onRowsFound);
     connect(m_worker, &IntakeWorker::statementFailed, this, &FolderIntake::onStatementFailed);
-    connect(m_worker, &IntakeWorker::walkFailed, this, &FolderIntake::onWalkFailed);
+    connect(m_worker, &IntakeWorker::pathsSkipped, this, &FolderIntake::onPathsSkipped);
     connect(m_worker, &IntakeWorker::jobFinished, this, &FolderIntake::onJobFinished);
 }
 
@@ -124,9 +125,9 @@ void FolderIntake::onStatementFailed(int, int line, const QString &description)
     ErrorTrap(m_prompts, form1Procedure("PushButton3_Click")).report(description, line);
 }
 
-void FolderIntake::onWalkFailed(int line, const QString &description)
+void FolderIntake::onPathsSkipped(int job, const QList<SkippedPath> &skipped)
 {
-    ErrorTrap(m_prompts, FolderEnumeration::procedurePath()).report(description, line);
+    m_skipped[job].append(skipped);
 }
 
 void FolderIntake::onJobFinished(int job)
@@ -137,5 +138,22 @@ void FolderIntake::onJobFinished(int job)
         ErrorTrap trap(m_prompts, form1Procedure("PushButton3_Click"));
         trap.run(136, [&] { m_pointer.setShape(WindowPointer::Default); });
     }
+    reportSkipped(job);
     Q_EMIT actionFinished();
+}
+
+void FolderIntake::reportSkipped(int job)
+{
+    const QList<SkippedPath> skipped = m_skipped.take(job);
+    if (skipped.isEmpty())
+        return;
+    constexpr qsizetype Shown = 10;
+    QStringList lines;
+    for (const SkippedPath &each : skipped)
+        lines.append(ShellEscaped(each.path) + QStringLiteral(": ") + each.reason);
+    QString text = tr("These could not be listed, so the photos in them are not in the list:") + QStringLiteral("\n\n")
+        + lines.mid(0, Shown).join(u'\n');
+    if (lines.size() > Shown)
+        text += u'\n' + tr("and %1 more (see the details)").arg(lines.size() - Shown);
+    m_prompts.showMessage(text, lines.size() > Shown ? lines.join(u'\n') : QString());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "DirectoryReader.h"
+#include "SkippedPath.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <atomic>
@@ -21,7 +23,9 @@ struct IntakeJob;
 // window's thread, so the rows of one action stay together and in order.
 // Going away never waits for a walk: a folder on a network mount that has
 // stopped answering would hold the window's thread for good. A walk still
-// under way is told to stop and left to end on its own thread.
+// under way is told to stop and left to end on its own thread. Folders that
+// could not be read and names that could not be taken are named in one
+// message when the action is done.
 class FolderIntake : public QObject
 {
     Q_OBJECT
@@ -40,6 +44,8 @@ public:
 
     // True while an action has rows still to come.
     [[nodiscard]] bool isWorking() const { return m_pendingJobs > 0; }
+    // True while an "Add All…" walk is under way: the window is busy.
+    [[nodiscard]] bool isWalking() const { return !m_addFolderJobs.isEmpty(); }
 
     static const QString ExtensionPrompt;
     static const QString FolderTitle;
@@ -52,8 +58,9 @@ private:
     void enqueue(IntakeJob job);
     void onRowsFound(int job, const QStringList &rows);
     void onStatementFailed(int job, int line, const QString &description);
-    void onWalkFailed(int line, const QString &description);
+    void onPathsSkipped(int job, const QList<SkippedPath> &skipped);
     void onJobFinished(int job);
+    void reportSkipped(int job);
 
     FileList &m_list;
     WindowPointer &m_pointer;
@@ -69,4 +76,6 @@ private:
     int m_nextJob = 1;
     int m_pendingJobs = 0;
     QList<int> m_addFolderJobs;
+    // What each job could not list, said in one message when the job is done.
+    QHash<int, QList<SkippedPath>> m_skipped;
 };

@@ -36,6 +36,7 @@ void IntakeWorker::run(const IntakeJob &job)
 {
     m_job = job;
     m_batch.clear();
+    m_skipped.clear();
     m_sinceFlush.start();
     if (job.kind == IntakeJob::Kind::AddFolder) {
         takeFolder(job.folder, job.pattern);
@@ -47,6 +48,8 @@ void IntakeWorker::run(const IntakeJob &job)
         }
     }
     flush();
+    if (!m_skipped.isEmpty())
+        Q_EMIT pathsSkipped(job.id, m_skipped);
     Q_EMIT jobFinished(job.id);
 }
 
@@ -71,8 +74,7 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
 {
     const bool addAll = m_job.kind == IntakeJob::Kind::AddFolder;
     const int job = m_job.id;
-    FolderEnumeration walk([this](int line, const QString &description) { Q_EMIT walkFailed(line, description); },
-                           m_stop.get(), m_job.reader);
+    FolderEnumeration walk(m_stop.get(), m_job.reader);
     QStringList collection{folder + u'/'};
     walk.GetSubDirectories2016(collection);
     const WildcardPattern wildcard(pattern);
@@ -101,6 +103,7 @@ void IntakeWorker::takeFolder(const QString &folder, const QString &pattern)
             add(row.append(prefix).append(file.name));
         }
     }
+    m_skipped.append(walk.skipped());
 }
 
 void IntakeWorker::add(const QString &row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DirectoryReader.h"
+#include "SkippedPath.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -43,8 +44,9 @@ Q_SIGNALS:
     void rowsFound(int job, const QStringList &rows);
     // A failed statement of the "Add All…" handler, by its line number.
     void statementFailed(int job, int line, const QString &description);
-    // A failure the folder walk reports itself.
-    void walkFailed(int line, const QString &description);
+    // Once a job, after its last rows: the folders it could not read and the
+    // names it could not take.
+    void pathsSkipped(int job, const QList<SkippedPath> &skipped);
     void jobFinished(int job);
 
 private:
@@ -57,5 +59,6 @@ private:
     std::shared_ptr<const std::atomic_bool> m_stop;
     IntakeJob m_job;
     QStringList m_batch;
+    QList<SkippedPath> m_skipped;
     QElapsedTimer m_sinceFlush;
 };

@@ -236,6 +236,7 @@ void RemovalRun::conclude(const FileVerdict &given)
     FileVerdict verdict = given;
     if (m_summary)
         verdict.summary = m_summary->text();
+    verdict.carried = m_summary;
     if (verdict.outcome == FileVerdict::Outcome::Failed)
         m_failures.append(verdict);
     else if (verdict.outcome == FileVerdict::Outcome::Leftovers)

@@ -15,7 +15,9 @@ for path in lib/kelvane/kelvane lib/kelvane/kelvane-exiftool lib/kelvane/HAND-M.
             share/icons/hicolor/scalable/apps/kelvane.svg share/icons/hicolor/48x48/apps/kelvane.png \
             lib/kelvane/x/o-dark.cjs lib/kelvane/translations/kelvane_de.qm lib/kelvane/translations/kelvane_zh_CN.qm \
             share/man/man1/kelvane.1 share/kio/servicemenus/kelvane-remove-metadata.desktop \
-            share/nemo/actions/kelvane-remove-metadata.nemo_action share/kelvane/kelvane-remove-metadata.thunar.xml; do
+            share/nemo/actions/kelvane-remove-metadata.nemo_action share/kelvane/kelvane-remove-metadata.thunar.xml \
+            share/bash-completion/completions/kelvane \
+            share/zsh/vendor-completions/_kelvane share/fish/vendor_completions.d/kelvane.fish; do
     [[ -e $prefix/$path ]] || { echo "missing after install: $path"; exit 1; }
 done
 compgen -G "$prefix/lib/kelvane/Samples/*.jpg" >/dev/null || { echo "no samples installed"; exit 1; }
@@ -30,6 +32,8 @@ for path in share/kio/servicemenus/kelvane-remove-metadata.desktop share/nemo/ac
 done
 [[ -x $prefix/bin/kelvane && $(basename "$(readlink "$prefix/bin/kelvane")") == kelvane ]] \
     || { echo "the actions' kelvane is not in bin"; exit 1; }
+bash -c "source '$prefix/share/bash-completion/completions/kelvane'; complete -p kelvane" >/dev/null \
+    || { echo "the installed bash completion does not load"; exit 1; }
 
 appstreamcli validate --no-net "$source/packaging/app.kelvane.Kelvane.metainfo.xml"
 desktop-file-validate "$source/packaging/app.kelvane.Kelvane.desktop"

@@ -44,6 +44,13 @@ public:
         return shown && view;
     }
 
+    // As during a run: the window's busy state holds, and the pointer shows it.
+    void makeBusy() const
+    {
+        form->busyState().watch([] { return true; });
+        form->pointer().setShape(WindowPointer::Hourglass);
+    }
+
     QTemporaryDir programFolder;
     ScriptedPrompts *prompts = nullptr;
     Form1 *form = nullptr;
