@@ -19,6 +19,8 @@ constexpr ChunkRule KeptChunks[] = {
     {"gAMA", 4, 4},   {"cHRM", 32, 32}, {"sRGB", 1, 1},   {"iCCP", 3, Any},  {"cICP", 4, 4},
     {"mDCv", 24, 24}, {"cLLi", 8, 8},   {"sBIT", 1, 4},   {"bKGD", 1, 6},    {"pHYs", 9, 9},
     {"acTL", 8, 8},   {"fcTL", 26, 26}, {"fdAT", 4, Any},
+    // The final names of the mastering display and light level chunks.
+    {"mDCV", 24, 24}, {"cLLI", 8, 8},
 };
 
 bool isCritical(const QByteArray &type)

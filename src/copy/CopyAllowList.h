@@ -19,7 +19,8 @@ enum class PartRule
 // Adobe (the colour transform of CMYK and YCCK). No comment, no other APPn.
 //
 // PNG: IHDR, PLTE, IDAT, IEND, tRNS, gAMA, cHRM, sRGB, iCCP, cICP, mDCv, cLLi,
-// sBIT, bKGD, pHYs, and acTL, fcTL, fdAT, each with the length its
+// sBIT, bKGD, pHYs, and acTL, fcTL, fdAT (mDCV and cLLI too, the names
+// these two chunks have in the PNG specification's third edition), each with the length its
 // definition gives it, so none can carry more than its values.
 //
 // Nothing after EOI or IEND is ever kept.

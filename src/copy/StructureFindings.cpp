@@ -7,11 +7,13 @@ namespace {
 
 using Kind = StructureFinding::Kind;
 
-// PNG chunks registered in the PNG specification or its extensions that a
-// copy does not keep; every other ancillary chunk is private or unknown.
-const char *const RegisteredChunks[] = {"tEXt", "zTXt", "iTXt", "eXIf", "tIME", "hIST", "sPLT", "oFFs",
-                                        "pCAL", "sCAL", "sTER", "gIFg", "gIFx", "gIFt", "fRAc", "dSIG",
-                                        "vpAg", "zxIf", "iDOT", "orNT"};
+// PNG chunks registered in the PNG specification or its extensions (those
+// a copy keeps too, when one of them is removed for its wrong length); every
+// other chunk is private or unknown.
+const char *const RegisteredChunks[] = {
+    "tEXt", "zTXt", "iTXt", "eXIf", "tIME", "hIST", "sPLT", "oFFs", "pCAL", "sCAL", "sTER", "gIFg", "gIFx",
+    "gIFt", "fRAc", "dSIG", "vpAg", "zxIf", "iDOT", "tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "cICP", "mDCv",
+    "mDCV", "cLLi", "cLLI", "sBIT", "bKGD", "pHYs", "acTL", "fcTL", "fdAT"};
 
 constexpr qsizetype LongestName = 60;
 
