@@ -138,7 +138,7 @@ inline QByteArray namedProfile(const QByteArray &planted, quint32 version = 0x04
     header.replace(8, 4, bigEndian32(version));
     header.replace(24, 12, bigEndian16(2024) + bigEndian16(5) + bigEndian16(17) + bigEndian16(10)
                                + bigEndian16(11) + bigEndian16(12));
-    header.replace(48, 8, QByteArray("APPLMBP1"));
+    header.replace(48, 8, QByteArray("JDMFMBP1"));
     header.replace(80, 4, QByteArray("JDOE"));
     QByteArray profile = WriteIccProfile(header, tags);
     profile.replace(84, 16, IccProfileId(profile));
