@@ -138,8 +138,8 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace_data()
     const auto plantedPng = [&](const QByteArray &type) { return withChunks(image, pngChunk(type, Planted)); };
     QTest::newRow("PNG private chunk") << plantedPng("prVt") << QStringLiteral("private or unknown PNG chunks (prVt)");
     QTest::newRow("PNG caBX") << plantedPng("caBX") << QStringLiteral("content credentials (caBX)");
-    QTest::newRow("PNG unknown public chunk") << plantedPng("xYZw")
-                                              << QStringLiteral("private or unknown PNG chunks (xYZw)");
+    QTest::newRow("PNG unknown public chunk")
+        << plantedPng("xYZw") << QStringLiteral("private or unknown PNG chunks (xYZw)");
     QTest::newRow("PNG dSIG") << plantedPng("dSIG") << QStringLiteral("PNG chunks a copy does not keep (dSIG)");
     QTest::newRow("PNG vpAg") << plantedPng("vpAg") << QStringLiteral("(vpAg)");
     QTest::newRow("PNG tEXt") << withChunks(image, pngChunk("tEXt", "Author\0" + Planted)) << QStringLiteral("(tEXt)");
@@ -152,9 +152,8 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace_data()
                               << QStringLiteral("(tIME)");
     QTest::newRow("PNG gAMA of the wrong length")
         << withChunks(image, pngChunk("gAMA", QByteArray(4, '\0') + Planted), true) << QStringLiteral("(gAMA)");
-    QTest::newRow("PNG iCCP naming a person")
-        << withChunks(image, compressedChunk("iCCP", "Jane Doe", profile), true)
-        << QStringLiteral("colour profile named 'Jane Doe's MacBook Pro");
+    QTest::newRow("PNG iCCP naming a person") << withChunks(image, compressedChunk("iCCP", "Jane Doe", profile), true)
+                                              << QStringLiteral("colour profile named 'Jane Doe's MacBook Pro");
     QTest::newRow("PNG bytes after IEND") << image + Planted << QStringLiteral("bytes after the end of the image");
     QTest::newRow("animated PNG with a private chunk")
         << withChunks(animatedPng(), pngChunk("prVt", Planted), true) << QStringLiteral("(prVt)");
@@ -184,11 +183,12 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace()
     QCOMPARE(statusOf(path).st_mode & 0777, mode_t(0600));
     QCOMPARE(entries(m_folder.path()).size(), 1);
     // Kept colour tags are the source's, byte for byte.
-    const IccLayout before = ReadIccLayout(profileOf(source)).layout;
+    const QByteArray sourceProfile = profileOf(source);
+    const IccLayout before = ReadIccLayout(sourceProfile).layout;
     const IccLayout after = ReadIccLayout(profile).layout;
     for (const IccTag &tag : before.tags) {
-        if (const IccTag *kept = after.find(tag.signature); kept && tag.signature != IccSignature("desc")
-            && tag.signature != IccSignature("cprt"))
+        if (const IccTag *kept = after.find(tag.signature);
+            kept && tag.signature != IccSignature("desc") && tag.signature != IccSignature("cprt"))
             QCOMPARE(after.dataOf(*kept), before.dataOf(tag));
     }
     QVERIFY(after.find(IccSignature("rTRC")) || before.tags.isEmpty());
@@ -209,8 +209,8 @@ void TestHiddenCopyRewrite::failuresLeaveTheCopyAsItWas_data()
     const auto none = int(RewriteStep::None);
     QTest::newRow("truncated JPEG") << dirty.left(dirty.size() - 10) << none << 0
                                     << QStringLiteral("before its end marker");
-    QTest::newRow("unknown critical PNG chunk") << withChunks(png(), pngChunk("CrIt", "x")) << none << 0
-                                                << QStringLiteral("critical chunk 'CrIt'");
+    QTest::newRow("unknown critical PNG chunk")
+        << withChunks(png(), pngChunk("CrIt", "x")) << none << 0 << QStringLiteral("critical chunk 'CrIt'");
     QTest::newRow("not an image") << QByteArray("text") << none << 0 << QStringLiteral("neither a JPEG nor a PNG");
     QTest::newRow("create fails") << dirty << int(RewriteStep::Create) << EEXIST
                                   << QStringLiteral("Cannot write the clean copy");
@@ -302,8 +302,7 @@ void TestHiddenCopyRewrite::leavesACleanCopyAlone()
 
 namespace {
 
-template<typename Work>
-double medianMilliseconds(Work work, int rounds = 15)
+template <typename Work> double medianMilliseconds(Work work, int rounds = 15)
 {
     QList<double> times;
     for (int i = 0; i < rounds; ++i) {

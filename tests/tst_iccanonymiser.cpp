@@ -43,18 +43,15 @@ void TestIccAnonymiser::standardProfilesStayUntouched_data()
     QTest::addColumn<QByteArray>("profile");
     QTest::addColumn<QString>("standard");
     QTest::newRow("Little CMS's sRGB") << LcmsProfile::createSrgbProfile() << QStringLiteral("sRGB IEC61966-2.1");
-    QTest::newRow("Adobe RGB from its primaries")
-        << LcmsProfile::createRgbProfile(D65, {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {563.0 / 256},
-                                         QStringLiteral("Adobe RGB (1998)"))
-        << QStringLiteral("Adobe RGB (1998)");
-    QTest::newRow("Display P3 from its primaries, named by someone")
-        << LcmsProfile::createRgbProfile(D65, {0.68, 0.32}, {0.265, 0.69}, {0.15, 0.06}, SrgbCurve,
-                                         QStringLiteral("Display"))
-        << QStringLiteral("Display P3");
-    QTest::newRow("ProPhoto RGB from its primaries")
-        << LcmsProfile::createRgbProfile({0.3457, 0.3585}, {0.7347, 0.2653}, {0.1596, 0.8404}, {0.0366, 0.0001},
-                                         {1.8}, QStringLiteral("ProPhoto"))
-        << QStringLiteral("ProPhoto RGB");
+    QTest::newRow("Adobe RGB from its primaries") << LcmsProfile::createRgbProfile(
+        D65, {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {563.0 / 256}, QStringLiteral("Adobe RGB (1998)"))
+                                                  << QStringLiteral("Adobe RGB (1998)");
+    QTest::newRow("Display P3 from its primaries, named by someone") << LcmsProfile::createRgbProfile(
+        D65, {0.68, 0.32}, {0.265, 0.69}, {0.15, 0.06}, SrgbCurve, QStringLiteral("Display"))
+                                                                     << QStringLiteral("Display P3");
+    QTest::newRow("ProPhoto RGB from its primaries") << LcmsProfile::createRgbProfile(
+        {0.3457, 0.3585}, {0.7347, 0.2653}, {0.1596, 0.8404}, {0.0366, 0.0001}, {1.8}, QStringLiteral("ProPhoto"))
+                                                     << QStringLiteral("ProPhoto RGB");
 }
 
 void TestIccAnonymiser::standardProfilesStayUntouched()
@@ -84,7 +81,8 @@ void TestIccAnonymiser::namedProfileLosesItsNames()
     const IccAnonymised result = AnonymiseIccProfile(source);
     QCOMPARE(result.outcome, IccAnonymised::Outcome::Anonymised);
     QVERIFY2(result.formerName.contains(QStringLiteral("Jane Doe's MacBook Pro")), qPrintable(result.formerName));
-    for (const QByteArray &text : {planted, QByteArray("Jane"), QByteArray("JDOE"), QByteArray("JDMF"), QByteArray("MBP1")}) {
+    for (const QByteArray &text :
+         {planted, QByteArray("Jane"), QByteArray("JDOE"), QByteArray("JDMF"), QByteArray("MBP1")}) {
         QVERIFY2(!result.profile.contains(text), text.constData());
         QVERIFY2(!result.profile.contains(utf16(text)), text.constData());
     }

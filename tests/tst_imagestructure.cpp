@@ -143,30 +143,30 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
                                        << QStringLiteral("impossible length of 0");
     QTest::newRow("JPEG: length of one") << soi + QByteArray("\xFF\xE1\x00\x01", 4) + frame
                                          << QStringLiteral("impossible length of 1");
-    QTest::newRow("JPEG: cut inside a length") << soi + QByteArray("\xFF\xE1\x00", 3)
-                                               << QStringLiteral("ends inside the APP1 segment");
-    QTest::newRow("JPEG: marker run at the end") << soi + QByteArray("\xFF\xFF\xFF", 3)
-                                                 << QStringLiteral("run of fill bytes");
+    QTest::newRow("JPEG: cut inside a length")
+        << soi + QByteArray("\xFF\xE1\x00", 3) << QStringLiteral("ends inside the APP1 segment");
+    QTest::newRow("JPEG: marker run at the end")
+        << soi + QByteArray("\xFF\xFF\xFF", 3) << QStringLiteral("run of fill bytes");
     QTest::newRow("JPEG: garbage between segments")
         << soi + "garbage" + good.mid(2) << QStringLiteral("Unexpected data at byte 2");
     QTest::newRow("JPEG: end marker missing") << withoutEnd(good, 2) << QStringLiteral("inside the image data");
     QTest::newRow("JPEG: cut in the middle") << good.left(good.size() / 2) << QStringLiteral("remain");
     QTest::newRow("JPEG: second start") << soi + soi << QStringLiteral("second start of image");
-    QTest::newRow("JPEG: scan before frame") << soi + jpegSegment(0xDA, "x") + "\xFF\xD9"
-                                             << QStringLiteral("before its frame header");
+    QTest::newRow("JPEG: scan before frame")
+        << soi + jpegSegment(0xDA, "x") + "\xFF\xD9" << QStringLiteral("before its frame header");
     QTest::newRow("JPEG: no image") << soi + QByteArray("\xFF\xD9", 2) << QStringLiteral("holds no image data");
-    QTest::newRow("JPEG: stuffed zero outside a scan") << soi + QByteArray("\xFF\x00", 2)
-                                                       << QStringLiteral("Unexpected data at byte 2");
-    QTest::newRow("JPEG: restart outside a scan") << soi + QByteArray("\xFF\xD3", 2)
-                                                  << QStringLiteral("Unexpected data at byte 2");
+    QTest::newRow("JPEG: stuffed zero outside a scan")
+        << soi + QByteArray("\xFF\x00", 2) << QStringLiteral("Unexpected data at byte 2");
+    QTest::newRow("JPEG: restart outside a scan")
+        << soi + QByteArray("\xFF\xD3", 2) << QStringLiteral("Unexpected data at byte 2");
     const QByteArray good16 = png();
     const QByteArray signature = good16.left(8);
     const QByteArray header = pngChunk("IHDR", chunksOf(good16, "IHDR").value(0));
     const QByteArray data = pngChunk("IDAT", chunksOf(good16, "IDAT").value(0));
     const QByteArray end = pngChunk("IEND", {});
     QTest::newRow("PNG: signature only") << signature << QStringLiteral("without its end chunk");
-    QTest::newRow("PNG: wrong signature") << QByteArray("\x89PNX\r\n\x1a\n") + header
-                                          << QStringLiteral("neither a JPEG nor a PNG");
+    QTest::newRow("PNG: wrong signature")
+        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("neither a JPEG nor a PNG");
     QTest::newRow("PNG: length past the end")
         << signature + header + bigEndian32(1000) + "tEXtabc" << QStringLiteral("claims 1000 bytes");
     QTest::newRow("PNG: huge length") << signature + header + bigEndian32(0xFFFFFFFF) + "tEXt"
@@ -175,10 +175,10 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     badCrc[badCrc.size() - 13 - 1] = char(badCrc.at(badCrc.size() - 13 - 1) ^ 1);
     QTest::newRow("PNG: bad CRC") << badCrc << QStringLiteral("IDAT chunk at byte");
     QTest::newRow("PNG: end chunk missing") << signature + header + data << QStringLiteral("without its end chunk");
-    QTest::newRow("PNG: cut inside a chunk header") << signature + header + data.left(6)
-                                                    << QStringLiteral("inside the chunk header");
-    QTest::newRow("PNG: garbage between chunks") << signature + header + "garbage!" + data + end
-                                                 << QStringLiteral("Unexpected data at byte 33");
+    QTest::newRow("PNG: cut inside a chunk header")
+        << signature + header + data.left(6) << QStringLiteral("inside the chunk header");
+    QTest::newRow("PNG: garbage between chunks")
+        << signature + header + "garbage!" + data + end << QStringLiteral("Unexpected data at byte 33");
     QTest::newRow("PNG: no header first") << signature + data + end << QStringLiteral("does not begin with its header");
     QTest::newRow("PNG: second header") << signature + header + header + data + end
                                         << QStringLiteral("second header chunk");
@@ -273,8 +273,9 @@ void TestImageStructure::walksEveryCorpusFile()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const CleanedImage cleaned = CleanImage(bytes);
-        qInfo().noquote() << name << (cleaned.ok() ? StructureFindingWords(cleaned.removed).join(QStringLiteral("; "))
-                                                   : QStringLiteral("cannot be cleaned: ") + cleaned.error);
+        qInfo().noquote() << name
+                          << (cleaned.ok() ? StructureFindingWords(cleaned.removed).join(QStringLiteral("; "))
+                                           : QStringLiteral("cannot be cleaned: ") + cleaned.error);
         if (!cleaned.changed)
             continue;
         const CleanedImage again = CleanImage(cleaned.bytes);

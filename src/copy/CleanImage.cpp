@@ -33,8 +33,8 @@ CleanedImage CleanImage(QByteArrayView file)
         cleaned.error = read.error;
         return cleaned;
     }
-    cleaned = read.structure.format == ImageFormat::Jpeg ? CleanJpeg(read.structure, file)
-                                                         : CleanPng(read.structure, file);
+    cleaned =
+        read.structure.format == ImageFormat::Jpeg ? CleanJpeg(read.structure, file) : CleanPng(read.structure, file);
     cleaned.format = read.structure.format;
     if (read.structure.trailingBytes > 0)
         cleaned.removed.append(FindingForTrailingBytes(cleaned.format, file.sliced(read.structure.imageEnd)));

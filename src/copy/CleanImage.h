@@ -30,4 +30,3 @@ struct CleanedImage
 // with a critical chunk outside the list, gives the reason and no bytes.
 // `removed` also serves the summary of what a source carried.
 [[nodiscard]] CleanedImage CleanImage(QByteArrayView file);
-

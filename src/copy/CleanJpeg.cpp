@@ -67,8 +67,7 @@ ProfileDecision decideProfile(const QList<StructurePart> &segments, QByteArrayVi
         size += segment.size;
     const auto assembled = assembledProfile(segments, file);
     const IccAnonymised anonymised = assembled ? AnonymiseIccProfile(*assembled) : IccAnonymised{};
-    if (anonymised.outcome == IccAnonymised::Outcome::Damaged
-        || anonymised.profile.size() > IccChunkSize * 255) {
+    if (anonymised.outcome == IccAnonymised::Outcome::Damaged || anonymised.profile.size() > IccChunkSize * 255) {
         decision.keepAsIs = false;
         decision.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, size};
         return decision;

@@ -14,7 +14,7 @@ namespace {
 // The name ExifTool gives an iCCP it writes; a few other names that say no
 // more than "a profile" are left as they are.
 const QByteArray NeutralName = QByteArrayLiteral("icm");
-const QByteArrayView OtherNeutralNames[] = {"ICC profile", "ICC Profile", "ICC_PROFILE"};
+const QByteArrayView OtherNeutralNames[] = {"icc", "ICC", "ICC profile", "ICC Profile", "ICC_PROFILE"};
 
 bool isNeutralName(QByteArrayView name)
 {
@@ -55,9 +55,8 @@ ProfileChunk decideProfileChunk(const StructurePart &part, QByteArrayView file)
     const qsizetype nameEnd = data.indexOf('\0');
     ByteCursor cursor(data, nameEnd + 1);
     const auto method = nameEnd >= 1 && nameEnd <= 79 ? cursor.byte() : std::nullopt;
-    const auto profile = method == quint8(0) ? InflateZlib(cursor.take(cursor.remaining()).value_or(
-                                                   QByteArrayView()))
-                                             : std::nullopt;
+    const auto profile =
+        method == quint8(0) ? InflateZlib(cursor.take(cursor.remaining()).value_or(QByteArrayView())) : std::nullopt;
     const IccAnonymised anonymised = profile ? AnonymiseIccProfile(*profile) : IccAnonymised{};
     if (anonymised.outcome == IccAnonymised::Outcome::Damaged) {
         decision.keepAsIs = false;

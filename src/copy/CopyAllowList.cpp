@@ -15,12 +15,27 @@ constexpr qsizetype Any = 0x7FFFFFFF;
 
 // The PNG chunks a copy may hold and the data lengths their definitions allow.
 constexpr ChunkRule KeptChunks[] = {
-    {"IHDR", 13, 13}, {"PLTE", 3, 768}, {"IDAT", 0, Any}, {"IEND", 0, 0},    {"tRNS", 1, 256},
-    {"gAMA", 4, 4},   {"cHRM", 32, 32}, {"sRGB", 1, 1},   {"iCCP", 3, Any},  {"cICP", 4, 4},
-    {"mDCv", 24, 24}, {"cLLi", 8, 8},   {"sBIT", 1, 4},   {"bKGD", 1, 6},    {"pHYs", 9, 9},
-    {"acTL", 8, 8},   {"fcTL", 26, 26}, {"fdAT", 4, Any},
+    {"IHDR", 13, 13},
+    {"PLTE", 3, 768},
+    {"IDAT", 0, Any},
+    {"IEND", 0, 0},
+    {"tRNS", 1, 256},
+    {"gAMA", 4, 4},
+    {"cHRM", 32, 32},
+    {"sRGB", 1, 1},
+    {"iCCP", 3, Any},
+    {"cICP", 4, 4},
+    {"mDCv", 24, 24},
+    {"cLLi", 8, 8},
+    {"sBIT", 1, 4},
+    {"bKGD", 1, 6},
+    {"pHYs", 9, 9},
+    {"acTL", 8, 8},
+    {"fcTL", 26, 26},
+    {"fdAT", 4, Any},
     // The final names of the mastering display and light level chunks.
-    {"mDCV", 24, 24}, {"cLLI", 8, 8},
+    {"mDCV", 24, 24},
+    {"cLLI", 8, 8},
 };
 
 bool isCritical(const QByteArray &type)
@@ -32,8 +47,8 @@ PartRule pngRule(const StructurePart &part)
 {
     const auto rule = std::find_if(std::begin(KeptChunks), std::end(KeptChunks),
                                    [&](const ChunkRule &kept) { return part.name == kept.type; });
-    const bool fits = rule != std::end(KeptChunks) && part.dataSize >= rule->smallest
-        && part.dataSize <= rule->largest && (part.name != "PLTE" || part.dataSize % 3 == 0);
+    const bool fits = rule != std::end(KeptChunks) && part.dataSize >= rule->smallest && part.dataSize <= rule->largest
+        && (part.name != "PLTE" || part.dataSize % 3 == 0);
     if (fits)
         return part.name == "iCCP" ? PartRule::KeepColourProfile : PartRule::Keep;
     return isCritical(part.name) ? PartRule::Refuse : PartRule::Remove;

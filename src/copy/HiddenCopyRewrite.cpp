@@ -111,15 +111,14 @@ bool sameFile(const struct stat &a, const struct stat &b)
 }
 
 // Writes the clean bytes beside the hidden copy and renames them over it.
-QString replace(int folder, const QByteArray &name, const struct stat &read, QByteArrayView bytes,
-                const Fault &fault)
+QString replace(int folder, const QByteArray &name, const struct stat &read, QByteArrayView bytes, const Fault &fault)
 {
     const QByteArray temporary = QFile::encodeName(newName());
     const mode_t mode = read.st_mode & 0777;
-    Descriptor file(fault.at(RewriteStep::Create)
-                        ? -1
-                        : ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                   mode));
+    Descriptor file(
+        fault.at(RewriteStep::Create)
+            ? -1
+            : ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (file.get() < 0)
         return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
     QString problem;
@@ -145,12 +144,12 @@ HiddenCopyRewrite rewrite(const QString &path, const Fault &fault)
     const qsizetype cut = path.lastIndexOf(u'/') + 1;
     const QString name = path.mid(cut);
     if (!name.startsWith(HiddenPrefix) || name.size() == HiddenPrefix.size()) {
-        result.error = QCoreApplication::translate("HiddenCopyRewrite", "'%1' is not a copy this program made")
-                           .arg(path);
+        result.error =
+            QCoreApplication::translate("HiddenCopyRewrite", "'%1' is not a copy this program made").arg(path);
         return result;
     }
-    const Descriptor folder(::open(cut > 0 ? QFile::encodeName(path.left(cut)).constData() : ".",
-                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(
+        ::open(cut > 0 ? QFile::encodeName(path.left(cut)).constData() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const QByteArray nativeName = QFile::encodeName(name);
     const Descriptor file(folder.get() < 0 ? -1
                                            : ::openat(folder.get(), nativeName.constData(),

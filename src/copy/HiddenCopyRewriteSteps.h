@@ -13,5 +13,4 @@ enum class RewriteStep
     Rename
 };
 
-[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, RewriteStep failing,
-                                                         int error);
+[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, RewriteStep failing, int error);

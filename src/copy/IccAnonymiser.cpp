@@ -43,11 +43,16 @@ bool keeps(const IccLayout &layout, const IccTag &tag)
 QString neutralName(quint32 colourSpace)
 {
     switch (colourSpace) {
-    case IccSignature("RGB "): return QStringLiteral("RGB colour profile");
-    case IccSignature("GRAY"): return QStringLiteral("Grey colour profile");
-    case IccSignature("CMYK"): return QStringLiteral("CMYK colour profile");
-    case IccSignature("Lab "): return QStringLiteral("Lab colour profile");
-    case IccSignature("XYZ "): return QStringLiteral("XYZ colour profile");
+    case IccSignature("RGB "):
+        return QStringLiteral("RGB colour profile");
+    case IccSignature("GRAY"):
+        return QStringLiteral("Grey colour profile");
+    case IccSignature("CMYK"):
+        return QStringLiteral("CMYK colour profile");
+    case IccSignature("Lab "):
+        return QStringLiteral("Lab colour profile");
+    case IccSignature("XYZ "):
+        return QStringLiteral("XYZ colour profile");
     }
     return QStringLiteral("Colour profile");
 }

@@ -23,7 +23,7 @@ struct IccTag
 // cursor: every tag lies inside the profile, the profile inside the bytes.
 struct IccLayout
 {
-    QByteArrayView profile; // exactly as long as the header says
+    QByteArrayView profile; // a view of the bytes read, exactly as long as the header says: keep them alive
     QList<IccTag> tags;
 
     [[nodiscard]] QByteArrayView header() const { return profile.first(HeaderSize); }

@@ -28,19 +28,32 @@ QByteArray markerName(quint8 marker)
     if (marker >= 0xF0 && marker <= 0xFD)
         return "JPG" + QByteArray::number(marker - 0xF0);
     switch (marker) {
-    case 0x01: return "TEM";
-    case 0xC4: return "DHT";
-    case 0xC8: return "JPG";
-    case 0xCC: return "DAC";
-    case SOI: return "SOI";
-    case EOI: return "EOI";
-    case SOS: return "SOS";
-    case 0xDB: return "DQT";
-    case 0xDC: return "DNL";
-    case 0xDD: return "DRI";
-    case 0xDE: return "DHP";
-    case 0xDF: return "EXP";
-    case 0xFE: return "COM";
+    case 0x01:
+        return "TEM";
+    case 0xC4:
+        return "DHT";
+    case 0xC8:
+        return "JPG";
+    case 0xCC:
+        return "DAC";
+    case SOI:
+        return "SOI";
+    case EOI:
+        return "EOI";
+    case SOS:
+        return "SOS";
+    case 0xDB:
+        return "DQT";
+    case 0xDC:
+        return "DNL";
+    case 0xDD:
+        return "DRI";
+    case 0xDE:
+        return "DHP";
+    case 0xDF:
+        return "EXP";
+    case 0xFE:
+        return "COM";
     }
     return "RES" + QByteArray::number(marker, 16).toUpper();
 }

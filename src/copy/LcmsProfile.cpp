@@ -144,8 +144,8 @@ QByteArray LcmsProfile::textTagData(quint32 signature, quint32 profileVersion, c
     return tag;
 }
 
-QByteArray LcmsProfile::createRgbProfile(CieXy white, CieXy red, CieXy green, CieXy blue,
-                                         const ToneCurveShape &curve, const QString &description)
+QByteArray LcmsProfile::createRgbProfile(CieXy white, CieXy red, CieXy green, CieXy blue, const ToneCurveShape &curve,
+                                         const QString &description)
 {
     installErrorHandler();
     const cmsCIExyY whitePoint{white.x, white.y, 1.0};

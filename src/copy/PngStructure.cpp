@@ -113,11 +113,12 @@ QString PngWalk::readChunk(bool &ended)
             .arg(*length)
             .arg(m_cursor.bytes().size() - dataOffset);
     if (chunkCrc(m_cursor.bytes().sliced(start + 4, 4 + qsizetype(*length))) != *crc)
-        return QCoreApplication::translate("ImageStructure", "The PNG's %1 chunk at byte %2 is damaged (its CRC "
-                                                             "does not match)")
+        return QCoreApplication::translate("ImageStructure",
+                                           "The PNG's %1 chunk at byte %2 is damaged (its CRC "
+                                           "does not match)")
             .arg(typeText(*type), at(start));
-    const StructurePart part{start, ChunkFrame + qsizetype(*length), dataOffset, qsizetype(*length), 0,
-                             type->toByteArray(), {}};
+    const StructurePart part{
+        start, ChunkFrame + qsizetype(*length), dataOffset, qsizetype(*length), 0, type->toByteArray(), {}};
     if (QString problem = checkOrder(part); !problem.isEmpty())
         return problem;
     if (part.name == "IDAT")

@@ -69,7 +69,9 @@ const QList<Reference> &rgbReferences()
                 definition.white, definition.red, definition.green, definition.blue, definition.curve, {}));
             if (!profile)
                 continue;
-            Reference reference{QString::fromLatin1(definition.name), {}, xyzOf(definition.white),
+            Reference reference{QString::fromLatin1(definition.name),
+                                {},
+                                xyzOf(definition.white),
                                 sampled(definition.curve)};
             for (const quint32 tag : {IccSignature("rXYZ"), IccSignature("gXYZ"), IccSignature("bXYZ")})
                 reference.colourants.append(profile->xyzTag(tag).value_or(CieXyz{}));
@@ -144,8 +146,9 @@ QString greyStandard(const LcmsProfile &profile)
     const auto curve = profile.sampledCurve(IccSignature("kTRC"), CurvePoints);
     if (!curve || !whiteFits(profile, xyzOf(D65)))
         return {};
-    const std::pair<const char *, ToneCurveShape> greys[] = {
-        {"Grey, sRGB curve", SrgbCurve}, {"Grey, gamma 2.2", {2.2}}, {"Grey, gamma 1.8", {1.8}}};
+    const std::pair<const char *, ToneCurveShape> greys[] = {{"Grey, sRGB curve", SrgbCurve},
+                                                             {"Grey, gamma 2.2", {2.2}},
+                                                             {"Grey, gamma 1.8", {1.8}}};
     for (const auto &[name, shape] : greys) {
         if (near(*curve, sampled(shape)))
             return QString::fromLatin1(name);

@@ -10,10 +10,10 @@ using Kind = StructureFinding::Kind;
 // PNG chunks registered in the PNG specification or its extensions (those
 // a copy keeps too, when one of them is removed for its wrong length); every
 // other chunk is private or unknown.
-const char *const RegisteredChunks[] = {
-    "tEXt", "zTXt", "iTXt", "eXIf", "tIME", "hIST", "sPLT", "oFFs", "pCAL", "sCAL", "sTER", "gIFg", "gIFx",
-    "gIFt", "fRAc", "dSIG", "vpAg", "zxIf", "iDOT", "tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "cICP", "mDCv",
-    "mDCV", "cLLi", "cLLI", "sBIT", "bKGD", "pHYs", "acTL", "fcTL", "fdAT"};
+const char *const RegisteredChunks[] = {"tEXt", "zTXt", "iTXt", "eXIf", "tIME", "hIST", "sPLT", "oFFs", "pCAL",
+                                        "sCAL", "sTER", "gIFg", "gIFx", "gIFt", "fRAc", "dSIG", "vpAg", "zxIf",
+                                        "iDOT", "tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "cICP", "mDCv", "mDCV",
+                                        "cLLi", "cLLI", "sBIT", "bKGD", "pHYs", "acTL", "fcTL", "fdAT"};
 
 constexpr qsizetype LongestName = 60;
 
@@ -90,12 +90,12 @@ QStringList profileWords(const QList<StructureFinding> &findings)
     QStringList words;
     for (const StructureFinding &finding : findings) {
         if (finding.kind == Kind::NamedColourProfile)
-            words.append(finding.name.isEmpty()
-                             ? QCoreApplication::translate("StructureFindings",
-                                                           "colour profile: names removed, colours kept")
-                             : QCoreApplication::translate("StructureFindings",
-                                                           "colour profile named '%1': name removed, colours kept")
-                                   .arg(shown(finding.name)));
+            words.append(
+                finding.name.isEmpty()
+                    ? QCoreApplication::translate("StructureFindings", "colour profile: names removed, colours kept")
+                    : QCoreApplication::translate("StructureFindings",
+                                                  "colour profile named '%1': name removed, colours kept")
+                          .arg(shown(finding.name)));
         if (finding.kind == Kind::DamagedColourProfile)
             words.append(QCoreApplication::translate("StructureFindings", "a damaged colour profile (removed)"));
     }
@@ -133,13 +133,13 @@ QStringList StructureFindingWords(const QList<StructureFinding> &findings)
     add(Kind::Thumbnail, QT_TRANSLATE_NOOP("StructureFindings", "a JFIF thumbnail (%1)"));
     if (const qsizetype bytes = bytesOf(findings, Kind::BytesAfterEnd); bytes > 0) {
         const QString size = QLocale().toString(bytes);
-        words.append(listed(findings, Kind::BytesAfterEnd).isEmpty()
-                         ? QCoreApplication::translate("StructureFindings",
-                                                       "bytes after the end of the image (%1 bytes)")
-                               .arg(size)
-                         : QCoreApplication::translate("StructureFindings",
-                                                       "another image after the end of the image (%1 bytes)")
-                               .arg(size));
+        words.append(
+            listed(findings, Kind::BytesAfterEnd).isEmpty()
+                ? QCoreApplication::translate("StructureFindings", "bytes after the end of the image (%1 bytes)")
+                      .arg(size)
+                : QCoreApplication::translate("StructureFindings",
+                                              "another image after the end of the image (%1 bytes)")
+                      .arg(size));
     }
     return words + profileWords(findings);
 }

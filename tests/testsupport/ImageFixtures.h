@@ -98,8 +98,8 @@ inline QByteArray iccSegments(const QByteArray &profile, qsizetype piece)
     const qsizetype count = (profile.size() + piece - 1) / piece;
     QByteArray segments;
     for (qsizetype i = 0; i < count; ++i)
-        segments += jpegSegment(0xE2, QByteArray("ICC_PROFILE", 12) + char(i + 1) + char(count)
-                                          + profile.mid(i * piece, piece));
+        segments += jpegSegment(
+            0xE2, QByteArray("ICC_PROFILE", 12) + char(i + 1) + char(count) + profile.mid(i * piece, piece));
     return segments;
 }
 
@@ -111,10 +111,10 @@ inline QByteArray namedProfile(const QByteArray &planted, quint32 version = 0x04
     const QByteArray base = LcmsProfile::createRgbProfile({0.3127, 0.3290}, {0.655, 0.335}, {0.31, 0.615},
                                                           {0.152, 0.055}, {2.1}, QStringLiteral("base"));
     const IccLayout layout = ReadIccLayout(base).layout;
-    const auto text = [&](const char (&signature)[5], const QByteArray &words) {
-        return IccOutputTag{IccSignature(signature),
-                            LcmsProfile::textTagData(IccSignature(signature), version,
-                                                     QString::fromLatin1(words + ' ' + planted))};
+    const auto text = [&](const char(&signature)[5], const QByteArray &words) {
+        return IccOutputTag{
+            IccSignature(signature),
+            LcmsProfile::textTagData(IccSignature(signature), version, QString::fromLatin1(words + ' ' + planted))};
     };
     QList<IccOutputTag> tags;
     for (const IccTag &tag : layout.tags) {
@@ -136,8 +136,9 @@ inline QByteArray namedProfile(const QByteArray &planted, quint32 version = 0x04
     tags.append({IccSignature("arts"), QByteArray("sf32") + QByteArray(4, '\0') + bigEndian32(0x00010000)});
     QByteArray header = layout.header().toByteArray();
     header.replace(8, 4, bigEndian32(version));
-    header.replace(24, 12, bigEndian16(2024) + bigEndian16(5) + bigEndian16(17) + bigEndian16(10)
-                               + bigEndian16(11) + bigEndian16(12));
+    header.replace(24, 12,
+                   bigEndian16(2024) + bigEndian16(5) + bigEndian16(17) + bigEndian16(10) + bigEndian16(11)
+                       + bigEndian16(12));
     header.replace(48, 8, QByteArray("JDMFMBP1"));
     header.replace(80, 4, QByteArray("JDOE"));
     QByteArray profile = WriteIccProfile(header, tags);
@@ -151,8 +152,8 @@ inline QByteArray animatedPng()
     const QByteArray first = png({8, 8}, 1);
     const QByteArray second = png({8, 8}, 2);
     const QByteArray header = chunksOf(first, "IHDR").value(0);
-    const QByteArray frameControl = bigEndian32(8) + bigEndian32(8) + bigEndian32(0) + bigEndian32(0)
-        + bigEndian16(1) + bigEndian16(10) + QByteArray(2, '\0');
+    const QByteArray frameControl = bigEndian32(8) + bigEndian32(8) + bigEndian32(0) + bigEndian32(0) + bigEndian16(1)
+        + bigEndian16(10) + QByteArray(2, '\0');
     QByteArray bytes = first.left(8) + pngChunk("IHDR", header);
     bytes += pngChunk("acTL", bigEndian32(2) + bigEndian32(0));
     bytes += pngChunk("fcTL", bigEndian32(0) + frameControl);
