@@ -37,7 +37,7 @@ private Q_SLOTS:
     void filesFrom_data();
     void filesFrom();
     void filesFromTenThousandPaths();
-    void leftoversExitWithOne();
+    void chunksExifToolKeepsAreRemoved();
     void uncheckedCopiesExitWithZero();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
@@ -263,19 +263,19 @@ void TestCommandLine::failuresGoToStandardErrorAndExitWithOne()
     QVERIFY(!tree().contains(QStringLiteral("removed_") + QFileInfo(broken).fileName()));
 }
 
-// A copy that still holds what ExifTool cannot remove is no clean copy.
-void TestCommandLine::leftoversExitWithOne()
+// What ExifTool leaves in a PNG (here a vpAg chunk) the program removes
+// itself, so that copy is clean too.
+void TestCommandLine::chunksExifToolKeepsAreRemoved()
 {
     copyCorpus(QStringLiteral("Apple.jpg"), QStringLiteral("Apple.jpg"));
     copyCorpus(QStringLiteral("pngtest.png"), QStringLiteral("pngtest.png"));
     const Result result = run({QStringLiteral("--clean"), QStringLiteral("Apple.jpg"), QStringLiteral("pngtest.png")});
-    QCOMPARE(result.out, QStringList({QStringLiteral("cleaned Apple.jpg"), QStringLiteral("leftovers pngtest.png")}));
-    QVERIFY2(!result.err.isEmpty()
-                 && result.err.first().startsWith(QStringLiteral("kelvane: pngtest.png: copy still holds: ")),
-             qPrintable(result.err.join(u'\n')));
-    QCOMPARE(result.err.last(), QStringLiteral("kelvane: 1 of 2 files got no clean copy."));
-    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QStringList({QStringLiteral("cleaned Apple.jpg"), QStringLiteral("cleaned pngtest.png")}));
+    QCOMPARE(result.status, 0);
     QVERIFY(tree().contains(QStringLiteral("removed_pngtest.png")));
+    QFile copy(m_photos + QStringLiteral("/removed_pngtest.png"));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(!copy.readAll().contains("vpAg"));
 }
 
 // Where the engine cannot listen (its socket's name would be too long), the
@@ -541,7 +541,7 @@ void TestCommandLine::filesFrom_data()
     QTest::newRow("NUL-separated, a line break in a name")
         << QStringList{QStringLiteral("--null"), QStringLiteral("--files-from"), QStringLiteral("list.txt")}
         << QByteArray("a.jpg\0new\nline.jpg\0", 19) << false
-        << QByteArray("cleaned a.jpg\0cleaned-unchecked new\nline.jpg\0", 45);
+        << QByteArray("cleaned a.jpg\0cleaned new\nline.jpg\0", 35);
     QTest::newRow("standard input") << QStringList{QStringLiteral("--files-from"), QStringLiteral("-")}
                                     << QByteArray("b.jpg\n") << true << QByteArray("cleaned b.jpg\n");
 }

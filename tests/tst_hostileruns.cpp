@@ -142,7 +142,7 @@ void TestHostileRuns::installStandIn(const QString &hook) const
                                               "for a; do out=$src; src=$a; done\n"
                                               "printf '%s %s\\n' \"$(umask)\" \"$src\" >> '%1'\n"
                                               "%3\n"
-                                              "cat \"$src\" > \"$out\" || exit 1\n"
+                                              "exiftool -q -q -all= -o \"$out\" \"$src\" || exit 1\n"
                                               "stat -c %a \"$out\" >> '%2'\n")
                                    .arg(m_log, m_modes, hook));
 }
@@ -268,8 +268,6 @@ void TestHostileRuns::hostile()
     for (int i = 0; i < sources.size(); ++i) {
         QCOMPARE(verdicts.at(i).path, sources.at(i));
         const bool fails = failed.contains(Names.at(i));
-        // The stand-in copies the source as it is, so its copies are not
-        // clean: they get a copy, and the check says what they still hold.
         const bool gotCopy = verdicts.at(i).outcome != FileVerdict::Outcome::Failed;
         QVERIFY2(gotCopy != fails, qPrintable(sources.at(i) + u' ' + verdicts.at(i).reason));
         const QString copy = OutputPathFor(sources.at(i));

@@ -19,11 +19,12 @@
 
 namespace {
 
-// Copies the source to the output like ExifTool would, and notes each call.
+// Cleans the source into the output with the plain ExifTool, after a pause,
+// and notes each call.
 QString standInTool(const QString &log, double seconds = 0)
 {
-    return QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\nsleep %2\nfor a; do out=$src; src=$a; done\ncp "
-                          "\"$src\" \"$out\"\n")
+    return QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\nsleep %2\nfor a; do out=$src; src=$a; done\n"
+                          "exiftool -q -q -all= -o \"$out\" \"$src\"\n")
         .arg(log)
         .arg(seconds);
 }
@@ -514,28 +515,37 @@ void TestRemovalRun::notCheckedWithoutTheEngine()
     QVERIFY(remainingMetadata(OutputPathFor(sources.first())).isEmpty());
 }
 
-// A copy that still holds what ExifTool cannot remove is no failure: the
-// closing text stays "Done.", its details list it apart, with what it holds.
+// A copy that still holds what could not be removed never gets its name; the
+// closing box counts it as not cleaned and lists it apart from failures,
+// with what it held.
 void TestRemovalRun::leftoversListedApartFromFailures()
 {
     if (InstalledExifTool().isEmpty())
         QSKIP("ExifTool is not installed");
+    // A tool that leaves a name in the copy, which the check finds.
+    m_temp->installStandInTool(QStringLiteral("#!/bin/sh\nfor a; do out=$src; src=$a; done\n"
+                                              "case \"$src\" in *Apple*) keep=-Artist=Jane;; esac\n"
+                                              "exiftool -q -q -all= $keep -o \"$out\" \"$src\"\n"));
     const QStringList sources =
-        copyCorpus({QStringLiteral("pngtest.png"), QStringLiteral("Apple.jpg")}, m_pictures->path());
+        copyCorpus({QStringLiteral("Apple.jpg"), QStringLiteral("Nikon.jpg")}, m_pictures->path());
     m_list.append(sources);
     runToEnd();
-    QCOMPARE(message(), QStringLiteral("Done."));
+    QCOMPARE(message(), QStringLiteral("Done.\n\n1 of 2 files got no clean copy. The details say why."));
     QVERIFY(m_run->failures().isEmpty());
     QCOMPARE(m_run->leftovers().size(), 1);
     QCOMPARE(m_run->leftovers().first().path, sources.first());
     QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::Leftovers);
-    QVERIFY(QFileInfo::exists(OutputPathFor(sources.first())));
+    QVERIFY(!QFileInfo::exists(OutputPathFor(sources.first())));
+    QVERIFY(QFileInfo::exists(OutputPathFor(sources.last())));
+    QCOMPARE(QDir(m_pictures->path()).entryList({QStringLiteral(".kelvane-*")}, QDir::Files | QDir::Hidden),
+             QStringList());
     const QString details = m_prompts.asked.constLast().details;
-    QVERIFY2(details.startsWith(QStringLiteral("1 file still holds data ExifTool cannot remove:\n") + sources.first()
-                                + QStringLiteral("\n    copy still holds: ")),
+    QVERIFY2(details.startsWith(QStringLiteral("1 file held data that could not be removed, so it got no copy:\n")
+                                + sources.first()
+                                + QStringLiteral("\n    could not be removed, so no copy was kept: IFD0 (Artist)")),
              qPrintable(details));
-    QVERIFY2(details.contains(QStringLiteral("\n2 files cleaned")), qPrintable(details));
-    QVERIFY2(details.contains(QStringLiteral("\n1 file still holds data ExifTool cannot remove (leftovers)")),
+    QVERIFY2(details.contains(QStringLiteral("\n1 file cleaned")), qPrintable(details));
+    QVERIFY2(details.contains(QStringLiteral("\n1 file held data that could not be removed (leftovers, no copy)")),
              qPrintable(details));
 }
 

@@ -41,9 +41,9 @@ private Q_SLOTS:
         totals.add(verdict(FileVerdict::Outcome::CleanedNotChecked));
         totals.add(verdict(FileVerdict::Outcome::Failed, QStringLiteral("broken")), &phone);
         QCOMPARE(totals.text(),
-                 QStringLiteral("4 files cleaned: 2 had a GPS position, 3 named the camera, 1 gave its "
+                 QStringLiteral("3 files cleaned: 1 had a GPS position, 2 named the camera, 1 gave its "
                                 "serial number\n"
-                                "1 file still holds data ExifTool cannot remove (leftovers)\n"
+                                "1 file held data that could not be removed (leftovers, no copy)\n"
                                 "1 file cleaned, not checked\n"
                                 "1 file failed"));
         QCOMPARE(totals.cleaned(), 2);
@@ -65,9 +65,9 @@ private Q_SLOTS:
                                          << int(RowVerdict::Kind::Cleaned)
                                          << QStringLiteral("It carried no metadata to remove.");
         QTest::newRow("leftovers") << int(FileVerdict::Outcome::Leftovers)
-                                   << QStringLiteral("copy still holds: PNG text (Comment)")
+                                   << QStringLiteral("could not be removed, so no copy was kept: PNG text (Comment)")
                                    << QStringLiteral("Dates: 2001") << int(RowVerdict::Kind::Leftovers)
-                                   << QStringLiteral("Removed:\nDates: 2001\n\ncopy still holds: PNG text (Comment)");
+                                   << QStringLiteral("could not be removed, so no copy was kept: PNG text (Comment)");
         QTest::newRow("not checked") << int(FileVerdict::Outcome::CleanedNotChecked) << QString() << QString()
                                      << int(RowVerdict::Kind::NotChecked) << QStringLiteral("cleaned, not checked");
         QTest::newRow("failed") << int(FileVerdict::Outcome::Failed) << QStringLiteral("Not a valid JPG")

@@ -138,7 +138,7 @@ private Q_SLOTS:
     void reasonAndError()
     {
         QCOMPARE(LeftoverReason({QStringLiteral("PNG text (Comment)"), QStringLiteral("IFD0 (Artist)")}),
-                 QStringLiteral("copy still holds: PNG text (Comment); IFD0 (Artist)"));
+                 QStringLiteral("could not be removed, so no copy was kept: PNG text (Comment); IFD0 (Artist)"));
         QCOMPARE(MetadataReadError("-ExifTool:ExifToolVersion=12.57\n-ExifTool:Error=File not found\n"),
                  QStringLiteral("File not found"));
     }

@@ -1,6 +1,7 @@
 #include "CleanCopy.h"
 
 #include "FaithfulArguments.h"
+#include "HiddenCopyRewrite.h"
 #include "core/FileHelpers.h"
 #include "core/PlainFiles.h"
 #include "core/SystemError.h"
@@ -158,10 +159,10 @@ void DiscardToolOutput(const CleanCopyPlan &plan)
     plan.toolOutput.remove();
 }
 
-FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors)
+std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors,
+                                           QList<StructureFinding> &removed)
 {
-    const bool written = plan.toolOutput.exists();
-    if (exitCode != 0 || !written) {
+    if (exitCode != 0 || !plan.toolOutput.exists()) {
         DiscardToolOutput(plan);
         QString reason = toolFailure(exitCode, toolErrors, plan.request.arguments.constLast());
         // The user knows the copy by its own name, not by the temporary one.
@@ -172,6 +173,17 @@ FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QStri
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, problem);
     }
+    const HiddenCopyRewrite structure = RewriteHiddenCopy(plan.toolOutput.path());
+    if (!structure.ok()) {
+        DiscardToolOutput(plan);
+        return FileVerdict::failure(plan.source, structure.error);
+    }
+    removed += structure.removed;
+    return std::nullopt;
+}
+
+FileVerdict NameCopy(const CleanCopyPlan &plan)
+{
     if (const auto problem = plan.toolOutput.moveIntoPlace(plan.output))
         return FileVerdict::failure(plan.source, *problem);
     return FileVerdict::clean(plan.source);

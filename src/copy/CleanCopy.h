@@ -4,6 +4,7 @@
 #include "HiddenFile.h"
 #include "LookValues.h"
 #include "ProcessRequest.h"
+#include "StructureFindings.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,10 +48,18 @@ struct CleanCopyPlan
 // after the plan was made.
 void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values);
 
-// Checks the tool's result (its exit code, or a ProcessOutcome) and puts the
-// copy in its place. A file that got no copy leaves no
-// temporary file behind.
-[[nodiscard]] FileVerdict FinishCleanCopy(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors);
+// Checks the tool's result (its exit code, or a ProcessOutcome), gives the
+// hidden copy its mode, and walks it with the program's own reader, which
+// rewrites it without whatever a clean copy may not hold (what went is added
+// to removed). Returns the failure, if any; a file that fails leaves no
+// hidden copy behind. Otherwise the copy is ready to be read back.
+[[nodiscard]] std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCode,
+                                                         const QString &toolErrors,
+                                                         QList<StructureFinding> &removed);
+
+// Gives the checked copy its name, only while that name is free: whatever
+// stands there is neither followed nor replaced.
+[[nodiscard]] FileVerdict NameCopy(const CleanCopyPlan &plan);
 
 // Removes the temporary copy if the tool left one, never following a link.
 void DiscardToolOutput(const CleanCopyPlan &plan);

@@ -28,7 +28,7 @@ const QMap<QString, QSet<QString>> &keptFields()
               "Interlace",   "Palette",        "Transparency",  "SignificantBits", "PixelsPerUnitX", "PixelsPerUnitY",
               "PixelUnits",  "Gamma",          "SRGBRendering", "WhitePointX",     "WhitePointY",    "RedX",
               "RedY",        "GreenX",         "GreenY",        "BlueX",           "BlueY",          "ICC_Profile",
-              "ProfileName", "BackgroundColor"})},
+              "ProfileName", "BackgroundColor", "AnimationFrames", "AnimationPlays"})},
         {QStringLiteral("JFIF"), set({"JFIFVersion", "ResolutionUnit", "XResolution", "YResolution"})},
         {QStringLiteral("Adobe"), {}},
         {QStringLiteral("PNG-cICP"), {}},
@@ -86,5 +86,6 @@ QStringList CopyLeftovers(const QList<MetadataField> &copy)
 
 QString LeftoverReason(const QStringList &leftovers)
 {
-    return QCoreApplication::translate("CopyCheck", "copy still holds: ") + leftovers.join(QStringLiteral("; "));
+    return QCoreApplication::translate("CopyCheck", "could not be removed, so no copy was kept: ")
+        + leftovers.join(QStringLiteral("; "));
 }

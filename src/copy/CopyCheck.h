@@ -17,5 +17,6 @@
 // holds nothing else.
 [[nodiscard]] QStringList CopyLeftovers(const QList<MetadataField> &copy);
 
-// "copy still holds: <what>", the verdict's reason for a copy with leftovers.
+// "could not be removed, so no copy was kept: <what>", the verdict's reason
+// for a copy with leftovers.
 [[nodiscard]] QString LeftoverReason(const QStringList &leftovers);

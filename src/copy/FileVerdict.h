@@ -14,7 +14,7 @@ struct FileVerdict
     {
         Cleaned, // a clean copy stands at its name
         Failed, // no clean copy; reason says why
-        Leftovers, // a copy stands, but still holds what reason names ("copy still holds: ...")
+        Leftovers, // no copy: it still held what reason names, which could not be removed
         CleanedNotChecked, // a copy stands that could not be read back (ExifTool ran without the engine)
     };
 

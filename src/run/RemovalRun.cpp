@@ -104,6 +104,7 @@ bool RemovalRun::startFile(int position)
 {
     m_source = m_paths.at(position - 1);
     m_summary.reset();
+    m_findings.clear();
     m_ahead.moveTo(position - 1);
     m_trap.run(114, [&] { m_bar.setExactValue(double(position) / shownCount() * 100); });
     m_trap.run(116, [&] { m_bar.setText(tr("Processing: ") + FileNamePart(m_source)); });
@@ -166,16 +167,19 @@ void RemovalRun::onSourceRead(bool complete, const QList<MetadataField> &fields)
         startNextFile();
 }
 
+// A copy gets its name only once both readers found nothing it may not hold:
+// one that still holds something is removed, and its verdict says what.
 void RemovalRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
 {
-    FileVerdict verdict = m_copied;
-    if (!complete) {
-        verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
-    } else if (const QStringList leftovers = CopyLeftovers(fields); !leftovers.isEmpty()) {
-        verdict.outcome = FileVerdict::Outcome::Leftovers;
-        verdict.reason = LeftoverReason(leftovers);
+    if (const QStringList leftovers = complete ? CopyLeftovers(fields) : QStringList(); !leftovers.isEmpty()) {
+        m_plan.toolOutput.remove();
+        conclude({m_source, FileVerdict::Outcome::Leftovers, LeftoverReason(leftovers), {}, {}});
+    } else {
+        FileVerdict verdict = NameCopy(m_plan);
+        if (verdict.cleaned() && !complete)
+            verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
+        conclude(verdict);
     }
-    conclude(verdict);
     startNextFile();
 }
 
@@ -188,19 +192,21 @@ int RemovalRun::shownCount() const
 
 void RemovalRun::onFileFinished(int exitCode)
 {
-    FileVerdict verdict = FinishCleanCopy(m_plan, exitCode, readToolErrors());
-    if (verdict.outcome == FileVerdict::Outcome::Failed && m_engineListening)
-        removeLater(m_plan.toolOutput);
-    if (verdict.outcome == FileVerdict::Outcome::Cleaned && m_engineListening) {
-        // The copy is read back before its verdict is given; onCopyRead continues.
-        m_copied = verdict;
+    if (auto failure = CheckToolOutput(m_plan, exitCode, readToolErrors(), m_findings)) {
+        if (m_engineListening)
+            removeLater(m_plan.toolOutput);
+        conclude(*failure);
+    } else if (m_engineListening) {
+        // The copy is read back before it gets its name; onCopyRead continues.
         m_readingCopy = true;
-        m_readId = m_ahead.readCopy(m_position - 1, QFileInfo(m_plan.output).absoluteFilePath());
+        m_readId = m_ahead.readCopy(m_position - 1, m_plan.toolOutput.path());
         return;
+    } else {
+        FileVerdict verdict = NameCopy(m_plan);
+        if (verdict.cleaned())
+            verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
+        conclude(verdict);
     }
-    if (verdict.outcome == FileVerdict::Outcome::Cleaned)
-        verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
-    conclude(verdict);
     startNextFile();
 }
 
@@ -234,6 +240,12 @@ void RemovalRun::fail(const QString &path, const QString &reason)
 void RemovalRun::conclude(const FileVerdict &given)
 {
     FileVerdict verdict = given;
+    // What only the program's own reader saw belongs to what the photo carried.
+    if (!m_findings.isEmpty()) {
+        if (!m_summary)
+            m_summary = SourceSummary();
+        m_summary->lines += StructureFindingWords(std::exchange(m_findings, {}));
+    }
     if (m_summary)
         verdict.summary = m_summary->text();
     verdict.carried = m_summary;
@@ -273,9 +285,10 @@ void RemovalRun::finishRun()
 
 QString RemovalRun::closingText() const
 {
-    if (m_failures.isEmpty())
+    const qsizetype notCleaned = m_failures.size() + m_leftovers.size();
+    if (notCleaned == 0)
         return tr("Done.");
-    return tr("Done.\n\n%1 of %2 files got no clean copy. The details say why.").arg(m_failures.size()).arg(m_total);
+    return tr("Done.\n\n%1 of %2 files got no clean copy. The details say why.").arg(notCleaned).arg(m_total);
 }
 
 QString RemovalRun::closingDetails() const
@@ -287,8 +300,9 @@ QString RemovalRun::closingDetails() const
         if (!lines.isEmpty())
             lines.append(QString());
         lines.append(m_leftovers.size() == 1
-                         ? tr("1 file still holds data ExifTool cannot remove:")
-                         : tr("%1 files still hold data ExifTool cannot remove:").arg(m_leftovers.size()));
+                         ? tr("1 file held data that could not be removed, so it got no copy:")
+                         : tr("%1 files held data that could not be removed, so they got no copy:")
+                               .arg(m_leftovers.size()));
         for (const FileVerdict &leftover : m_leftovers)
             lines.append(leftover.path + QStringLiteral("\n    ") + leftover.reason);
     }

@@ -43,7 +43,7 @@ public:
     void setWorkingAhead(bool on) { m_workingAhead = on; }
     void setWorkerCount(int count) { m_engine.pool().setWorkerCount(count); }
     [[nodiscard]] const QList<FileVerdict> &failures() const { return m_failures; }
-    // Files whose copy still holds what ExifTool cannot remove.
+    // Files that got no copy because it still held what could not be removed.
     [[nodiscard]] const QList<FileVerdict> &leftovers() const { return m_leftovers; }
     [[nodiscard]] const RunTotals &totals() const { return m_totals; }
 
@@ -104,7 +104,8 @@ private:
     quint64 m_readId = 0;
     bool m_readingCopy = false;
     std::optional<SourceSummary> m_summary; // what the current source carried, when read
-    FileVerdict m_copied; // the current file's verdict while its copy is read back
+    // What the program's own reader removed from the current copy.
+    QList<StructureFinding> m_findings;
     // Hidden copies of files that failed while the engine may still write
     // them (their launcher was killed mid-file): removed again once the
     // engine is done with their command, or has stopped.

@@ -24,9 +24,9 @@ void RunTotals::add(const FileVerdict &verdict, const SourceSummary *summary)
     case FileVerdict::Outcome::Cleaned:
         ++m_cleaned;
         break;
-    case FileVerdict::Outcome::Leftovers:
+    case FileVerdict::Outcome::Leftovers: // no copy: it counts as not cleaned
         ++m_leftovers;
-        break;
+        return;
     case FileVerdict::Outcome::CleanedNotChecked:
         ++m_notChecked;
         break;
@@ -46,7 +46,7 @@ void RunTotals::add(const FileVerdict &verdict, const SourceSummary *summary)
 QString RunTotals::text() const
 {
     QStringList lines;
-    const int copies = m_cleaned + m_leftovers + m_notChecked;
+    const int copies = m_cleaned + m_notChecked;
     if (copies > 0) {
         QStringList facts;
         const auto fact = [&facts](int count, const QString &what) {
@@ -64,8 +64,8 @@ QString RunTotals::text() const
     }
     if (m_leftovers > 0)
         lines.append(filesLine(
-            m_leftovers, QT_TRANSLATE_NOOP("RunTotals", "1 file still holds data ExifTool cannot remove (leftovers)"),
-            QT_TRANSLATE_NOOP("RunTotals", "%1 files still hold data ExifTool cannot remove (leftovers)")));
+            m_leftovers, QT_TRANSLATE_NOOP("RunTotals", "1 file held data that could not be removed (leftovers, no copy)"),
+            QT_TRANSLATE_NOOP("RunTotals", "%1 files held data that could not be removed (leftovers, no copy)")));
     if (m_notChecked > 0)
         lines.append(filesLine(m_notChecked, QT_TRANSLATE_NOOP("RunTotals", "1 file cleaned, not checked"),
                                QT_TRANSLATE_NOOP("RunTotals", "%1 files cleaned, not checked")));

@@ -25,7 +25,8 @@ RowVerdict::Kind kindOf(FileVerdict::Outcome outcome)
 RowVerdict RowVerdictFor(const FileVerdict &verdict)
 {
     const RowVerdict::Kind kind = kindOf(verdict.outcome);
-    if (kind == RowVerdict::Kind::Failed)
+    // Without a copy nothing was removed: the reason says why.
+    if (kind == RowVerdict::Kind::Failed || kind == RowVerdict::Kind::Leftovers)
         return {kind, verdict.reason};
     QStringList details;
     if (!verdict.summary.isEmpty())

@@ -4,5 +4,5 @@
 #include "filelist/RowVerdict.h"
 
 // How the list shows a file's verdict: the word's kind, and as details the
-// failure's reason or what the source carried (with what the copy still holds).
+// reason of a file without a copy, or what the source carried.
 [[nodiscard]] RowVerdict RowVerdictFor(const FileVerdict &verdict);

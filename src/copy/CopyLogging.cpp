@@ -1,0 +1,3 @@
+#include "CopyLogging.h"
+
+Q_LOGGING_CATEGORY(lcCopy, "kelvane.copy", QtInfoMsg)

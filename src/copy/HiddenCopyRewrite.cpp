@@ -1,0 +1,192 @@
+#include "HiddenCopyRewrite.h"
+
+#include "CleanImage.h"
+#include "HiddenCopyRewriteSteps.h"
+#include "core/SystemError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString HiddenPrefix = QStringLiteral(".kelvane-");
+constexpr qint64 LargestCopy = qint64(4) << 30;
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { reset(); }
+    [[nodiscard]] int get() const { return m_fd; }
+    // Closes now; false (errno set) when close reports a failed write.
+    bool reset()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+struct Fault
+{
+    RewriteStep step = RewriteStep::None;
+    int error = 0;
+
+    // True, with errno set, when this step is the one made to fail.
+    [[nodiscard]] bool at(RewriteStep here) const
+    {
+        if (step != here)
+            return false;
+        errno = error;
+        return true;
+    }
+};
+
+QString failure(const char *text, int error)
+{
+    return QCoreApplication::translate("HiddenCopyRewrite", text).arg(systemMessage(error));
+}
+
+QString readAll(int fd, qint64 size, QByteArray &bytes)
+{
+    if (size > LargestCopy)
+        return QCoreApplication::translate("HiddenCopyRewrite", "The clean copy is too large to check");
+    bytes.resize(qsizetype(size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot read the clean copy: %1"), errno);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.resize(done);
+    return {};
+}
+
+bool writeAll(int fd, QByteArrayView bytes, const Fault &fault)
+{
+    if (fault.at(RewriteStep::Write))
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const QByteArrayView rest = bytes.sliced(done);
+        const ssize_t wrote = ::write(fd, rest.data(), size_t(rest.size()));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+QString newName()
+{
+    return HiddenPrefix
+        + QStringLiteral("%1%2.rewrite")
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Writes the clean bytes beside the hidden copy and renames them over it.
+QString replace(int folder, const QByteArray &name, const struct stat &read, QByteArrayView bytes, const Fault &fault)
+{
+    const QByteArray temporary = QFile::encodeName(newName());
+    const mode_t mode = read.st_mode & 0777;
+    Descriptor file(
+        fault.at(RewriteStep::Create)
+            ? -1
+            : ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (file.get() < 0)
+        return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
+    QString problem;
+    struct stat now
+    {
+    };
+    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes, fault))
+        problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
+    else if (fault.at(RewriteStep::Sync) || ::fsync(file.get()) != 0 || !file.reset())
+        problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
+    else if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read))
+        problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
+    else if (fault.at(RewriteStep::Rename) || ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+        problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot replace the copy: %1"), errno);
+    if (!problem.isEmpty())
+        ::unlinkat(folder, temporary.constData(), 0);
+    return problem;
+}
+
+HiddenCopyRewrite rewrite(const QString &path, const Fault &fault)
+{
+    HiddenCopyRewrite result;
+    const qsizetype cut = path.lastIndexOf(u'/') + 1;
+    const QString name = path.mid(cut);
+    if (!name.startsWith(HiddenPrefix) || name.size() == HiddenPrefix.size()) {
+        result.error =
+            QCoreApplication::translate("HiddenCopyRewrite", "'%1' is not a copy this program made").arg(path);
+        return result;
+    }
+    const Descriptor folder(
+        ::open(cut > 0 ? QFile::encodeName(path.left(cut)).constData() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray nativeName = QFile::encodeName(name);
+    const Descriptor file(folder.get() < 0 ? -1
+                                           : ::openat(folder.get(), nativeName.constData(),
+                                                      O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat info
+    {
+    };
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+        result.error = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot open the clean copy: %1"), errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = QCoreApplication::translate("HiddenCopyRewrite", "The clean copy is not a regular file");
+        return result;
+    }
+    QByteArray bytes;
+    if ((result.error = readAll(file.get(), info.st_size, bytes)).isEmpty()) {
+        const CleanedImage cleaned = CleanImage(bytes);
+        result.error = cleaned.error;
+        result.removed = cleaned.removed;
+        if (cleaned.ok() && cleaned.changed)
+            result.error = replace(folder.get(), nativeName, info, cleaned.bytes, fault);
+        result.rewritten = cleaned.changed && result.ok();
+    }
+    if (!result.ok())
+        result.removed.clear();
+    return result;
+}
+
+} // namespace
+
+HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath)
+{
+    return rewrite(hiddenCopyPath, {});
+}
+
+HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, RewriteStep failing, int error)
+{
+    return rewrite(hiddenCopyPath, {failing, error});
+}

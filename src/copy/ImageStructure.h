@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+enum class ImageFormat
+{
+    Unknown,
+    Jpeg,
+    Png
+};
+
+// One segment of a JPEG or one chunk of a PNG, as offsets into the file read.
+struct StructurePart
+{
+    qsizetype offset = 0; // its first byte: the JPEG marker's 0xFF, the PNG chunk's length
+    qsizetype size = 0; // every byte of it: marker, length and payload (and a scan's coded data); a
+                        // PNG chunk's length, type, data and CRC
+    qsizetype dataOffset = 0; // the payload: after a JPEG segment's length, a PNG chunk's data
+    qsizetype dataSize = 0;
+    quint8 marker = 0; // the JPEG marker (0xE1 for APP1); 0 in a PNG
+    QByteArray name; // "APP1", "SOF0", "SOS", "COM" ... or the PNG chunk type "iCCP"
+    QByteArray identifier; // a JPEG APPn's identifier ("Exif", "ICC_PROFILE"), printable ASCII only
+
+    [[nodiscard]] QByteArrayView bytesIn(QByteArrayView file) const { return file.sliced(offset, size); }
+    [[nodiscard]] QByteArrayView dataIn(QByteArrayView file) const { return file.sliced(dataOffset, dataSize); }
+};
+
+// A file walked from its signature to its end marker: every part in order,
+// the JPEG fill bytes between segments excepted, then what follows the end.
+struct ImageStructure
+{
+    ImageFormat format = ImageFormat::Unknown;
+    QList<StructurePart> parts;
+    qsizetype imageEnd = 0; // just after EOI or IEND's CRC
+    qsizetype trailingBytes = 0; // bytes after imageEnd
+};
+
+// What a walk found, or the first reason it stopped (translated). The walk
+// never reads outside the bytes it is given.
+struct StructureRead
+{
+    ImageStructure structure;
+    QString error;
+
+    [[nodiscard]] bool ok() const { return error.isEmpty(); }
+};
+
+// The format the file's first bytes announce, whatever its name says.
+[[nodiscard]] ImageFormat DetectImageFormat(QByteArrayView file);
+
+// Walks a JPEG or a PNG, whichever the first bytes announce.
+[[nodiscard]] StructureRead ReadImageStructure(QByteArrayView file);
+
+[[nodiscard]] StructureRead ReadJpegStructure(QByteArrayView file);
+[[nodiscard]] StructureRead ReadPngStructure(QByteArrayView file);
+
+// The CRC a PNG chunk carries, computed over its type and data.
+[[nodiscard]] quint32 PngChunkCrc(QByteArrayView typeAndData);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <limits>
+#include <optional>
+
+// zlib streams as PNG holds them (iCCP, zTXt, iTXt): inflated with a bound
+// on the result, so a small hostile stream cannot claim gigabytes.
+constexpr qsizetype LargestInflatedSize = 64 * 1024 * 1024;
+
+// The inflated bytes; nothing when the stream is damaged, incomplete, or
+// would inflate past `limit`. Bytes after the stream's end are ignored.
+[[nodiscard]] std::optional<QByteArray> InflateZlib(QByteArrayView stream, qsizetype limit = LargestInflatedSize);
+
+// A zlib stream of the bytes, compressed as well as zlib can.
+[[nodiscard]] QByteArray DeflateZlib(QByteArrayView bytes);

@@ -1,0 +1,169 @@
+#pragma once
+
+// Small images made in code for the structural reader's tests: JPEGs and
+// PNGs from QImage, with segments, chunks and colour profiles planted by hand.
+
+#include "copy/IccLayout.h"
+#include "copy/ImageStructure.h"
+#include "copy/LcmsProfile.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QRandomGenerator>
+
+namespace ImageFixtures {
+
+inline QByteArray bigEndian16(quint16 value)
+{
+    QByteArray bytes;
+    return bytes.append(char(value >> 8)).append(char(value & 0xFF));
+}
+
+inline QByteArray bigEndian32(quint32 value)
+{
+    return bigEndian16(quint16(value >> 16)) + bigEndian16(quint16(value & 0xFFFF));
+}
+
+// An image of coloured noise, the same for the same seed.
+inline QImage noise(QSize size, quint32 seed = 1)
+{
+    QRandomGenerator random(seed);
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    }
+    return image;
+}
+
+inline QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+inline QByteArray jpeg(QSize size = {16, 16}, quint32 seed = 1)
+{
+    return encoded(noise(size, seed), "JPG", 90);
+}
+
+inline QByteArray png(QSize size = {8, 8}, quint32 seed = 1)
+{
+    return encoded(noise(size, seed), "PNG");
+}
+
+inline QByteArray jpegSegment(quint8 marker, QByteArrayView payload)
+{
+    return QByteArray("\xFF", 1) + char(marker) + bigEndian16(quint16(payload.size() + 2)) + payload.toByteArray();
+}
+
+// The segments put right after the JPEG's SOI.
+inline QByteArray withSegments(const QByteArray &jpegBytes, const QByteArray &segments)
+{
+    return jpegBytes.left(2) + segments + jpegBytes.mid(2);
+}
+
+inline QByteArray pngChunk(QByteArrayView type, QByteArrayView data)
+{
+    const QByteArray typeAndData = type.toByteArray() + data.toByteArray();
+    return bigEndian32(quint32(data.size())) + typeAndData + bigEndian32(PngChunkCrc(typeAndData));
+}
+
+// The chunks put right before the PNG's first IDAT (or after IHDR).
+inline QByteArray withChunks(const QByteArray &pngBytes, const QByteArray &chunks, bool afterHeader = false)
+{
+    const qsizetype at = afterHeader ? 8 + 25 : pngBytes.indexOf("IDAT") - 4;
+    return pngBytes.left(at) + chunks + pngBytes.mid(at);
+}
+
+// The data of every chunk of that type, in order.
+inline QList<QByteArray> chunksOf(const QByteArray &pngBytes, const QByteArray &type)
+{
+    QList<QByteArray> found;
+    const StructureRead read = ReadPngStructure(pngBytes);
+    for (const StructurePart &part : read.structure.parts) {
+        if (part.name == type)
+            found.append(part.dataIn(pngBytes).toByteArray());
+    }
+    return found;
+}
+
+// A JPEG's ICC profile split into APP2 segments of at most `piece` bytes.
+inline QByteArray iccSegments(const QByteArray &profile, qsizetype piece)
+{
+    const qsizetype count = (profile.size() + piece - 1) / piece;
+    QByteArray segments;
+    for (qsizetype i = 0; i < count; ++i)
+        segments += jpegSegment(
+            0xE2, QByteArray("ICC_PROFILE", 12) + char(i + 1) + char(count) + profile.mid(i * piece, piece));
+    return segments;
+}
+
+// A calibrated laptop's profile that names its owner everywhere a profile can:
+// description, copyright, device maker and model, target, metadata, a
+// private text tag, and the header's date, maker, model and creator.
+inline QByteArray namedProfile(const QByteArray &planted, quint32 version = 0x04400000)
+{
+    const QByteArray base = LcmsProfile::createRgbProfile({0.3127, 0.3290}, {0.655, 0.335}, {0.31, 0.615},
+                                                          {0.152, 0.055}, {2.1}, QStringLiteral("base"));
+    const IccLayout layout = ReadIccLayout(base).layout;
+    const auto text = [&](const char(&signature)[5], const QByteArray &words) {
+        return IccOutputTag{
+            IccSignature(signature),
+            LcmsProfile::textTagData(IccSignature(signature), version, QString::fromLatin1(words + ' ' + planted))};
+    };
+    QList<IccOutputTag> tags;
+    for (const IccTag &tag : layout.tags) {
+        if (tag.signature == IccSignature("desc"))
+            tags.append(text("desc", "Jane Doe's MacBook Pro, calibrated"));
+        else if (tag.signature == IccSignature("cprt"))
+            tags.append(text("cprt", "Copyright Jane Doe"));
+        else
+            tags.append({tag.signature, layout.dataOf(tag).toByteArray()});
+    }
+    tags.append(text("dmnd", "Jane's display maker"));
+    tags.append(text("dmdd", "Jane's display model"));
+    tags.append(text("targ", "/home/jane/measurements"));
+    QByteArray utf16;
+    for (const char c : planted)
+        utf16 += QByteArray{'\0', c};
+    tags.append({IccSignature("meta"), QByteArray("dict") + QByteArray(4, '\0') + bigEndian32(0) + utf16});
+    tags.append({IccSignature("Jdoe"), QByteArray("text") + QByteArray(4, '\0') + planted + '\0'});
+    tags.append({IccSignature("arts"), QByteArray("sf32") + QByteArray(4, '\0') + bigEndian32(0x00010000)});
+    QByteArray header = layout.header().toByteArray();
+    header.replace(8, 4, bigEndian32(version));
+    header.replace(24, 12,
+                   bigEndian16(2024) + bigEndian16(5) + bigEndian16(17) + bigEndian16(10) + bigEndian16(11)
+                       + bigEndian16(12));
+    header.replace(48, 8, QByteArray("JDMFMBP1"));
+    header.replace(80, 4, QByteArray("JDOE"));
+    QByteArray profile = WriteIccProfile(header, tags);
+    profile.replace(84, 16, IccProfileId(profile));
+    return profile;
+}
+
+// An animated PNG of two frames: the default image in IDAT, the second in fdAT.
+inline QByteArray animatedPng()
+{
+    const QByteArray first = png({8, 8}, 1);
+    const QByteArray second = png({8, 8}, 2);
+    const QByteArray header = chunksOf(first, "IHDR").value(0);
+    const QByteArray frameControl = bigEndian32(8) + bigEndian32(8) + bigEndian32(0) + bigEndian32(0) + bigEndian16(1)
+        + bigEndian16(10) + QByteArray(2, '\0');
+    QByteArray bytes = first.left(8) + pngChunk("IHDR", header);
+    bytes += pngChunk("acTL", bigEndian32(2) + bigEndian32(0));
+    bytes += pngChunk("fcTL", bigEndian32(0) + frameControl);
+    for (const QByteArray &data : chunksOf(first, "IDAT"))
+        bytes += pngChunk("IDAT", data);
+    bytes += pngChunk("fcTL", bigEndian32(1) + frameControl);
+    quint32 sequence = 2;
+    for (const QByteArray &data : chunksOf(second, "IDAT"))
+        bytes += pngChunk("fdAT", bigEndian32(sequence++) + data);
+    return bytes + pngChunk("IEND", {});
+}
+
+} // namespace ImageFixtures

@@ -1,0 +1,349 @@
+#include "copy/CleanImage.h"
+#include "copy/HiddenCopyRewrite.h"
+#include "copy/HiddenCopyRewriteSteps.h"
+#include "copy/IccLayout.h"
+#include "copy/ZlibStream.h"
+#include "testsupport/ImageFixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace ImageFixtures;
+
+// The hidden copy is rewritten in place without whatever it holds outside the
+// allow-list; its look stays, and every failure leaves it as it was.
+class TestHiddenCopyRewrite : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void removesEveryHidingPlace_data();
+    void removesEveryHidingPlace();
+    void failuresLeaveTheCopyAsItWas_data();
+    void failuresLeaveTheCopyAsItWas();
+    void aWriteTheSystemRefusesLeavesNoFile();
+    void neverFollowsALink();
+    void leavesACleanCopyAlone();
+    void measureFourMegabytePhoto();
+
+private:
+    QString hiddenCopy(const QByteArray &bytes, const char *suffix, mode_t mode = 0600);
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+const QByteArray Planted("PLANTED-5K2");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray utf16(const QByteArray &ascii)
+{
+    QByteArray wide;
+    for (const char c : ascii)
+        wide += QByteArray(1, '\0') + c;
+    return wide;
+}
+
+// The ICC profile an image holds: a JPEG's APP2 segments put together, a PNG's iCCP inflated.
+QByteArray profileOf(const QByteArray &image)
+{
+    const StructureRead read = ReadImageStructure(image);
+    QByteArray profile;
+    for (const StructurePart &part : read.structure.parts) {
+        const QByteArrayView data = part.dataIn(image);
+        if (part.name == "APP2" && data.startsWith(QByteArrayView("ICC_PROFILE\0", 12)))
+            profile += data.sliced(14).toByteArray();
+        if (part.name == "iCCP")
+            profile = InflateZlib(data.sliced(data.indexOf('\0') + 2)).value_or(QByteArray());
+    }
+    return profile;
+}
+
+QByteArray compressedChunk(const QByteArray &type, const QByteArray &keyword, const QByteArray &text)
+{
+    return pngChunk(type, keyword + QByteArray(2, '\0') + DeflateZlib(text));
+}
+
+QImage pixels(const QByteArray &image)
+{
+    return QImage::fromData(image).convertToFormat(QImage::Format_ARGB32);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+} // namespace
+
+QString TestHiddenCopyRewrite::hiddenCopy(const QByteArray &bytes, const char *suffix, mode_t mode)
+{
+    const QString path = m_folder.filePath(QStringLiteral(".kelvane-%1.%2")
+                                               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                                               .arg(QLatin1String(suffix)));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    ::chmod(QFile::encodeName(path).constData(), mode);
+    return path;
+}
+
+void TestHiddenCopyRewrite::removesEveryHidingPlace_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("words");
+    const QByteArray photo = jpeg({32, 32});
+    const QByteArray profile = namedProfile(Planted);
+    const QByteArray jumbf = QByteArray("JP\0\x01\0\0\0\x01", 8) + "jumbc2pa" + Planted;
+    const QByteArray jfifThumbnail = QByteArray("JFIF\0\x01\x02\0\0\x01\0\x01\x04\x01", 14) + Planted.left(12);
+    QTest::newRow("JPEG comment") << withSegments(photo, jpegSegment(0xFE, Planted)) << QStringLiteral("JPEG comments");
+    QTest::newRow("JPEG APP11 JUMBF") << withSegments(photo, jpegSegment(0xEB, jumbf))
+                                      << QStringLiteral("content credentials (APP11 JUMBF)");
+    QTest::newRow("JPEG APP15") << withSegments(photo, jpegSegment(0xEF, Planted))
+                                << QStringLiteral("JPEG segments a copy does not keep (APP15 PLANTED-5K2)");
+    QTest::newRow("JPEG JFIF thumbnail") << withSegments(photo, jpegSegment(0xE0, jfifThumbnail))
+                                         << QStringLiteral("a JFIF thumbnail (APP0 JFIF)");
+    QTest::newRow("bytes after EOI") << photo + Planted << QStringLiteral("bytes after the end of the image");
+    QTest::newRow("second image appended") << photo + withSegments(jpeg({8, 8}, 3), jpegSegment(0xFE, Planted))
+                                           << QStringLiteral("another image after the end of the image");
+    QTest::newRow("ICC profile in one APP2") << withSegments(photo, iccSegments(profile, 65519))
+                                             << QStringLiteral("colour profile named 'Jane Doe's MacBook Pro");
+    QTest::newRow("ICC profile over several APP2")
+        << withSegments(photo, iccSegments(profile, 200)) << QStringLiteral("colour profile named 'Jane Doe's");
+    const QByteArray image = png({16, 16});
+    const auto plantedPng = [&](const QByteArray &type) { return withChunks(image, pngChunk(type, Planted)); };
+    QTest::newRow("PNG private chunk") << plantedPng("prVt") << QStringLiteral("private or unknown PNG chunks (prVt)");
+    QTest::newRow("PNG caBX") << plantedPng("caBX") << QStringLiteral("content credentials (caBX)");
+    QTest::newRow("PNG unknown public chunk")
+        << plantedPng("xYZw") << QStringLiteral("private or unknown PNG chunks (xYZw)");
+    QTest::newRow("PNG dSIG") << plantedPng("dSIG") << QStringLiteral("PNG chunks a copy does not keep (dSIG)");
+    QTest::newRow("PNG vpAg") << plantedPng("vpAg") << QStringLiteral("(vpAg)");
+    QTest::newRow("PNG tEXt") << withChunks(image, pngChunk("tEXt", "Author\0" + Planted)) << QStringLiteral("(tEXt)");
+    QTest::newRow("PNG zTXt") << withChunks(image, compressedChunk("zTXt", "Author", Planted))
+                              << QStringLiteral("(zTXt)");
+    QTest::newRow("PNG iTXt") << withChunks(image, pngChunk("iTXt", QByteArray("Author\0\0\0\0\0", 10) + Planted))
+                              << QStringLiteral("(iTXt)");
+    QTest::newRow("PNG eXIf") << plantedPng("eXIf") << QStringLiteral("(eXIf)");
+    QTest::newRow("PNG tIME") << withChunks(image, pngChunk("tIME", QByteArray("\x07\xE8\x05\x11\x0A\x0B\x0C", 7)))
+                              << QStringLiteral("(tIME)");
+    QTest::newRow("PNG gAMA of the wrong length")
+        << withChunks(image, pngChunk("gAMA", QByteArray(4, '\0') + Planted), true) << QStringLiteral("(gAMA)");
+    QTest::newRow("PNG iCCP naming a person") << withChunks(image, compressedChunk("iCCP", "Jane Doe", profile), true)
+                                              << QStringLiteral("colour profile named 'Jane Doe's MacBook Pro");
+    QTest::newRow("PNG bytes after IEND") << image + Planted << QStringLiteral("bytes after the end of the image");
+    QTest::newRow("animated PNG with a private chunk")
+        << withChunks(animatedPng(), pngChunk("prVt", Planted), true) << QStringLiteral("(prVt)");
+}
+
+void TestHiddenCopyRewrite::removesEveryHidingPlace()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, words);
+    const bool isPng = DetectImageFormat(source) == ImageFormat::Png;
+    QVERIFY2(ReadImageStructure(source).ok(), qPrintable(ReadImageStructure(source).error));
+    const QString path = hiddenCopy(source, isPng ? "png" : "jpg");
+    const HiddenCopyRewrite result = RewriteHiddenCopy(path);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(result.rewritten);
+    QVERIFY2(StructureFindingWords(result.removed).join(u'\n').contains(words),
+             qPrintable(StructureFindingWords(result.removed).join(u'\n')));
+    const QByteArray copy = readAll(path);
+    const QByteArray profile = profileOf(copy);
+    for (const QByteArray &haystack : {copy, profile}) {
+        QVERIFY2(!haystack.contains(Planted) && !haystack.contains(utf16(Planted)), qPrintable(path));
+        QVERIFY(!haystack.contains("Jane"));
+    }
+    for (const char *type : {"zTXt", "iTXt"})
+        QVERIFY(chunksOf(copy, type).isEmpty());
+    QCOMPARE(pixels(copy), pixels(source));
+    QCOMPARE(statusOf(path).st_mode & 0777, mode_t(0600));
+    QCOMPARE(entries(m_folder.path()).size(), 1);
+    // Kept colour tags are the source's, byte for byte.
+    const QByteArray sourceProfile = profileOf(source);
+    const IccLayout before = ReadIccLayout(sourceProfile).layout;
+    const IccLayout after = ReadIccLayout(profile).layout;
+    for (const IccTag &tag : before.tags) {
+        if (const IccTag *kept = after.find(tag.signature);
+            kept && tag.signature != IccSignature("desc") && tag.signature != IccSignature("cprt"))
+            QCOMPARE(after.dataOf(*kept), before.dataOf(tag));
+    }
+    QVERIFY(after.find(IccSignature("rTRC")) || before.tags.isEmpty());
+    for (const char *type : {"acTL", "fcTL", "fdAT", "IDAT"})
+        QCOMPARE(chunksOf(copy, type), chunksOf(source, type));
+    const HiddenCopyRewrite again = RewriteHiddenCopy(path);
+    QVERIFY(again.ok() && !again.rewritten && again.removed.isEmpty());
+    QFile::remove(path);
+}
+
+void TestHiddenCopyRewrite::failuresLeaveTheCopyAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    const QByteArray dirty = withSegments(jpeg(), jpegSegment(0xFE, Planted));
+    const auto none = int(RewriteStep::None);
+    QTest::newRow("truncated JPEG") << dirty.left(dirty.size() - 10) << none << 0
+                                    << QStringLiteral("before its end marker");
+    QTest::newRow("unknown critical PNG chunk")
+        << withChunks(png(), pngChunk("CrIt", "x")) << none << 0 << QStringLiteral("critical chunk 'CrIt'");
+    QTest::newRow("not an image") << QByteArray("text") << none << 0 << QStringLiteral("neither a JPEG nor a PNG");
+    QTest::newRow("create fails") << dirty << int(RewriteStep::Create) << EEXIST
+                                  << QStringLiteral("Cannot write the clean copy");
+    QTest::newRow("disk full") << dirty << int(RewriteStep::Write) << ENOSPC
+                               << QStringLiteral("Cannot write the clean copy");
+    QTest::newRow("sync fails") << dirty << int(RewriteStep::Sync) << EIO
+                                << QStringLiteral("Cannot write the clean copy");
+    QTest::newRow("rename fails") << dirty << int(RewriteStep::Rename) << EXDEV
+                                  << QStringLiteral("Cannot replace the copy");
+}
+
+void TestHiddenCopyRewrite::failuresLeaveTheCopyAsItWas()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    const QString path = hiddenCopy(source, "jpg");
+    const ino_t inode = statusOf(path).st_ino;
+    const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, RewriteStep(step), error);
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY(!result.rewritten);
+    QVERIFY(result.removed.isEmpty());
+    QCOMPARE(readAll(path), source);
+    QCOMPARE(statusOf(path).st_ino, inode);
+    QCOMPARE(entries(m_folder.path()), QStringList{QFileInfo(path).fileName()});
+    QFile::remove(path);
+}
+
+// A real refusal of the system: a file size limit below the copy's size.
+void TestHiddenCopyRewrite::aWriteTheSystemRefusesLeavesNoFile()
+{
+    const QByteArray source = withSegments(jpeg({64, 64}), jpegSegment(0xFE, Planted));
+    const QString path = hiddenCopy(source, "jpg");
+    struct rlimit saved
+    {
+    };
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const HiddenCopyRewrite result = RewriteHiddenCopy(path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY2(result.error.contains(QStringLiteral("Cannot write the clean copy")), qPrintable(result.error));
+    QCOMPARE(readAll(path), source);
+    QCOMPARE(entries(m_folder.path()), QStringList{QFileInfo(path).fileName()});
+    QFile::remove(path);
+}
+
+void TestHiddenCopyRewrite::neverFollowsALink()
+{
+    const QByteArray source = withSegments(jpeg(), jpegSegment(0xFE, Planted));
+    const QString target = m_folder.filePath(QStringLiteral("someone-elses.jpg"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(source) == source.size());
+    file.close();
+    const QString link = m_folder.filePath(QStringLiteral(".kelvane-0123456789abcdef.jpg"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(!RewriteHiddenCopy(link).ok());
+    QCOMPARE(readAll(target), source);
+    QVERIFY(!RewriteHiddenCopy(target).ok()); // not a name this program gives its copies
+    QCOMPARE(readAll(target), source);
+    QVERIFY(!RewriteHiddenCopy(m_folder.filePath(QStringLiteral(".kelvane-gone.jpg"))).ok());
+    QFile::remove(link);
+    QFile::remove(target);
+    QVERIFY(entries(m_folder.path()).isEmpty());
+}
+
+void TestHiddenCopyRewrite::leavesACleanCopyAlone()
+{
+    const QByteArray clean = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QString path = hiddenCopy(clean, "jpg", 0640);
+    const ino_t inode = statusOf(path).st_ino;
+    const HiddenCopyRewrite result = RewriteHiddenCopy(path);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(!result.rewritten && result.removed.isEmpty());
+    QCOMPARE(statusOf(path).st_ino, inode);
+    QCOMPARE(readAll(path), clean);
+    // The same copy with a comment keeps its mode when it is replaced.
+    const QString dirty = hiddenCopy(withSegments(clean, jpegSegment(0xFE, Planted)), "jpg", 0640);
+    QVERIFY(RewriteHiddenCopy(dirty).rewritten);
+    QCOMPARE(statusOf(dirty).st_mode & 0777, mode_t(0640));
+    QCOMPARE(readAll(dirty), clean);
+    QFile::remove(path);
+    QFile::remove(dirty);
+}
+
+namespace {
+
+template <typename Work> double medianMilliseconds(Work work, int rounds = 15)
+{
+    QList<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+} // namespace
+
+// Not an assertion on time: the figures for the record.
+void TestHiddenCopyRewrite::measureFourMegabytePhoto()
+{
+    const QByteArray photo = encoded(noise({1500, 1400}), "JPG", 100);
+    const QByteArray dirty = withSegments(photo, jpegSegment(0xFE, Planted));
+    QVERIFY2(photo.size() > 3'900'000, qPrintable(QString::number(photo.size())));
+    const QString path = hiddenCopy(photo, "jpg");
+    QVERIFY(!CleanImage(photo).changed);
+    const double check = medianMilliseconds([&] { (void)CleanImage(photo); });
+    const double rebuild = medianMilliseconds([&] { (void)CleanImage(dirty); });
+    const double checkFile = medianMilliseconds([&] { (void)RewriteHiddenCopy(path); });
+    QString dirtyPath;
+    const double rewriteFile = medianMilliseconds([&] {
+        dirtyPath = hiddenCopy(dirty, "jpg");
+        (void)RewriteHiddenCopy(dirtyPath);
+        QFile::remove(dirtyPath);
+    });
+    qInfo().noquote() << QStringLiteral("%1 MB JPEG: check in memory %2 ms, check and rebuild in memory %3 ms, "
+                                        "read and check the file %4 ms, read, rebuild, write, sync and rename "
+                                        "(with writing the fixture) %5 ms")
+                             .arg(double(photo.size()) / 1e6, 0, 'f', 2)
+                             .arg(check, 0, 'f', 3)
+                             .arg(rebuild, 0, 'f', 3)
+                             .arg(checkFile, 0, 'f', 3)
+                             .arg(rewriteFile, 0, 'f', 2);
+    QFile::remove(path);
+}
+
+QTEST_GUILESS_MAIN(TestHiddenCopyRewrite)
+#include "tst_hiddencopyrewrite.moc"

@@ -1,0 +1,292 @@
+#include "copy/CleanImage.h"
+#include "copy/ImageStructure.h"
+#include "testsupport/ImageFixtures.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QTest>
+
+#include <memory>
+
+using namespace ImageFixtures;
+
+// The structural reader walks JPEGs and PNGs from their signature to their
+// end, and gives a reason for anything it cannot walk, never reading outside
+// the bytes it is given.
+class TestImageStructure : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void walksWellFormedImages_data();
+    void walksWellFormedImages();
+    void countsBytesAfterTheEnd_data();
+    void countsBytesAfterTheEnd();
+    void givesReasonsForMalformedStructures_data();
+    void givesReasonsForMalformedStructures();
+    void survivesEveryTruncation_data();
+    void survivesEveryTruncation();
+    void survivesEveryByteChanged_data();
+    void survivesEveryByteChanged();
+    void walksEveryCorpusFile();
+};
+
+namespace {
+
+QByteArrayList names(const StructureRead &read)
+{
+    QByteArrayList list;
+    for (const StructurePart &part : read.structure.parts)
+        list.append(part.name);
+    return list;
+}
+
+QByteArray progressiveJpeg()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(noise({24, 24}));
+    return bytes;
+}
+
+// A frame header, a scan whose coded data holds stuffed 0xFF00, restart
+// markers and fill bytes before the end marker.
+QByteArray handMadeJpeg()
+{
+    return QByteArray("\xFF\xD8", 2) + jpegSegment(0xC0, QByteArray(9, '\1')) + jpegSegment(0xDD, "\0\x08")
+        + jpegSegment(0xDA, QByteArray(8, '\1')) + QByteArray("\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xFF\xFF\xD9", 11);
+}
+
+// A copy of exactly that size on the heap, so that a read past its end is
+// one the address sanitizer sees.
+std::unique_ptr<char[]> exactCopy(QByteArrayView bytes)
+{
+    auto copy = std::make_unique<char[]>(size_t(qMax<qsizetype>(bytes.size(), 1)));
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        copy[size_t(i)] = bytes.at(i);
+    return copy;
+}
+
+QByteArray withoutEnd(const QByteArray &bytes, qsizetype cut)
+{
+    return bytes.left(bytes.size() - cut);
+}
+
+} // namespace
+
+void TestImageStructure::walksWellFormedImages_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("expected");
+    QTest::newRow("hand-made JPEG with restarts and stuffing")
+        << handMadeJpeg() << QByteArrayList{"SOI", "SOF0", "DRI", "SOS", "EOI"};
+    QTest::newRow("JPEG with a comment and an APP15")
+        << withSegments(handMadeJpeg(), jpegSegment(0xFE, "hello") + jpegSegment(0xEF, "x"))
+        << QByteArrayList{"SOI", "COM", "APP15", "SOF0", "DRI", "SOS", "EOI"};
+    QTest::newRow("PNG with a private chunk")
+        << withChunks(png(), pngChunk("prVt", "secret"), true) + "" << QByteArrayList{"IHDR", "prVt"};
+    QTest::newRow("animated PNG") << animatedPng()
+                                  << QByteArrayList{"IHDR", "acTL", "fcTL", "IDAT", "fcTL", "fdAT", "IEND"};
+}
+
+void TestImageStructure::walksWellFormedImages()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, expected);
+    const StructureRead read = ReadImageStructure(bytes);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(names(read).mid(0, expected.size()), expected);
+    QCOMPARE(read.structure.imageEnd, bytes.size());
+    QCOMPARE(read.structure.trailingBytes, 0);
+    // The parts and the fill bytes between them make up the file.
+    qsizetype covered = read.structure.format == ImageFormat::Png ? 8 : 0;
+    for (const StructurePart &part : read.structure.parts)
+        covered += part.size;
+    QVERIFY(covered <= bytes.size());
+    const qsizetype fillBytes = bytes.contains(QByteArrayView("\xFF\xFF\xFF\xD9", 4)) ? 2 : 0;
+    QCOMPARE(bytes.size() - covered, fillBytes);
+}
+
+void TestImageStructure::countsBytesAfterTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::newRow("Qt's JPEG") << jpeg();
+    QTest::newRow("progressive JPEG") << progressiveJpeg();
+    QTest::newRow("Qt's PNG") << png();
+}
+
+void TestImageStructure::countsBytesAfterTheEnd()
+{
+    QFETCH(QByteArray, image);
+    const StructureRead read = ReadImageStructure(image + "after the end");
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.structure.imageEnd, image.size());
+    QCOMPARE(read.structure.trailingBytes, qsizetype(13));
+}
+
+void TestImageStructure::givesReasonsForMalformedStructures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray soi("\xFF\xD8", 2);
+    const QByteArray frame = jpegSegment(0xC0, QByteArray(9, '\1'));
+    const QByteArray good = jpeg();
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("The file is empty");
+    QTest::newRow("text file") << QByteArray("hello, world") << QStringLiteral("neither a JPEG nor a PNG");
+    QTest::newRow("JPEG: start marker only") << soi << QStringLiteral("ends at byte 2 without its end marker");
+    QTest::newRow("JPEG: length past the end")
+        << soi + QByteArray("\xFF\xE1\xFF\xFF", 4) + QByteArray(10, 'x') << QStringLiteral("claims 65533 bytes");
+    QTest::newRow("JPEG: zero length") << soi + QByteArray("\xFF\xE1\x00\x00", 4) + frame
+                                       << QStringLiteral("impossible length of 0");
+    QTest::newRow("JPEG: length of one") << soi + QByteArray("\xFF\xE1\x00\x01", 4) + frame
+                                         << QStringLiteral("impossible length of 1");
+    QTest::newRow("JPEG: cut inside a length")
+        << soi + QByteArray("\xFF\xE1\x00", 3) << QStringLiteral("ends inside the APP1 segment");
+    QTest::newRow("JPEG: marker run at the end")
+        << soi + QByteArray("\xFF\xFF\xFF", 3) << QStringLiteral("run of fill bytes");
+    QTest::newRow("JPEG: garbage between segments")
+        << soi + "garbage" + good.mid(2) << QStringLiteral("Unexpected data at byte 2");
+    QTest::newRow("JPEG: end marker missing") << withoutEnd(good, 2) << QStringLiteral("inside the image data");
+    QTest::newRow("JPEG: cut in the middle") << good.left(good.size() / 2) << QStringLiteral("remain");
+    QTest::newRow("JPEG: second start") << soi + soi << QStringLiteral("second start of image");
+    QTest::newRow("JPEG: scan before frame")
+        << soi + jpegSegment(0xDA, "x") + "\xFF\xD9" << QStringLiteral("before its frame header");
+    QTest::newRow("JPEG: no image") << soi + QByteArray("\xFF\xD9", 2) << QStringLiteral("holds no image data");
+    QTest::newRow("JPEG: stuffed zero outside a scan")
+        << soi + QByteArray("\xFF\x00", 2) << QStringLiteral("Unexpected data at byte 2");
+    QTest::newRow("JPEG: restart outside a scan")
+        << soi + QByteArray("\xFF\xD3", 2) << QStringLiteral("Unexpected data at byte 2");
+    const QByteArray good16 = png();
+    const QByteArray signature = good16.left(8);
+    const QByteArray header = pngChunk("IHDR", chunksOf(good16, "IHDR").value(0));
+    const QByteArray data = pngChunk("IDAT", chunksOf(good16, "IDAT").value(0));
+    const QByteArray end = pngChunk("IEND", {});
+    QTest::newRow("PNG: signature only") << signature << QStringLiteral("without its end chunk");
+    QTest::newRow("PNG: wrong signature")
+        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("neither a JPEG nor a PNG");
+    QTest::newRow("PNG: length past the end")
+        << signature + header + bigEndian32(1000) + "tEXtabc" << QStringLiteral("claims 1000 bytes");
+    QTest::newRow("PNG: huge length") << signature + header + bigEndian32(0xFFFFFFFF) + "tEXt"
+                                      << QStringLiteral("impossible length of 4294967295");
+    QByteArray badCrc = signature + header + data + end;
+    badCrc[badCrc.size() - 13 - 1] = char(badCrc.at(badCrc.size() - 13 - 1) ^ 1);
+    QTest::newRow("PNG: bad CRC") << badCrc << QStringLiteral("IDAT chunk at byte");
+    QTest::newRow("PNG: end chunk missing") << signature + header + data << QStringLiteral("without its end chunk");
+    QTest::newRow("PNG: cut inside a chunk header")
+        << signature + header + data.left(6) << QStringLiteral("inside the chunk header");
+    QTest::newRow("PNG: garbage between chunks")
+        << signature + header + "garbage!" + data + end << QStringLiteral("Unexpected data at byte 33");
+    QTest::newRow("PNG: no header first") << signature + data + end << QStringLiteral("does not begin with its header");
+    QTest::newRow("PNG: second header") << signature + header + header + data + end
+                                        << QStringLiteral("second header chunk");
+    QTest::newRow("PNG: no image data") << signature + header + end << QStringLiteral("holds no image data");
+    QTest::newRow("PNG: short header") << signature + pngChunk("IHDR", "short") + data + end
+                                       << QStringLiteral("header chunk has the wrong length");
+}
+
+void TestImageStructure::givesReasonsForMalformedStructures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const auto copy = exactCopy(bytes);
+    const StructureRead read = ReadImageStructure(QByteArrayView(copy.get(), bytes.size()));
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    const CleanedImage cleaned = CleanImage(QByteArrayView(copy.get(), bytes.size()));
+    QCOMPARE(cleaned.error, read.error);
+    QVERIFY(cleaned.bytes.isEmpty());
+}
+
+void TestImageStructure::survivesEveryTruncation_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::newRow("JPEG with a profile") << withSegments(jpeg({8, 8}), iccSegments(namedProfile("x"), 400));
+    QTest::newRow("hand-made JPEG") << handMadeJpeg();
+    QTest::newRow("animated PNG") << animatedPng();
+}
+
+void TestImageStructure::survivesEveryTruncation()
+{
+    QFETCH(QByteArray, image);
+    QVERIFY(ReadImageStructure(image).ok());
+    for (qsizetype length = 0; length < image.size(); ++length) {
+        const auto copy = exactCopy(image.first(length));
+        const StructureRead read = ReadImageStructure(QByteArrayView(copy.get(), length));
+        QVERIFY2(!read.ok(), qPrintable(QStringLiteral("cut at %1").arg(length)));
+    }
+}
+
+void TestImageStructure::survivesEveryByteChanged_data()
+{
+    survivesEveryTruncation_data();
+    QTest::newRow("PNG with a profile") << withChunks(
+        png({4, 4}), pngChunk("iCCP", QByteArray("Jane", 5) + '\0' + qCompress(namedProfile("x")).mid(4)));
+}
+
+namespace {
+
+// The PNG's CRCs made right again where the chunks stood, so that a changed
+// byte reaches the rules and the profile, not only the CRC check.
+QByteArray withCrcsFixed(QByteArray changed, const ImageStructure &original)
+{
+    for (const StructurePart &part : original.parts) {
+        const QByteArray crc = bigEndian32(PngChunkCrc(QByteArrayView(changed).sliced(part.offset + 4, part.size - 8)));
+        changed.replace(part.offset + part.size - 4, 4, crc);
+    }
+    return changed;
+}
+
+} // namespace
+
+// Every byte changed in turn, through the whole cleaning: the walk, the
+// rules, the profile and the rewrite. A change may make the image
+// unreadable, never the program crash.
+void TestImageStructure::survivesEveryByteChanged()
+{
+    QFETCH(QByteArray, image);
+    const ImageStructure original = ReadImageStructure(image).structure;
+    int cleaned = 0;
+    for (qsizetype at = 0; at < image.size(); ++at) {
+        for (const quint8 change : {quint8(0x01), quint8(0x80), quint8(0xFF)}) {
+            QByteArray changed = image;
+            changed[at] = char(quint8(changed.at(at)) ^ change);
+            if (original.format == ImageFormat::Png)
+                changed = withCrcsFixed(changed, original);
+            const auto copy = exactCopy(changed);
+            const CleanedImage result = CleanImage(QByteArrayView(copy.get(), changed.size()));
+            QVERIFY(result.ok() || result.bytes.isEmpty());
+            cleaned += result.ok() ? 1 : 0;
+        }
+    }
+    QVERIFY(cleaned > 0);
+}
+
+void TestImageStructure::walksEveryCorpusFile()
+{
+    const QDir corpus(QStringLiteral(KELVANE_CORPUS));
+    const QStringList files = corpus.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files) {
+        QFile file(corpus.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const CleanedImage cleaned = CleanImage(bytes);
+        qInfo().noquote() << name
+                          << (cleaned.ok() ? StructureFindingWords(cleaned.removed).join(QStringLiteral("; "))
+                                           : QStringLiteral("cannot be cleaned: ") + cleaned.error);
+        if (!cleaned.changed)
+            continue;
+        const CleanedImage again = CleanImage(cleaned.bytes);
+        QVERIFY2(again.ok() && !again.changed, qPrintable(name));
+        const QImage before = QImage::fromData(bytes);
+        const QImage after = QImage::fromData(cleaned.bytes);
+        QVERIFY2(!after.isNull(), qPrintable(name));
+        QVERIFY2(before.convertToFormat(QImage::Format_ARGB32) == after.convertToFormat(QImage::Format_ARGB32),
+                 qPrintable(name));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestImageStructure)
+#include "tst_imagestructure.moc"
