@@ -118,8 +118,10 @@ private Q_SLOTS:
         QCOMPARE(outcome.copy, plainCopy(QStringLiteral("Landscape_6.jpg")));
     }
 
-    // The window closed mid-file: the launcher, left alone, finishes the copy
-    // with a plain exiftool and, given the run's plan, also its mode and name.
+    // The window closed mid-file: the launcher, left alone, finishes a plain
+    // command with a plain exiftool; given the run's plan, it removes the
+    // hidden copy, which nobody is left to check, so no copy and nothing
+    // hidden stays.
     void programDyingMidFile_data()
     {
         QTest::addColumn<bool>("runsPlan");
@@ -149,16 +151,14 @@ private Q_SLOTS:
         QCOMPARE(pids.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(0).toLongLong()), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pids.at(1).toLongLong()), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(OutputPathFor(source)), 30000);
-        QCOMPARE(readAll(OutputPathFor(source)),
-                 runsPlan ? faithfulCopy(QStringLiteral("Landscape_6.jpg"))
-                          : plainCopy(QStringLiteral("Landscape_6.jpg")));
-        if (runsPlan) {
-            QCOMPARE(QFileInfo(OutputPathFor(source)).permissions() & 0x7077, // owner, group, others
-                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-            const QStringList left = QDir(QFileInfo(source).path())
-                                         .entryList({QStringLiteral(".kelvane-*")}, QDir::AllEntries | QDir::Hidden);
-            QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+        if (!runsPlan) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(OutputPathFor(source)), 30000);
+            QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("Landscape_6.jpg")));
+        } else {
+            QVERIFY(!QFileInfo::exists(OutputPathFor(source)));
+            QTRY_COMPARE_WITH_TIMEOUT(QDir(QFileInfo(source).path())
+                                          .entryList({QStringLiteral(".kelvane-*")}, QDir::AllEntries | QDir::Hidden),
+                                      QStringList(), 30000);
         }
 
         QVERIFY(QFileInfo::exists(childSocket));

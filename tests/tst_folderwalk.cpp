@@ -65,10 +65,10 @@ QStringList described(const QList<SkippedPath> &skipped)
 QStringList TestFolderWalk::walk(const QString &start, QStringList *skipped)
 {
     QStringList collection{start + u'/'};
-    QList<SkippedPath> said;
-    GetSubDirectories2016(collection, &said);
+    FolderEnumeration folders;
+    folders.GetSubDirectories2016(collection);
     if (skipped)
-        *skipped = described(said);
+        *skipped = described(folders.skipped());
     return collection;
 }
 
@@ -252,7 +252,9 @@ void TestFolderWalk::otherFailuresAreReported()
     QVERIFY(lowestFree >= 0 && ::close(lowestFree) == 0);
     none.rlim_cur = rlim_t(lowestFree);
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &none) == 0);
-    GetSubDirectories2016(collection, &skipped);
+    FolderEnumeration folders;
+    folders.GetSubDirectories2016(collection);
+    skipped = folders.skipped();
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &saved) == 0);
     QCOMPARE(collection, QStringList());
     QCOMPARE(described(skipped), QStringList{start + QStringLiteral(": ") + systemMessage(EMFILE)});

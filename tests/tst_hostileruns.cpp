@@ -225,8 +225,7 @@ void TestHostileRuns::actAfterFirstFile(const QString &kind)
     if (kind == QStringLiteral("removed"))
         m_list.remove(1);
     if (kind == QStringLiteral("reordered")) {
-        m_list.setItemText(2, picture(QStringLiteral("c.jpg")));
-        m_list.setItemText(3, picture(QStringLiteral("b.jpg")));
+        m_list.swap(2, 3);
     }
     if (kind == QStringLiteral("socket removed"))
         QVERIFY(QFile::remove(m_run->engine().socketPath()));

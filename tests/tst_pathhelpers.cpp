@@ -88,7 +88,8 @@ void TestPathHelpers::fileListPositions()
     list.append(QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
     QCOMPARE(list.count(), 3);
     QCOMPARE(list.itemText(1), QStringLiteral("/a"));
-    list.setItemText(3, QStringLiteral("/z"));
+    list.remove(3);
+    list.append(QStringLiteral("/z"));
     list.remove(2);
     QCOMPARE(list.paths(), (QStringList{QStringLiteral("/a"), QStringLiteral("/z")}));
     QVERIFY_THROWS_EXCEPTION(std::exception, (void)list.itemText(0));

@@ -9,17 +9,6 @@
 
 #include <atomic>
 
-namespace {
-
-QString withoutTrailingSlashes(QString path)
-{
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
-}
-
-} // namespace
-
 CommandLineIntake::CommandLineIntake(const QString &extension)
 {
     const QStringList extensions = extension.isEmpty()

@@ -9,7 +9,7 @@ class WindowPointer;
 
 // Removing rows: the selected one by the Delete key or a double-click, all of
 // them by "Clear List". None of them acts while a run or a folder walk is under
-// way (the busy state the window's pointer follows), as those read the list by position.
+// way (the window's busy state), so that what the user sees of either stays put.
 class ListEditing : public QObject
 {
     Q_OBJECT

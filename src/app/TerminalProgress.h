@@ -16,7 +16,6 @@ public:
 
     // Takes the line away so that another one can be written in its place.
     void clear();
-    [[nodiscard]] bool isShown() const { return m_enabled; }
 
 private:
     void draw();

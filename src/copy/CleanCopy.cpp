@@ -139,12 +139,8 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
     SetLookValues(plan, std::nullopt);
     plan.request.privateFiles = true;
     // Should the program end while the tool runs (its window closed), the
-    // launcher gives the copy its name itself, as FinishCleanCopy would.
-    plan.request.environment = {
-        QStringLiteral("KELVANE_TEMPORARY_COPY=") + name,
-        QStringLiteral("KELVANE_COPY=") + FileNamePart(plan.output),
-        QStringLiteral("KELVANE_COPY_MODE=") + QString::number(plan.copyMode, 8),
-    };
+    // launcher removes the copy, which nobody is left to check.
+    plan.request.environment = {QStringLiteral("KELVANE_TEMPORARY_COPY=") + name};
     return plan;
 }
 

@@ -7,8 +7,8 @@
 
 #include <sys/stat.h>
 
-// Yes/no questions about files. Every failure is "no": callers that need the
-// reason use statPath and read errno.
+// Small helpers for paths and files. The yes/no questions turn every failure
+// into "no": callers that need the reason use statPath and read errno.
 
 enum class Links
 {
@@ -18,6 +18,15 @@ enum class Links
 
 // The path in the file system's own encoding, for POSIX calls.
 [[nodiscard]] QByteArray nativePath(const QString &path);
+
+// The path without the '/' that end it; the root "/" stays itself.
+template <typename Path>
+[[nodiscard]] Path withoutTrailingSlashes(Path path)
+{
+    while (path.size() > 1 && path.back() == u'/')
+        path.chop(1);
+    return path;
+}
 
 // The one stat wrapper: the entry's status, or nothing (errno says why).
 [[nodiscard]] std::optional<struct stat> statPath(const QByteArray &nativePath, Links links = Links::Follow);

@@ -2,14 +2,6 @@
 
 #include "WildcardPattern.h"
 
-void GetSubDirectories2016(QStringList &collection, QList<SkippedPath> *skipped)
-{
-    FolderEnumeration walk;
-    walk.GetSubDirectories2016(collection);
-    if (skipped)
-        *skipped = walk.skipped();
-}
-
 QStringList ListMatchingFiles(const QString &folder, const QString &pattern)
 {
     QStringList names;

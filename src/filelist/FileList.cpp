@@ -19,14 +19,6 @@ QString FileList::itemText(int position) const
     return m_paths.at(position - 1);
 }
 
-void FileList::setItemText(int position, const QString &text)
-{
-    checkPosition(position);
-    m_paths[position - 1] = text;
-    m_verdicts[position - 1] = {};
-    rowChanged(position - 1);
-}
-
 void FileList::swap(int first, int second)
 {
     checkPosition(first);

@@ -20,8 +20,6 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(m_paths.size()); }
     // Throws AppError when there is no item at the position.
     [[nodiscard]] QString itemText(int position) const;
-    // A new text is another file: the row's verdict goes.
-    void setItemText(int position, const QString &text);
     // Exchanges two rows, texts and verdicts alike.
     void swap(int first, int second);
     [[nodiscard]] RowVerdict verdict(int position) const;

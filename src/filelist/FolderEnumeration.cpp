@@ -40,14 +40,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("FolderEnumeration", text);
 }
 
-QByteArray withoutTrailingSlashes(const QByteArray &native)
-{
-    qsizetype end = native.size();
-    while (end > 1 && native.at(end - 1) == '/')
-        --end;
-    return native.left(end);
-}
-
 bool isRootFolder(const QByteArray &native)
 {
     return !native.isEmpty() && std::all_of(native.begin(), native.end(), [](char c) { return c == '/'; });

@@ -14,11 +14,6 @@ bool HasUnusableChars(const QByteArray &name)
     return false;
 }
 
-bool HasUnusableChars(const QString &name)
-{
-    return HasUnusableChars(QFile::encodeName(name));
-}
-
 bool isFaithfulName(const char *name, qsizetype length, QString &text)
 {
     bool ascii = true;

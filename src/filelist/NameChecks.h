@@ -6,7 +6,6 @@
 // True when a name cannot be carried safely: not valid UTF-8, or holding a
 // code point below 32, from 127 to 159, or a '?'.
 [[nodiscard]] bool HasUnusableChars(const QByteArray &name);
-[[nodiscard]] bool HasUnusableChars(const QString &name);
 
 // True when the native name decodes to text that encodes back to the same
 // bytes, so that the text names the same file.

@@ -19,11 +19,13 @@ class ProgressDisplay;
 class Prompts;
 class WindowPointer;
 
-// "Start Removing": one ExifTool process per listed file, one after another,
-// each writing "removed_<name>" beside its source. The run cleans the paths
-// that are listed when it starts, in that order, and gives each one verdict;
-// the rows may be edited, reordered or added to meanwhile without changing
-// what the run does.
+// "Start Removing": the run over the list. For each listed file, one after
+// another, it starts the tool at the tool path, which hands the file to the
+// run's resident ExifTools (or runs ExifTool itself); the copy is written
+// under a hidden name, checked, and only then named "removed_<name>" beside
+// its source. The run cleans the paths listed when it starts, in that order,
+// and gives each one verdict; the rows may be edited, reordered or added to
+// meanwhile without changing what the run does.
 class RemovalRun : public QObject
 {
     Q_OBJECT

@@ -177,7 +177,7 @@ int cannotStart(const std::string &exiftool, int error)
 }
 
 // Runs ExifTool as a child and ends as it ended; when the program that started
-// this launcher has gone meanwhile, finishes the copy as the run would have.
+// this launcher has gone meanwhile, removes the copy nobody can check.
 int runAndFinish(const std::string &exiftool, char **argv, pid_t run, const OrphanedCopy::Plan &plan)
 {
     const pid_t child = ::fork();
@@ -190,7 +190,7 @@ int runAndFinish(const std::string &exiftool, char **argv, pid_t run, const Orph
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     if (::getppid() != run)
-        OrphanedCopy::finish(plan, WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        OrphanedCopy::discard(plan);
     if (WIFSIGNALED(status)) {
         ::signal(WTERMSIG(status), SIG_DFL);
         ::raise(WTERMSIG(status));
