@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>Keine Dateien hinzugefügt.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 von %2 Dateien haben keine bereinigte Kopie erhalten.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>der Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>keine Datei zum Bereinigen gefunden</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>„%1“ ist bereits vorhanden</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>Die bereinigte Kopie kann nicht geöffnet werden: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>Die bereinigte Kopie kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>Der Ordner %1 ist für Sie schreibgeschützt, daher kann neben dem Bild keine bereinigte Kopie geschrieben werden. Kopieren Sie das Bild in einen Ihrer eigenen Ordner und bereinigen Sie es dort.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool wurde nicht fertig</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool wurde unerwartet beendet</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Die Kopie kann nicht „%1“ genannt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>Das Bild konnte nicht sauber neu geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>Das PNG enthält einen kritischen Chunk „%1“, den eine bereinigte Kopie nicht behalten kann, und ohne ihn lässt sich das Bild nicht anzeigen</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify gilt nur zusammen mit --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>Mit --clean je Datei ein JSON-Objekt ausgeben (Pfad, Kopie, Ergebnis, Grund, was das Foto enthielt) und zuletzt ein Objekt mit der Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>Mit --clean jeden Datensatz auf der Standardausgabe mit NUL statt mit einem Zeilenumbruch beenden und Namen ohne Anführungszeichen ausgeben; --files-from liest dann durch NUL getrennte Pfade.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>Mit --clean auch die in DATEI aufgeführten Pfade bereinigen, einen je Zeile (&quot;-&quot; für die Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 gilt nur zusammen mit --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from braucht eine Datei oder &quot;-&quot; für die Standardeingabe.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>Herstellerdaten</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>Kopie enthält noch: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>nicht entfernbar, daher wurde keine Kopie behalten: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>der Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>der Ordnername enthält ein Steuerzeichen oder ein &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>der Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>der Name oder sein Pfad ist zu lang</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Bitte Ordner auswählen:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>Folgende Pfade konnten nicht gelesen werden, daher fehlen die Fotos darin in der Liste:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>und %1 weitere (siehe Details)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>Die bereinigte Kopie ist zu groß für die Prüfung</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Die bereinigte Kopie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>Die bereinigte Kopie kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>Die Kopie wurde während der Prüfung ersetzt</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>Die Kopie kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>„%1“ ist keine Kopie, die dieses Programm erstellt hat</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Die bereinigte Kopie kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>Die bereinigte Kopie ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS kann das Farbprofil nicht lesen</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS kann keine neutrale Beschreibung schreiben</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>Das Farbprofil kann nicht neu geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>Das Farbprofil ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>Dem Farbprofil fehlt seine Signatur</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>Die Tag-Tabelle des Farbprofils reicht über dessen Ende hinaus</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Ein Tag des Farbprofils liegt außerhalb des Profils</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>Die Datei ist weder ein JPEG noch ein PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>Das JPEG endet innerhalb der Bilddaten, die bei Byte %1 beginnen, noch vor seiner Endmarke</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>Die Datei beginnt nicht wie ein JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>Das JPEG endet bei Byte %1 ohne seine Endmarke</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Unerwartete Daten bei Byte %1 des JPEG, wo ein Segment beginnen sollte</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>Das JPEG endet bei Byte %1 in einer Folge von Füllbytes</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Ein zweiter Bildanfang bei Byte %1 des JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>Das JPEG endet innerhalb des %1-Segments bei Byte %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Das %1-Segment des JPEG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Das %1-Segment des JPEG bei Byte %2 gibt %3 Byte an, es bleiben aber nur %4</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>Die Bilddaten des JPEG bei Byte %1 stehen vor seinem Frame-Header</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>Das JPEG enthält keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>Die Datei beginnt nicht wie ein PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>Das PNG endet bei Byte %1 ohne seinen End-Chunk (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>Das PNG endet innerhalb des Chunk-Headers bei Byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Unerwartete Daten bei Byte %1 des PNG, wo ein Chunk beginnen sollte</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Der %1-Chunk des PNG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Der %1-Chunk des PNG bei Byte %2 gibt %3 Byte an, es bleiben aber nur %4</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>Der %1-Chunk des PNG bei Byte %2 ist beschädigt (seine CRC stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>Das PNG beginnt nicht mit seinem Header-Chunk</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Ein zweiter Header-Chunk bei Byte %1 des PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>Der Header-Chunk des PNG hat die falsche Länge</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>Das PNG enthält keine Bilddaten</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %1 von %2 Dateien haben keine bereinigte Kopie erhalten. Die Details nennen den Grund.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 Datei enthält noch Daten, die ExifTool nicht entfernen kann:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 Datei enthielt Daten, die sich nicht entfernen ließen, und erhielt daher keine Kopie:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>%1 Dateien enthalten noch Daten, die ExifTool nicht entfernen kann:</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>%1 Dateien enthielten Daten, die sich nicht entfernen ließen, und erhielten daher keine Kopie:</translation>
     </message>
 </context>
 <context>
@@ -460,14 +686,6 @@
         <translation>%1 Dateien bereinigt</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>1 Datei enthält noch Daten, die ExifTool nicht entfernen kann (Reste)</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>%1 Dateien enthalten noch Daten, die ExifTool nicht entfernen kann (Reste)</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>1 Datei bereinigt, nicht geprüft</translation>
     </message>
@@ -482,6 +700,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 Dateien fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>1 Datei enthielt Daten, die sich nicht entfernen ließen (Reste, keine Kopie)</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>%1 Dateien enthielten Daten, die sich nicht entfernen ließen (Reste, keine Kopie)</translation>
     </message>
 </context>
 <context>
@@ -550,6 +776,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>%1 weitere Felder</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>Farbprofil: Namen entfernt, Farben behalten</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>Farbprofil „%1“: Name entfernt, Farben behalten</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>ein beschädigtes Farbprofil (entfernt)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>Inhaltsnachweise (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>private oder unbekannte PNG-Chunks (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>PNG-Chunks, die eine Kopie nicht behält (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>JPEG-Kommentare</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>JPEG-Segmente, die eine Kopie nicht behält (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>eine JFIF-Miniatur (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>Bytes nach dem Ende des Bildes (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>ein weiteres Bild nach dem Ende des Bildes (%1 Byte)</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>No se ha añadido ningún archivo.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 de %2 archivos no recibieron una copia limpia.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>el nombre no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>no se encontró ningún archivo que limpiar</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>«%1» ya existe</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>No se puede abrir la copia limpia: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>No se puede leer la copia limpia: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>La carpeta %1 es de solo lectura para usted, así que no se puede escribir una copia limpia junto a la imagen. Copie la imagen en una de sus carpetas y límpiela allí.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool no terminó</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool se detuvo inesperadamente</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>No se puede dar a la copia el nombre «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>No se pudo reescribir la imagen de forma limpia</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>El PNG contiene un chunk crítico «%1» que una copia limpia no puede conservar, y la imagen no se puede mostrar sin él</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify solo se usa con --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>Con --clean, escribir un objeto JSON por archivo (ruta, copia, veredicto, motivo, lo que contenía la foto) y, al final, un objeto de resumen.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>Con --clean, terminar cada registro en la salida estándar con NUL en lugar de un salto de línea y escribir los nombres sin comillas; --files-from lee entonces rutas separadas por NUL.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>Con --clean, limpiar también las rutas indicadas en ARCHIVO, una por línea (&quot;-&quot; para la entrada estándar).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 solo se usa con --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from necesita un archivo, o &quot;-&quot; para la entrada estándar.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>notas del fabricante</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>la copia aún contiene: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>no se pudo eliminar, así que no se conservó ninguna copia: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>el nombre no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>el nombre de la carpeta contiene un carácter de control o un &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>la ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>el nombre o su ruta es demasiado largo</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Seleccione una carpeta:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>No se pudieron leer estas rutas, así que las fotos que contienen no están en la lista:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>y %1 más (ver los detalles)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>La copia limpia es demasiado grande para comprobarla</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>No se puede leer la copia limpia: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>No se puede escribir la copia limpia: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>La copia fue sustituida mientras se comprobaba</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>No se puede sustituir la copia: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>«%1» no es una copia hecha por este programa</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>No se puede abrir la copia limpia: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>La copia limpia no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS no puede leer el perfil de color</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS no puede escribir una descripción neutra</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>No se puede reescribir el perfil de color</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>El perfil de color está truncado</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>Al perfil de color le falta su firma</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>La tabla de etiquetas del perfil de color sobrepasa el final del perfil</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Una etiqueta del perfil de color queda fuera del perfil</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>El archivo está vacío</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>El archivo no es ni un JPEG ni un PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>El JPEG termina dentro de los datos de imagen que empiezan en el byte %1, antes de su marcador de fin</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>El archivo no empieza como un JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>El JPEG termina en el byte %1 sin su marcador de fin</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Datos inesperados en el byte %1 del JPEG, donde debería empezar un segmento</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>El JPEG termina en una serie de bytes de relleno en el byte %1</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Un segundo inicio de imagen en el byte %1 del JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>El JPEG termina dentro del segmento %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>El segmento %1 del JPEG en el byte %2 indica una longitud imposible de %3 bytes</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>El segmento %1 del JPEG en el byte %2 declara %3 bytes, pero solo quedan %4</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>Los datos de imagen del JPEG en el byte %1 aparecen antes de su encabezado de trama</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>El JPEG no contiene datos de imagen</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>El archivo no empieza como un PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>El PNG termina en el byte %1 sin su chunk final (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>El PNG termina dentro del encabezado de chunk en el byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Datos inesperados en el byte %1 del PNG, donde debería empezar un chunk</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>El chunk %1 del PNG en el byte %2 indica una longitud imposible de %3 bytes</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>El chunk %1 del PNG en el byte %2 declara %3 bytes, pero solo quedan %4</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>El chunk %1 del PNG en el byte %2 está dañado (su CRC no coincide)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>El PNG no empieza con su chunk de encabezado</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Un segundo chunk de encabezado en el byte %1 del PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>El chunk de encabezado del PNG tiene una longitud incorrecta</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>El PNG no contiene datos de imagen</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %1 de %2 archivos no recibieron una copia limpia. Los detalles explican por qué.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 archivo aún contiene datos que ExifTool no puede eliminar:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 archivo contenía datos que no se pudieron eliminar, así que no recibió copia:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>%1 archivos aún contienen datos que ExifTool no puede eliminar:</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>%1 archivos contenían datos que no se pudieron eliminar, así que no recibieron copia:</translation>
     </message>
 </context>
 <context>
@@ -460,14 +686,6 @@
         <translation>%1 archivos limpios</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>1 archivo aún contiene datos que ExifTool no puede eliminar (restos)</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>%1 archivos aún contienen datos que ExifTool no puede eliminar (restos)</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>1 archivo limpio, sin comprobar</translation>
     </message>
@@ -482,6 +700,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 archivos con error</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>1 archivo contenía datos que no se pudieron eliminar (restos, sin copia)</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>%1 archivos contenían datos que no se pudieron eliminar (restos, sin copia)</translation>
     </message>
 </context>
 <context>
@@ -550,6 +776,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>%1 campos más</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>perfil de color: nombres eliminados, colores conservados</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>perfil de color llamado «%1»: nombre eliminado, colores conservados</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>un perfil de color dañado (eliminado)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>credenciales de contenido (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>chunks PNG privados o desconocidos (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>chunks PNG que una copia no conserva (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>comentarios JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>segmentos JPEG que una copia no conserva (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>una miniatura JFIF (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>bytes tras el final de la imagen (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>otra imagen tras el final de la imagen (%1 bytes)</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>Aucun fichier ajouté.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>le nom n’est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>aucun fichier à nettoyer n’a été trouvé</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>« %1 » existe déjà</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>Impossible de lire la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>Le dossier %1 est en lecture seule pour vous : aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool n’a pas terminé</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool s’est arrêté de façon inattendue</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Impossible de nommer la copie « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>L’image n’a pas pu être réécrite proprement</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>Le PNG contient un chunk critique « %1 » qu’une copie nettoyée ne peut pas conserver, et l’image ne peut pas s’afficher sans lui</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify ne s’utilise qu’avec --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>Avec --clean, écrire un objet JSON par fichier (chemin, copie, verdict, raison, ce que la photo contenait) et, en dernier, un objet de synthèse.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>Avec --clean, terminer chaque enregistrement sur la sortie standard par NUL au lieu d’un saut de ligne et écrire les noms sans guillemets ; --files-from lit alors des chemins séparés par NUL.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>Avec --clean, nettoyer aussi les chemins listés dans FICHIER, un par ligne (&quot;-&quot; pour l’entrée standard).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 ne s’utilise qu’avec --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from attend un fichier, ou &quot;-&quot; pour l’entrée standard.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>notes du fabricant</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>la copie contient encore : </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>impossible à supprimer, aucune copie n’a donc été conservée : </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>le nom n’est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>le nom du dossier contient un caractère de contrôle ou un &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>le chemin est trop long</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>le nom ou son chemin est trop long</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Veuillez choisir un dossier :</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>Ces chemins n’ont pas pu être lus, les photos qu’ils contiennent ne sont donc pas dans la liste :</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>et %1 de plus (voir les détails)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>La copie nettoyée est trop volumineuse pour être vérifiée</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Impossible de lire la copie nettoyée : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>Impossible d’écrire la copie nettoyée : %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>La copie a été remplacée pendant sa vérification</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>Impossible de remplacer la copie : %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>« %1 » n’est pas une copie faite par ce programme</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>La copie nettoyée n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS ne peut pas lire le profil de couleurs</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS ne peut pas écrire de description neutre</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>Le profil de couleurs ne peut pas être réécrit</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>Le profil de couleurs est tronqué</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>Le profil de couleurs n’a pas de signature</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>La table des balises du profil de couleurs dépasse la fin de celui-ci</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Une balise du profil de couleurs se trouve en dehors de celui-ci</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>Le fichier est vide</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>Le fichier n’est ni un JPEG ni un PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>Le JPEG se termine dans les données d’image qui commencent à l’octet %1, avant son marqueur de fin</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>Le fichier ne commence pas comme un JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>Le JPEG se termine à l’octet %1 sans son marqueur de fin</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Données inattendues à l’octet %1 du JPEG, là où un segment devrait commencer</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>Le JPEG se termine par une suite d’octets de remplissage à l’octet %1</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Un second début d’image à l’octet %1 du JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>Le JPEG se termine dans le segment %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Le segment %1 du JPEG à l’octet %2 indique une longueur impossible de %3 octets</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Le segment %1 du JPEG à l’octet %2 annonce %3 octets, mais il n’en reste que %4</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>Les données d’image du JPEG à l’octet %1 précèdent son en-tête de trame</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>Le JPEG ne contient aucune donnée d’image</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>Le fichier ne commence pas comme un PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>Le PNG se termine à l’octet %1 sans son chunk de fin (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>Le PNG se termine dans l’en-tête de chunk à l’octet %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Données inattendues à l’octet %1 du PNG, là où un chunk devrait commencer</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Le chunk %1 du PNG à l’octet %2 indique une longueur impossible de %3 octets</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Le chunk %1 du PNG à l’octet %2 annonce %3 octets, mais il n’en reste que %4</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>Le chunk %1 du PNG à l’octet %2 est endommagé (son CRC ne correspond pas)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>Le PNG ne commence pas par son chunk d’en-tête</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Un second chunk d’en-tête à l’octet %1 du PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>Le chunk d’en-tête du PNG n’a pas la bonne longueur</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>Le PNG ne contient aucune donnée d’image</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée. Les détails en donnent la raison.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 fichier contient encore des données qu’ExifTool ne peut pas supprimer :</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 fichier contenait des données impossibles à supprimer, il n’a donc reçu aucune copie :</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>%1 fichiers contiennent encore des données qu’ExifTool ne peut pas supprimer :</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>%1 fichiers contenaient des données impossibles à supprimer, ils n’ont donc reçu aucune copie :</translation>
     </message>
 </context>
 <context>
@@ -460,14 +686,6 @@
         <translation>%1 fichiers nettoyés</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>1 fichier contient encore des données qu’ExifTool ne peut pas supprimer (restes)</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>%1 fichiers contiennent encore des données qu’ExifTool ne peut pas supprimer (restes)</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>1 fichier nettoyé, non vérifié</translation>
     </message>
@@ -482,6 +700,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 fichiers en échec</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>1 fichier contenait des données impossibles à supprimer (restes, pas de copie)</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>%1 fichiers contenaient des données impossibles à supprimer (restes, pas de copie)</translation>
     </message>
 </context>
 <context>
@@ -550,6 +776,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>%1 autres champs</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>profil de couleurs : noms supprimés, couleurs conservées</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>profil de couleurs nommé « %1 » : nom supprimé, couleurs conservées</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>un profil de couleurs endommagé (supprimé)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>identifiants de contenu (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>chunks PNG privés ou inconnus (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>chunks PNG qu’une copie ne conserve pas (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>commentaires JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>segments JPEG qu’une copie ne conserve pas (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>une vignette JFIF (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>octets après la fin de l’image (%1 octets)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>une autre image après la fin de l’image (%1 octets)</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>Nessun file aggiunto.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 file su %2 non hanno ricevuto una copia pulita.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>il nome non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>non è stato trovato alcun file da pulire</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>&apos;%1&apos; esiste già</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>Impossibile aprire la copia pulita: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>Impossibile leggere la copia pulita: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>La cartella %1 è di sola lettura per te, quindi non è possibile scrivere una copia pulita accanto all’immagine. Copia l’immagine in una delle tue cartelle e puliscila lì.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool non ha terminato</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool si è interrotto inaspettatamente</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Impossibile dare alla copia il nome &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>Impossibile riscrivere l’immagine in modo pulito</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>Il PNG contiene un chunk critico &apos;%1&apos; che una copia pulita non può conservare, e senza di esso l’immagine non può essere mostrata</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify si usa solo con --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>Con --clean, scrivi un oggetto JSON per file (percorso, copia, esito, motivo, ciò che la foto conteneva) e per ultimo un oggetto di riepilogo.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>Con --clean, termina ogni record sullo standard output con NUL invece che con un a capo e scrivi i nomi senza virgolette; --files-from legge allora percorsi separati da NUL.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>Con --clean, pulisci anche i percorsi elencati in FILE, uno per riga (&quot;-&quot; per lo standard input).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 si usa solo con --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from richiede un file, o &quot;-&quot; per lo standard input.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>note del produttore</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>la copia contiene ancora: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>impossibile da rimuovere, quindi non è stata conservata alcuna copia: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>il nome non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>il nome della cartella contiene un carattere di controllo o un &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>il percorso è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>il nome o il suo percorso è troppo lungo</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Seleziona una cartella:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>Non è stato possibile leggere questi percorsi, quindi le foto che contengono non sono nell’elenco:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>e altri %1 (vedi i dettagli)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>La copia pulita è troppo grande per essere verificata</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Impossibile leggere la copia pulita: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>Impossibile scrivere la copia pulita: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>La copia è stata sostituita durante la verifica</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>Impossibile sostituire la copia: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>&apos;%1&apos; non è una copia creata da questo programma</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Impossibile aprire la copia pulita: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>La copia pulita non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS non riesce a leggere il profilo colore</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS non riesce a scrivere una descrizione neutra</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>Impossibile riscrivere il profilo colore</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>Il profilo colore è troncato</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>Al profilo colore manca la firma</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>La tabella dei tag del profilo colore va oltre la fine del profilo</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Un tag del profilo colore si trova al di fuori del profilo</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>Il file è vuoto</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>Il file non è né un JPEG né un PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>Il JPEG termina all’interno dei dati immagine che iniziano al byte %1, prima del marcatore di fine</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>Il file non inizia come un JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>Il JPEG termina al byte %1 senza il marcatore di fine</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Dati inattesi al byte %1 del JPEG, dove dovrebbe iniziare un segmento</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>Il JPEG termina con una serie di byte di riempimento al byte %1</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Un secondo inizio immagine al byte %1 del JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>Il JPEG termina all’interno del segmento %1 al byte %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Il segmento %1 del JPEG al byte %2 indica una lunghezza impossibile di %3 byte</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Il segmento %1 del JPEG al byte %2 dichiara %3 byte, ma ne restano solo %4</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>I dati immagine del JPEG al byte %1 precedono l’intestazione del frame</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>Il JPEG non contiene dati immagine</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>Il file non inizia come un PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>Il PNG termina al byte %1 senza il chunk finale (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>Il PNG termina all’interno dell’intestazione del chunk al byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Dati inattesi al byte %1 del PNG, dove dovrebbe iniziare un chunk</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Il chunk %1 del PNG al byte %2 indica una lunghezza impossibile di %3 byte</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Il chunk %1 del PNG al byte %2 dichiara %3 byte, ma ne restano solo %4</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>Il chunk %1 del PNG al byte %2 è danneggiato (il suo CRC non corrisponde)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>Il PNG non inizia con il chunk di intestazione</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Un secondo chunk di intestazione al byte %1 del PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>Il chunk di intestazione del PNG ha una lunghezza errata</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>Il PNG non contiene dati immagine</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %1 file su %2 non hanno ricevuto una copia pulita. I dettagli spiegano il motivo.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 file contiene ancora dati che ExifTool non può rimuovere:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 file conteneva dati che non è stato possibile rimuovere, quindi non ha ricevuto alcuna copia:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>%1 file contengono ancora dati che ExifTool non può rimuovere:</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>%1 file contenevano dati che non è stato possibile rimuovere, quindi non hanno ricevuto alcuna copia:</translation>
     </message>
 </context>
 <context>
@@ -460,14 +686,6 @@
         <translation>%1 file puliti</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>1 file contiene ancora dati che ExifTool non può rimuovere (residui)</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>%1 file contengono ancora dati che ExifTool non può rimuovere (residui)</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>1 file pulito, non verificato</translation>
     </message>
@@ -482,6 +700,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 file non riusciti</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>1 file conteneva dati che non è stato possibile rimuovere (residui, nessuna copia)</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>%1 file contenevano dati che non è stato possibile rimuovere (residui, nessuna copia)</translation>
     </message>
 </context>
 <context>
@@ -550,6 +776,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>altri %1 campi</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>profilo colore: nomi rimossi, colori mantenuti</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>profilo colore chiamato &apos;%1&apos;: nome rimosso, colori mantenuti</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>un profilo colore danneggiato (rimosso)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>credenziali del contenuto (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>chunk PNG privati o sconosciuti (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>chunk PNG che una copia non conserva (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>commenti JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>segmenti JPEG che una copia non conserva (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>una miniatura JFIF (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>byte dopo la fine dell’immagine (%1 byte)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>un’altra immagine dopo la fine dell’immagine (%1 byte)</translation>
     </message>
 </context>
 <context>

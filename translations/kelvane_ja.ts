@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>ファイルが追加されていません。</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>名前が正しい UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>クリーンにするファイルが見つかりませんでした</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>「%1」は既に存在します</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>クリーンなコピーを開けません: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>クリーンなコピーを読み取れません: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>フォルダー %1 は読み取り専用のため、画像の隣にクリーンなコピーを書き込めません。画像を自分のフォルダーにコピーし、そこでクリーンにしてください。</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool が完了しませんでした</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool が予期せず停止しました</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>コピーに「%1」という名前を付けられません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>画像をクリーンに書き直せませんでした</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>PNG に、クリーンなコピーには残せない必須チャンク「%1」があり、これがないと画像を表示できません</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify は --clean と一緒にのみ使用できます。</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>--clean と一緒に使うと、ファイルごとに JSON オブジェクトを 1 つ（パス、コピー、判定、理由、写真に含まれていたもの）出力し、最後に集計のオブジェクトを出力します。</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>--clean と一緒に使うと、標準出力の各レコードを改行ではなく NUL で終え、名前を引用符なしで出力します。このとき --files-from は NUL 区切りのパスを読み込みます。</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>--clean と一緒に使うと、ファイル に 1 行に 1 つずつ書かれたパスもクリーンにします（&quot;-&quot; は標準入力）。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 は --clean と一緒にのみ使用できます。</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from にはファイル、または標準入力を表す &quot;-&quot; が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>メーカーノート</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>コピーに残っているもの: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>削除できなかったため、コピーは残していません: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>名前が正しい UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>フォルダー名に制御文字または &quot;?&quot; が含まれています</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>パスが長すぎます</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>名前またはそのパスが長すぎます</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>フォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>次のパスは読み取れなかったため、その中の写真は一覧にありません:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>ほか %1 件（詳細を参照）</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>クリーンなコピーが大きすぎて確認できません</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>クリーンなコピーを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>クリーンなコピーを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>確認中にコピーが置き換えられました</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>コピーを置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>「%1」はこのプログラムが作成したコピーではありません</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>クリーンなコピーを開けません: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>クリーンなコピーが通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS がカラープロファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS が中立的な説明を書き込めません</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>カラープロファイルを書き直せません</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>カラープロファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>カラープロファイルにシグネチャがありません</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>カラープロファイルのタグテーブルがプロファイルの末尾を越えています</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>カラープロファイルのタグがプロファイルの外にあります</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>ファイルは JPEG でも PNG でもありません</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>JPEG がバイト %1 から始まる画像データの途中、終了マーカーの前で終わっています</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>ファイルの先頭が JPEG の形式になっていません</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>JPEG がバイト %1 で終了マーカーなしに終わっています</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>JPEG のバイト %1 に、セグメントが始まるはずの位置で予期しないデータがあります</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>JPEG がバイト %1 のフィルバイトの連続で終わっています</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>JPEG のバイト %1 に 2 つ目の画像開始マーカーがあります</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>JPEG がバイト %2 の %1 セグメントの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>JPEG のバイト %2 にある %1 セグメントが、ありえない長さ %3 バイトを示しています</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>JPEG のバイト %2 にある %1 セグメントは %3 バイトを示していますが、残りは %4 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>JPEG のバイト %1 の画像データがフレームヘッダーより前にあります</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>JPEG に画像データがありません</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>ファイルの先頭が PNG の形式になっていません</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>PNG がバイト %1 で終了チャンク（IEND）なしに終わっています</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>PNG がバイト %1 のチャンクヘッダーの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>PNG のバイト %1 に、チャンクが始まるはずの位置で予期しないデータがあります</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>PNG のバイト %2 にある %1 チャンクが、ありえない長さ %3 バイトを示しています</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>PNG のバイト %2 にある %1 チャンクは %3 バイトを示していますが、残りは %4 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>PNG のバイト %2 にある %1 チャンクが壊れています（CRC が一致しません）</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>PNG がヘッダーチャンクで始まっていません</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>PNG のバイト %1 に 2 つ目のヘッダーチャンクがあります</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>PNG のヘッダーチャンクの長さが正しくありません</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>PNG に画像データがありません</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。理由は詳細を参照してください。</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 個のファイルに ExifTool が削除できないデータが残っています:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 個のファイルに削除できないデータがあったため、コピーを作成しませんでした:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>%1 個のファイルに ExifTool が削除できないデータが残っています:</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>%1 個のファイルに削除できないデータがあったため、コピーを作成しませんでした:</translation>
     </message>
 </context>
 <context>
@@ -458,14 +684,6 @@
         <translation>%1 個のファイルをクリーンにしました</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>1 個のファイルに ExifTool が削除できないデータが残っています（残存データ）</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>%1 個のファイルに ExifTool が削除できないデータが残っています（残存データ）</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>1 個のファイルをクリーンにしました（未確認）</translation>
     </message>
@@ -480,6 +698,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 個のファイルが失敗しました</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>1 個のファイルに削除できないデータがありました（残存データ、コピーなし）</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>%1 個のファイルに削除できないデータがありました（残存データ、コピーなし）</translation>
     </message>
 </context>
 <context>
@@ -548,6 +774,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>その他のフィールド %1 個</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>カラープロファイル: 名前を削除、色は保持</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>カラープロファイル「%1」: 名前を削除、色は保持</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>壊れたカラープロファイル（削除）</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>コンテンツ認証情報（%1）</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>独自または不明な PNG チャンク（%1）</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>コピーに残さない PNG チャンク（%1）</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>JPEG コメント</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>コピーに残さない JPEG セグメント（%1）</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>JFIF サムネイル（%1）</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>画像の終端より後ろのバイト（%1 バイト）</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>画像の終端より後ろにある別の画像（%1 バイト）</translation>
     </message>
 </context>
 <context>

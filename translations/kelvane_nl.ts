@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>Geen bestanden toegevoegd.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 van %2 bestanden kregen geen opgeschoonde kopie.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>de naam is geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>geen bestand gevonden om op te schonen</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>&apos;%1&apos; bestaat al</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>Kan de opgeschoonde kopie niet openen: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>Kan de opgeschoonde kopie niet lezen: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>De map %1 is voor u alleen-lezen, dus er kan geen opgeschoonde kopie naast de afbeelding worden geschreven. Kopieer de afbeelding naar een van uw eigen mappen en schoon haar daar op.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool is niet klaar gekomen</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool is onverwacht gestopt</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Kan de kopie niet &apos;%1&apos; noemen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>De afbeelding kon niet schoon worden herschreven</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>De PNG bevat een kritieke chunk &apos;%1&apos; die een opgeschoonde kopie niet kan behouden, en zonder die chunk kan de afbeelding niet worden weergegeven</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify werkt alleen samen met --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>Met --clean per bestand één JSON-object schrijven (pad, kopie, oordeel, reden, wat de foto bevatte) en als laatste een object met de samenvatting.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>Met --clean elk record op standaarduitvoer afsluiten met NUL in plaats van een regeleinde en namen zonder aanhalingstekens schrijven; --files-from leest dan door NUL gescheiden paden.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>Met --clean ook de paden in BESTAND opschonen, één per regel (&quot;-&quot; voor standaardinvoer).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 werkt alleen samen met --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from heeft een bestand nodig, of &quot;-&quot; voor standaardinvoer.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>fabrikantgegevens</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>kopie bevat nog: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>kon niet worden verwijderd, dus er is geen kopie bewaard: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>de naam is geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>de mapnaam bevat een besturingsteken of een &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>het pad is te lang</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>de naam of het pad ervan is te lang</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Kies een map:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>Deze paden konden niet worden gelezen, dus de foto’s erin staan niet in de lijst:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>en nog %1 (zie de details)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>De opgeschoonde kopie is te groot om te controleren</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Kan de opgeschoonde kopie niet lezen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>Kan de opgeschoonde kopie niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>De kopie is vervangen terwijl ze werd gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>Kan de kopie niet vervangen: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>&apos;%1&apos; is geen kopie die dit programma heeft gemaakt</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Kan de opgeschoonde kopie niet openen: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>De opgeschoonde kopie is geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS kan het kleurprofiel niet lezen</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS kan geen neutrale beschrijving schrijven</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>Het kleurprofiel kan niet worden herschreven</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>Het kleurprofiel is afgekapt</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>Het kleurprofiel mist zijn handtekening</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>De tagtabel van het kleurprofiel loopt voorbij het einde van het profiel</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Een tag van het kleurprofiel ligt buiten het profiel</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>Het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>Het bestand is geen JPEG en ook geen PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>De JPEG eindigt binnen de beeldgegevens die bij byte %1 beginnen, vóór de eindmarkering</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>Het bestand begint niet zoals een JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>De JPEG eindigt bij byte %1 zonder eindmarkering</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Onverwachte gegevens bij byte %1 van de JPEG, waar een segment had moeten beginnen</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>De JPEG eindigt bij byte %1 in een reeks opvulbytes</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Een tweede beeldbegin bij byte %1 van de JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>De JPEG eindigt binnen het %1-segment bij byte %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Het %1-segment van de JPEG bij byte %2 geeft een onmogelijke lengte van %3 bytes op</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Het %1-segment van de JPEG bij byte %2 claimt %3 bytes, maar er resten nog maar %4</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>De beeldgegevens van de JPEG bij byte %1 komen vóór de frameheader</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>De JPEG bevat geen beeldgegevens</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>Het bestand begint niet zoals een PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>De PNG eindigt bij byte %1 zonder slotchunk (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>De PNG eindigt binnen de chunkheader bij byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Onverwachte gegevens bij byte %1 van de PNG, waar een chunk had moeten beginnen</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>De %1-chunk van de PNG bij byte %2 geeft een onmogelijke lengte van %3 bytes op</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>De %1-chunk van de PNG bij byte %2 claimt %3 bytes, maar er resten nog maar %4</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>De %1-chunk van de PNG bij byte %2 is beschadigd (de CRC klopt niet)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>De PNG begint niet met de headerchunk</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Een tweede headerchunk bij byte %1 van de PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>De headerchunk van de PNG heeft de verkeerde lengte</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>De PNG bevat geen beeldgegevens</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %1 van %2 bestanden kregen geen opgeschoonde kopie. De details vermelden waarom.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 bestand bevat nog gegevens die ExifTool niet kan verwijderen:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 bestand bevatte gegevens die niet verwijderd konden worden en kreeg daarom geen kopie:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>%1 bestanden bevatten nog gegevens die ExifTool niet kan verwijderen:</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>%1 bestanden bevatten gegevens die niet verwijderd konden worden en kregen daarom geen kopie:</translation>
     </message>
 </context>
 <context>
@@ -460,14 +686,6 @@
         <translation>%1 bestanden opgeschoond</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>1 bestand bevat nog gegevens die ExifTool niet kan verwijderen (restanten)</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>%1 bestanden bevatten nog gegevens die ExifTool niet kan verwijderen (restanten)</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>1 bestand opgeschoond, niet gecontroleerd</translation>
     </message>
@@ -482,6 +700,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 bestanden mislukt</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>1 bestand bevatte gegevens die niet verwijderd konden worden (restanten, geen kopie)</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>%1 bestanden bevatten gegevens die niet verwijderd konden worden (restanten, geen kopie)</translation>
     </message>
 </context>
 <context>
@@ -550,6 +776,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>%1 andere velden</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>kleurprofiel: namen verwijderd, kleuren behouden</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>kleurprofiel met de naam &apos;%1&apos;: naam verwijderd, kleuren behouden</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>een beschadigd kleurprofiel (verwijderd)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>inhoudsreferenties (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>privé- of onbekende PNG-chunks (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>PNG-chunks die een kopie niet behoudt (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>JPEG-opmerkingen</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>JPEG-segmenten die een kopie niet behoudt (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>een JFIF-miniatuur (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>bytes na het einde van de afbeelding (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>nog een afbeelding na het einde van de afbeelding (%1 bytes)</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>Nie dodano żadnych plików.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 z %2 plików nie otrzymało oczyszczonej kopii.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>nazwa nie jest poprawnym UTF-8</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>nie znaleziono żadnego pliku do oczyszczenia</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>„%1” już istnieje</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>Nie można otworzyć oczyszczonej kopii: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>Nie można odczytać oczyszczonej kopii: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>Folder %1 jest dla Ciebie tylko do odczytu, więc obok obrazu nie można zapisać oczyszczonej kopii. Skopiuj obraz do jednego ze swoich folderów i oczyść go tam.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool nie zakończył pracy</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool nieoczekiwanie przerwał pracę</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Nie można nadać kopii nazwy „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>Nie udało się czysto przepisać obrazu</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>Plik PNG zawiera krytyczny blok „%1”, którego oczyszczona kopia nie może zachować, a bez niego obrazu nie da się wyświetlić</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify działa tylko razem z --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>Z --clean wypisz jeden obiekt JSON na plik (ścieżka, kopia, werdykt, przyczyna, co zawierało zdjęcie), a na końcu obiekt z podsumowaniem.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>Z --clean kończ każdy rekord na standardowym wyjściu znakiem NUL zamiast końca wiersza i wypisuj nazwy bez cudzysłowów; --files-from czyta wtedy ścieżki rozdzielone znakiem NUL.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>Z --clean oczyść także ścieżki wymienione w pliku PLIK, po jednej w wierszu (&quot;-&quot; oznacza standardowe wejście).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 działa tylko razem z --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from wymaga pliku lub &quot;-&quot; dla standardowego wejścia.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>dane producenta</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>kopia nadal zawiera: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>nie udało się usunąć, więc nie zachowano kopii: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>nazwa nie jest poprawnym UTF-8</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>nazwa folderu zawiera znak sterujący lub &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>ścieżka jest za długa</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>nazwa lub jej ścieżka jest za długa</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Wybierz folder:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>Tych ścieżek nie udało się odczytać, więc znajdujących się w nich zdjęć nie ma na liście:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>i %1 więcej (zobacz szczegóły)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>Oczyszczona kopia jest zbyt duża, by ją sprawdzić</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Nie można odczytać oczyszczonej kopii: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>Nie można zapisać oczyszczonej kopii: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>Kopia została podmieniona podczas sprawdzania</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>Nie można zastąpić kopii: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>„%1” nie jest kopią utworzoną przez ten program</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Nie można otworzyć oczyszczonej kopii: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>Oczyszczona kopia nie jest zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS nie może odczytać profilu kolorów</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS nie może zapisać neutralnego opisu</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>Nie można przepisać profilu kolorów</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>Profil kolorów jest ucięty</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>Profilowi kolorów brakuje sygnatury</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>Tabela znaczników profilu kolorów wykracza poza jego koniec</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Znacznik profilu kolorów leży poza profilem</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>Plik jest pusty</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>Plik nie jest ani plikiem JPEG, ani PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>Plik JPEG kończy się wewnątrz danych obrazu zaczynających się od bajtu %1, przed znacznikiem końca</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>Plik nie zaczyna się tak jak plik JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>Plik JPEG kończy się w bajcie %1 bez znacznika końca</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Nieoczekiwane dane w bajcie %1 pliku JPEG, tam gdzie powinien zaczynać się segment</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>Plik JPEG kończy się ciągiem bajtów wypełnienia od bajtu %1</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Drugi początek obrazu w bajcie %1 pliku JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>Plik JPEG kończy się wewnątrz segmentu %1 od bajtu %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Segment %1 pliku JPEG od bajtu %2 podaje niemożliwą długość: %3 B</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Segment %1 pliku JPEG od bajtu %2 deklaruje %3 B, a zostało tylko %4 B</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>Dane obrazu pliku JPEG od bajtu %1 występują przed nagłówkiem ramki</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>Plik JPEG nie zawiera danych obrazu</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>Plik nie zaczyna się tak jak plik PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>Plik PNG kończy się w bajcie %1 bez bloku końcowego (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>Plik PNG kończy się wewnątrz nagłówka bloku od bajtu %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Nieoczekiwane dane w bajcie %1 pliku PNG, tam gdzie powinien zaczynać się blok</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Blok %1 pliku PNG od bajtu %2 podaje niemożliwą długość: %3 B</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Blok %1 pliku PNG od bajtu %2 deklaruje %3 B, a zostało tylko %4 B</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>Blok %1 pliku PNG od bajtu %2 jest uszkodzony (suma CRC się nie zgadza)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>Plik PNG nie zaczyna się od bloku nagłówka</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Drugi blok nagłówka w bajcie %1 pliku PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>Blok nagłówka pliku PNG ma nieprawidłową długość</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>Plik PNG nie zawiera danych obrazu</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %1 z %2 plików nie otrzymało oczyszczonej kopii. Szczegóły podają przyczynę.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 plik nadal zawiera dane, których ExifTool nie potrafi usunąć:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 plik zawierał dane, których nie udało się usunąć, więc nie otrzymał kopii:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>Pliki nadal zawierające dane, których ExifTool nie potrafi usunąć (%1):</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>Pliki bez kopii, bo zawierały dane, których nie udało się usunąć (%1):</translation>
     </message>
 </context>
 <context>
@@ -462,14 +688,6 @@
         <translation>Oczyszczone pliki: %1</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>Pliki z danymi, których ExifTool nie potrafi usunąć (pozostałości): 1</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>Pliki z danymi, których ExifTool nie potrafi usunąć (pozostałości): %1</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>Pliki oczyszczone, niesprawdzone: 1</translation>
     </message>
@@ -484,6 +702,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>Pliki z niepowodzeniem: %1</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>Pliki z danymi, których nie udało się usunąć (pozostałości, bez kopii): 1</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>Pliki z danymi, których nie udało się usunąć (pozostałości, bez kopii): %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +778,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>Inne pola: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>profil kolorów: nazwy usunięte, kolory zachowane</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>profil kolorów o nazwie „%1”: nazwa usunięta, kolory zachowane</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>uszkodzony profil kolorów (usunięty)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>poświadczenia treści (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>prywatne lub nieznane bloki PNG (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>bloki PNG, których kopia nie zachowuje (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>komentarze JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>segmenty JPEG, których kopia nie zachowuje (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>miniatura JFIF (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>bajty za końcem obrazu (%1 B)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>kolejny obraz za końcem obrazu (%1 B)</translation>
     </message>
 </context>
 <context>

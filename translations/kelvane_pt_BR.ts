@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>Nenhum arquivo adicionado.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%1 de %2 arquivos não receberam uma cópia limpa.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>o nome não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>nenhum arquivo para limpar foi encontrado</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>&apos;%1&apos; já existe</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>Não foi possível abrir a cópia limpa: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>Não foi possível ler a cópia limpa: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>A pasta %1 é somente leitura para você, então nenhuma cópia limpa pode ser gravada ao lado da imagem. Copie a imagem para uma de suas pastas e limpe-a lá.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>O ExifTool não terminou</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>O ExifTool parou inesperadamente</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Não foi possível dar à cópia o nome &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>Não foi possível regravar a imagem de forma limpa</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>O PNG contém um chunk crítico &apos;%1&apos; que uma cópia limpa não pode manter, e a imagem não pode ser exibida sem ele</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify só é usado com --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>Com --clean, gravar um objeto JSON por arquivo (caminho, cópia, veredito, motivo, o que a foto continha) e, por último, um objeto de resumo.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>Com --clean, terminar cada registro na saída padrão com NUL em vez de uma quebra de linha e gravar os nomes sem aspas; --files-from passa então a ler caminhos separados por NUL.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>Com --clean, limpar também os caminhos listados em ARQUIVO, um por linha (&quot;-&quot; para a entrada padrão).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 só é usado com --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from precisa de um arquivo, ou &quot;-&quot; para a entrada padrão.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>notas do fabricante</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>a cópia ainda contém: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>não foi possível remover, por isso nenhuma cópia foi mantida: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>o nome não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>o nome da pasta contém um caractere de controle ou um &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>o caminho é longo demais</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>o nome ou o caminho dele é longo demais</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Selecione uma pasta:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>Não foi possível ler estes caminhos, por isso as fotos neles não estão na lista:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>e mais %1 (veja os detalhes)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>A cópia limpa é grande demais para ser verificada</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Não foi possível ler a cópia limpa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>Não foi possível gravar a cópia limpa: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>A cópia foi substituída enquanto era verificada</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>Não foi possível substituir a cópia: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>&apos;%1&apos; não é uma cópia feita por este programa</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Não foi possível abrir a cópia limpa: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>A cópia limpa não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>O Little CMS não consegue ler o perfil de cor</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>O Little CMS não consegue gravar uma descrição neutra</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>Não foi possível regravar o perfil de cor</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>O perfil de cor está truncado</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>Falta a assinatura do perfil de cor</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>A tabela de tags do perfil de cor ultrapassa o fim do perfil</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Uma tag do perfil de cor fica fora do perfil</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>O arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>O arquivo não é nem um JPEG nem um PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>O JPEG termina dentro dos dados de imagem que começam no byte %1, antes do marcador de fim</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>O arquivo não começa como um JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>O JPEG termina no byte %1 sem o marcador de fim</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Dados inesperados no byte %1 do JPEG, onde deveria começar um segmento</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>O JPEG termina em uma sequência de bytes de preenchimento no byte %1</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Um segundo início de imagem no byte %1 do JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>O JPEG termina dentro do segmento %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>O segmento %1 do JPEG no byte %2 indica um comprimento impossível de %3 bytes</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>O segmento %1 do JPEG no byte %2 declara %3 bytes, mas restam apenas %4</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>Os dados de imagem do JPEG no byte %1 vêm antes do cabeçalho de quadro</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>O JPEG não contém dados de imagem</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>O arquivo não começa como um PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>O PNG termina no byte %1 sem o chunk final (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>O PNG termina dentro do cabeçalho de chunk no byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Dados inesperados no byte %1 do PNG, onde deveria começar um chunk</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>O chunk %1 do PNG no byte %2 indica um comprimento impossível de %3 bytes</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>O chunk %1 do PNG no byte %2 declara %3 bytes, mas restam apenas %4</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>O chunk %1 do PNG no byte %2 está danificado (o CRC não confere)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>O PNG não começa com o chunk de cabeçalho</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Um segundo chunk de cabeçalho no byte %1 do PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>O chunk de cabeçalho do PNG tem o comprimento errado</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>O PNG não contém dados de imagem</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %1 de %2 arquivos não receberam uma cópia limpa. Os detalhes explicam o motivo.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 arquivo ainda contém dados que o ExifTool não consegue remover:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 arquivo continha dados que não puderam ser removidos, por isso não recebeu cópia:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>%1 arquivos ainda contêm dados que o ExifTool não consegue remover:</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>%1 arquivos continham dados que não puderam ser removidos, por isso não receberam cópia:</translation>
     </message>
 </context>
 <context>
@@ -460,14 +686,6 @@
         <translation>%1 arquivos limpos</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>1 arquivo ainda contém dados que o ExifTool não consegue remover (restos)</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>%1 arquivos ainda contêm dados que o ExifTool não consegue remover (restos)</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>1 arquivo limpo, não verificado</translation>
     </message>
@@ -482,6 +700,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 arquivos falharam</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>1 arquivo continha dados que não puderam ser removidos (restos, sem cópia)</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>%1 arquivos continham dados que não puderam ser removidos (restos, sem cópia)</translation>
     </message>
 </context>
 <context>
@@ -550,6 +776,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>%1 outros campos</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>perfil de cor: nomes removidos, cores mantidas</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>perfil de cor chamado &apos;%1&apos;: nome removido, cores mantidas</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>um perfil de cor danificado (removido)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>credenciais de conteúdo (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>chunks PNG privados ou desconhecidos (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>chunks PNG que uma cópia não mantém (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>comentários JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>segmentos JPEG que uma cópia não mantém (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>uma miniatura JFIF (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>bytes após o fim da imagem (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>outra imagem após o fim da imagem (%1 bytes)</translation>
     </message>
 </context>
 <context>

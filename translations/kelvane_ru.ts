@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>Файлы не добавлены.</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>Для %1 из %2 файлов не создана очищенная копия.</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>имя не является корректной строкой UTF-8</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>не найдено ни одного файла для очистки</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>«%1» уже существует</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>Не удаётся открыть очищенную копию: %1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>Не удаётся прочитать очищенную копию: %1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>Папка %1 доступна вам только для чтения, поэтому очищенную копию нельзя записать рядом с изображением. Скопируйте изображение в одну из своих папок и очистите его там.</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool не завершил работу</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool неожиданно остановился</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Не удаётся назвать копию «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>Не удалось чисто перезаписать изображение</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>PNG содержит критический блок «%1», который очищенная копия не может сохранить, а без него изображение не отобразить</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify используется только вместе с --clean.</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>С --clean выводить по одному объекту JSON на файл (путь, копия, вердикт, причина, что содержала фотография), а в конце — объект со сводкой.</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>С --clean завершать каждую запись в стандартном выводе символом NUL вместо перевода строки и выводить имена без кавычек; --files-from тогда читает пути, разделённые NUL.</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>С --clean также очистить пути, перечисленные в файле ФАЙЛ, по одному на строку (&quot;-&quot; — стандартный ввод).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 используется только вместе с --clean.</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from требует файл или &quot;-&quot; для стандартного ввода.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>данные производителя</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>копия всё ещё содержит: </translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>не удалось удалить, поэтому копия не сохранена: </translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>имя не является корректной строкой UTF-8</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>имя папки содержит управляющий символ или &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>путь слишком длинный</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>имя или путь к нему слишком длинные</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>Выберите папку:</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>Эти пути не удалось прочитать, поэтому фотографий из них нет в списке:</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>и ещё %1 (см. подробности)</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>Очищенная копия слишком велика для проверки</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>Не удаётся прочитать очищенную копию: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>Не удаётся записать очищенную копию: %1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>Копия была заменена во время проверки</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>Не удаётся заменить копию: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>«%1» — не копия, созданная этой программой</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>Не удаётся открыть очищенную копию: %1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>Очищенная копия не является обычным файлом</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS не может прочитать цветовой профиль</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS не может записать нейтральное описание</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>Не удаётся перезаписать цветовой профиль</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>Цветовой профиль обрезан</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>У цветового профиля нет сигнатуры</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>Таблица тегов цветового профиля выходит за его конец</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>Тег цветового профиля находится за пределами профиля</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>Файл пуст</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>Файл не является ни JPEG, ни PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>JPEG обрывается внутри данных изображения, начинающихся по смещению %1, до маркера конца</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>Файл начинается не так, как JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>JPEG заканчивается по смещению %1 без маркера конца</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>Неожиданные данные по смещению %1 в JPEG, где должен начинаться сегмент</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>JPEG заканчивается серией байтов заполнения по смещению %1</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>Второе начало изображения по смещению %1 в JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>JPEG обрывается внутри сегмента %1 по смещению %2</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Сегмент %1 в JPEG по смещению %2 указывает невозможную длину: %3 Б</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Сегмент %1 в JPEG по смещению %2 заявляет %3 Б, но осталось только %4 Б</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>Данные изображения JPEG по смещению %1 идут раньше заголовка кадра</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>JPEG не содержит данных изображения</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>Файл начинается не так, как PNG</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>PNG заканчивается по смещению %1 без завершающего блока (IEND)</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>PNG обрывается внутри заголовка блока по смещению %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>Неожиданные данные по смещению %1 в PNG, где должен начинаться блок</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>Блок %1 в PNG по смещению %2 указывает невозможную длину: %3 Б</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>Блок %1 в PNG по смещению %2 заявляет %3 Б, но осталось только %4 Б</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>Блок %1 в PNG по смещению %2 повреждён (не совпадает CRC)</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>PNG не начинается с блока заголовка</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>Второй блок заголовка по смещению %1 в PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>Блок заголовка PNG имеет неверную длину</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>PNG не содержит данных изображения</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 Для %1 из %2 файлов не создана очищенная копия. Причины — в подробностях.</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>1 файл всё ещё содержит данные, которые ExifTool не может удалить:</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>1 файл содержал данные, которые не удалось удалить, поэтому копия для него не создана:</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>Файлы, всё ещё содержащие данные, которые ExifTool не может удалить (%1):</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>Файлы без копии, так как в них были данные, которые не удалось удалить (%1):</translation>
     </message>
 </context>
 <context>
@@ -462,14 +688,6 @@
         <translation>Очищено файлов: %1</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>Файлов с данными, которые ExifTool не может удалить (остатки): 1</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>Файлов с данными, которые ExifTool не может удалить (остатки): %1</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>Очищено, но не проверено файлов: 1</translation>
     </message>
@@ -484,6 +702,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>Файлов с ошибкой: %1</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>Файлов с данными, которые не удалось удалить (остатки, без копии): 1</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>Файлов с данными, которые не удалось удалить (остатки, без копии): %1</translation>
     </message>
 </context>
 <context>
@@ -552,6 +778,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>Другие поля: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>цветовой профиль: имена удалены, цвета сохранены</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>цветовой профиль «%1»: имя удалено, цвета сохранены</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>повреждённый цветовой профиль (удалён)</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>учётные данные содержимого (%1)</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>частные или неизвестные блоки PNG (%1)</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>блоки PNG, которые копия не сохраняет (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>комментарии JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>сегменты JPEG, которые копия не сохраняет (%1)</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>миниатюра JFIF (%1)</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>байты после конца изображения (%1 Б)</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>ещё одно изображение после конца изображения (%1 Б)</translation>
     </message>
 </context>
 <context>

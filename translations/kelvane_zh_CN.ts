@@ -11,12 +11,16 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>No files added.</source>
-        <translation>未添加任何文件。</translation>
-    </message>
-    <message>
         <source>%1 of %2 files got no clean copy.</source>
         <translation>%2 个文件中有 %1 个未能生成干净副本。</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>名称不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>no file to clean was found</source>
+        <translation>未找到要清理的文件</translation>
     </message>
 </context>
 <context>
@@ -24,14 +28,6 @@
     <message>
         <source>&apos;%1&apos; already exists</source>
         <translation>“%1”已存在</translation>
-    </message>
-    <message>
-        <source>Cannot open the clean copy: %1</source>
-        <translation>无法打开干净副本：%1</translation>
-    </message>
-    <message>
-        <source>Cannot read the clean copy: %1</source>
-        <translation>无法读取干净副本：%1</translation>
     </message>
     <message>
         <source>ExifTool wrote no regular file</source>
@@ -58,10 +54,6 @@
         <translation>文件夹 %1 对您是只读的，因此无法在图像旁写入干净副本。请将图像复制到您自己的文件夹中，再在那里清理。</translation>
     </message>
     <message>
-        <source>ExifTool did not finish</source>
-        <translation>ExifTool 未完成</translation>
-    </message>
-    <message>
         <source>ExifTool stopped unexpectedly</source>
         <translation>ExifTool 意外停止</translation>
     </message>
@@ -80,6 +72,17 @@
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>无法将副本命名为“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CleanImage</name>
+    <message>
+        <source>The image could not be rewritten cleanly</source>
+        <translation>无法干净地重写图像</translation>
+    </message>
+    <message>
+        <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
+        <translation>PNG 包含干净副本不能保留的关键块“%1”，而没有它就无法显示图像</translation>
     </message>
 </context>
 <context>
@@ -160,6 +163,30 @@
         <source>--notify is only used with --clean.</source>
         <translation>--notify 只能与 --clean 一起使用。</translation>
     </message>
+    <message>
+        <source>With --clean, write one JSON object per file (path, copy, verdict, reason, what the photo carried) and a summary object last.</source>
+        <translation>与 --clean 一起使用：每个文件输出一个 JSON 对象（路径、副本、结论、原因、照片包含的内容），最后输出一个汇总对象。</translation>
+    </message>
+    <message>
+        <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
+        <translation>与 --clean 一起使用：标准输出中的每条记录以 NUL 而非换行结尾，名称不加引号；此时 --files-from 读取以 NUL 分隔的路径。</translation>
+    </message>
+    <message>
+        <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
+        <translation>与 --clean 一起使用：同时清理 文件 中列出的路径，每行一个（&quot;-&quot; 表示标准输入）。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --clean.</source>
+        <translation>--%1 只能与 --clean 一起使用。</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
+        <translation>--files-from 需要一个文件，或用 &quot;-&quot; 表示标准输入。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -187,8 +214,8 @@
         <translation>厂商注释</translation>
     </message>
     <message>
-        <source>copy still holds: </source>
-        <translation>副本仍包含：</translation>
+        <source>could not be removed, so no copy was kept: </source>
+        <translation>无法移除，因此未保留副本：</translation>
     </message>
 </context>
 <context>
@@ -243,6 +270,29 @@
     </message>
 </context>
 <context>
+    <name>FolderEnumeration</name>
+    <message>
+        <source>the name is too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>名称不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>the folder name holds a control character or a &quot;?&quot;</source>
+        <translation>文件夹名称包含控制字符或 &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>路径过长</translation>
+    </message>
+    <message>
+        <source>the name or its path is too long</source>
+        <translation>名称或其路径过长</translation>
+    </message>
+</context>
+<context>
     <name>FolderIntake</name>
     <message>
         <source>Enter file extension to load:
@@ -255,6 +305,14 @@
     <message>
         <source>Please select folder:</source>
         <translation>请选择文件夹：</translation>
+    </message>
+    <message>
+        <source>These could not be listed, so the photos in them are not in the list:</source>
+        <translation>无法读取以下路径，因此其中的照片不在列表中：</translation>
+    </message>
+    <message>
+        <source>and %1 more (see the details)</source>
+        <translation>以及另外 %1 项（见详细信息）</translation>
     </message>
 </context>
 <context>
@@ -289,6 +347,174 @@
     </message>
 </context>
 <context>
+    <name>HiddenCopyRewrite</name>
+    <message>
+        <source>The clean copy is too large to check</source>
+        <translation>干净副本过大，无法检查</translation>
+    </message>
+    <message>
+        <source>Cannot read the clean copy: %1</source>
+        <translation>无法读取干净副本：%1</translation>
+    </message>
+    <message>
+        <source>Cannot write the clean copy: %1</source>
+        <translation>无法写入干净副本：%1</translation>
+    </message>
+    <message>
+        <source>The copy was replaced while it was checked</source>
+        <translation>检查期间副本被替换</translation>
+    </message>
+    <message>
+        <source>Cannot replace the copy: %1</source>
+        <translation>无法替换副本：%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a copy this program made</source>
+        <translation>“%1”不是本程序生成的副本</translation>
+    </message>
+    <message>
+        <source>Cannot open the clean copy: %1</source>
+        <translation>无法打开干净副本：%1</translation>
+    </message>
+    <message>
+        <source>The clean copy is not a regular file</source>
+        <translation>干净副本不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>IccAnonymiser</name>
+    <message>
+        <source>Little CMS cannot read the colour profile</source>
+        <translation>Little CMS 无法读取颜色配置文件</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write a neutral description</source>
+        <translation>Little CMS 无法写入中性描述</translation>
+    </message>
+    <message>
+        <source>The colour profile cannot be rewritten</source>
+        <translation>无法重写颜色配置文件</translation>
+    </message>
+</context>
+<context>
+    <name>IccLayout</name>
+    <message>
+        <source>The colour profile is cut short</source>
+        <translation>颜色配置文件被截断</translation>
+    </message>
+    <message>
+        <source>The colour profile lacks its signature</source>
+        <translation>颜色配置文件缺少签名</translation>
+    </message>
+    <message>
+        <source>The colour profile&apos;s tag table runs past its end</source>
+        <translation>颜色配置文件的标签表超出了配置文件末尾</translation>
+    </message>
+    <message>
+        <source>A tag of the colour profile lies outside it</source>
+        <translation>颜色配置文件的某个标签位于配置文件之外</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStructure</name>
+    <message>
+        <source>The file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>The file is neither a JPEG nor a PNG</source>
+        <translation>该文件既不是 JPEG 也不是 PNG</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
+        <translation>JPEG 在从第 %1 字节开始的图像数据中途、结束标记之前就结束了</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a JPEG does</source>
+        <translation>文件开头不符合 JPEG 格式</translation>
+    </message>
+    <message>
+        <source>The JPEG ends at byte %1 without its end marker</source>
+        <translation>JPEG 在第 %1 字节处结束，没有结束标记</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the JPEG, where a segment should begin</source>
+        <translation>JPEG 第 %1 字节处本应开始一个段，却出现了意外数据</translation>
+    </message>
+    <message>
+        <source>The JPEG ends in a run of fill bytes at byte %1</source>
+        <translation>JPEG 在第 %1 字节处以一串填充字节结束</translation>
+    </message>
+    <message>
+        <source>A second start of image at byte %1 of the JPEG</source>
+        <translation>JPEG 第 %1 字节处出现第二个图像起始标记</translation>
+    </message>
+    <message>
+        <source>The JPEG ends inside the %1 segment at byte %2</source>
+        <translation>JPEG 在第 %2 字节处的 %1 段内部结束</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>JPEG 第 %2 字节处的 %1 段给出了不可能的长度：%3 字节</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>JPEG 第 %2 字节处的 %1 段声明有 %3 字节，但只剩 %4 字节</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
+        <translation>JPEG 第 %1 字节处的图像数据出现在帧头之前</translation>
+    </message>
+    <message>
+        <source>The JPEG holds no image data</source>
+        <translation>JPEG 不含图像数据</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a PNG does</source>
+        <translation>文件开头不符合 PNG 格式</translation>
+    </message>
+    <message>
+        <source>The PNG ends at byte %1 without its end chunk (IEND)</source>
+        <translation>PNG 在第 %1 字节处结束，没有结束块（IEND）</translation>
+    </message>
+    <message>
+        <source>The PNG ends inside the chunk header at byte %1</source>
+        <translation>PNG 在第 %1 字节处的块头内部结束</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the PNG, where a chunk should begin</source>
+        <translation>PNG 第 %1 字节处本应开始一个块，却出现了意外数据</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
+        <translation>PNG 第 %2 字节处的 %1 块给出了不可能的长度：%3 字节</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
+        <translation>PNG 第 %2 字节处的 %1 块声明有 %3 字节，但只剩 %4 字节</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
+        <translation>PNG 第 %2 字节处的 %1 块已损坏（CRC 不匹配）</translation>
+    </message>
+    <message>
+        <source>The PNG does not begin with its header chunk</source>
+        <translation>PNG 不是以头部块开始的</translation>
+    </message>
+    <message>
+        <source>A second header chunk at byte %1 of the PNG</source>
+        <translation>PNG 第 %1 字节处出现第二个头部块</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk has the wrong length</source>
+        <translation>PNG 头部块的长度不正确</translation>
+    </message>
+    <message>
+        <source>The PNG holds no image data</source>
+        <translation>PNG 不含图像数据</translation>
+    </message>
+</context>
+<context>
     <name>RemovalRun</name>
     <message>
         <source>No files added.</source>
@@ -315,12 +541,12 @@
 %2 个文件中有 %1 个未能生成干净副本。原因见详细信息。</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove:</source>
-        <translation>有 1 个文件仍包含 ExifTool 无法移除的数据：</translation>
+        <source>1 file held data that could not be removed, so it got no copy:</source>
+        <translation>有 1 个文件包含无法移除的数据，因此未生成副本：</translation>
     </message>
     <message>
-        <source>%1 files still hold data ExifTool cannot remove:</source>
-        <translation>有 %1 个文件仍包含 ExifTool 无法移除的数据：</translation>
+        <source>%1 files held data that could not be removed, so they got no copy:</source>
+        <translation>有 %1 个文件包含无法移除的数据，因此未生成副本：</translation>
     </message>
 </context>
 <context>
@@ -458,14 +684,6 @@
         <translation>已清理 %1 个文件</translation>
     </message>
     <message>
-        <source>1 file still holds data ExifTool cannot remove (leftovers)</source>
-        <translation>有 1 个文件仍包含 ExifTool 无法移除的数据（有残留）</translation>
-    </message>
-    <message>
-        <source>%1 files still hold data ExifTool cannot remove (leftovers)</source>
-        <translation>有 %1 个文件仍包含 ExifTool 无法移除的数据（有残留）</translation>
-    </message>
-    <message>
         <source>1 file cleaned, not checked</source>
         <translation>已清理 1 个文件，未检查</translation>
     </message>
@@ -480,6 +698,14 @@
     <message>
         <source>%1 files failed</source>
         <translation>%1 个文件失败</translation>
+    </message>
+    <message>
+        <source>1 file held data that could not be removed (leftovers, no copy)</source>
+        <translation>有 1 个文件包含无法移除的数据（有残留，无副本）</translation>
+    </message>
+    <message>
+        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
+        <translation>有 %1 个文件包含无法移除的数据（有残留，无副本）</translation>
     </message>
 </context>
 <context>
@@ -548,6 +774,53 @@
     <message>
         <source>%1 other fields</source>
         <translation>其他字段 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>StructureFindings</name>
+    <message>
+        <source>colour profile: names removed, colours kept</source>
+        <translation>颜色配置文件：已移除名称，保留颜色</translation>
+    </message>
+    <message>
+        <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
+        <translation>名为“%1”的颜色配置文件：已移除名称，保留颜色</translation>
+    </message>
+    <message>
+        <source>a damaged colour profile (removed)</source>
+        <translation>损坏的颜色配置文件（已移除）</translation>
+    </message>
+    <message>
+        <source>content credentials (%1)</source>
+        <translation>内容凭证（%1）</translation>
+    </message>
+    <message>
+        <source>private or unknown PNG chunks (%1)</source>
+        <translation>私有或未知的 PNG 块（%1）</translation>
+    </message>
+    <message>
+        <source>PNG chunks a copy does not keep (%1)</source>
+        <translation>副本不保留的 PNG 块（%1）</translation>
+    </message>
+    <message>
+        <source>JPEG comments</source>
+        <translation>JPEG 注释</translation>
+    </message>
+    <message>
+        <source>JPEG segments a copy does not keep (%1)</source>
+        <translation>副本不保留的 JPEG 段（%1）</translation>
+    </message>
+    <message>
+        <source>a JFIF thumbnail (%1)</source>
+        <translation>JFIF 缩略图（%1）</translation>
+    </message>
+    <message>
+        <source>bytes after the end of the image (%1 bytes)</source>
+        <translation>图像结束之后的字节（%1 字节）</translation>
+    </message>
+    <message>
+        <source>another image after the end of the image (%1 bytes)</source>
+        <translation>图像结束之后的另一幅图像（%1 字节）</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,10 @@ QString folderNameProblem(const QByteArray &name)
 {
     QString text;
     if (name.size() > NameMax)
-        return translated("the name is too long");
+        return translated(QT_TRANSLATE_NOOP("FolderEnumeration", "the name is too long"));
     if (!isFaithfulName(name.constData(), name.size(), text))
-        return translated("the name is not valid UTF-8");
-    return translated("the folder name holds a control character or a \"?\"");
+        return translated(QT_TRANSLATE_NOOP("FolderEnumeration", "the name is not valid UTF-8"));
+    return translated(QT_TRANSLATE_NOOP("FolderEnumeration", "the folder name holds a control character or a \"?\""));
 }
 
 // Links among a folder's entries that lead to folders: the walk never enters
@@ -159,7 +159,8 @@ bool FolderEnumeration::visit(const QString &entry, bool chosen, QStringList &ne
         return chosen;
     if (native.size() >= PathMax) {
         qCDebug(lcFileList) << "Did not enter the folder, its path is too long:" << entry;
-        skip(withoutTrailingSlashes(native), translated("the path is too long"), true);
+        skip(withoutTrailingSlashes(native), translated(QT_TRANSLATE_NOOP("FolderEnumeration", "the path is too long")),
+             true);
         return true;
     }
     const int failure = listSubfolders(entry, native, next);
@@ -248,7 +249,7 @@ void FolderEnumeration::skipFile(const QByteArray &native, const WildcardPattern
         return;
     QString text;
     if (name.size() <= NameMax && native.size() < PathMax && !isFaithfulName(name.constData(), name.size(), text))
-        skip(native, translated("the name is not valid UTF-8"), false);
+        skip(native, translated(QT_TRANSLATE_NOOP("FolderEnumeration", "the name is not valid UTF-8")), false);
     else
-        skip(native, translated("the name or its path is too long"), false);
+        skip(native, translated(QT_TRANSLATE_NOOP("FolderEnumeration", "the name or its path is too long")), false);
 }
