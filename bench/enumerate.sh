@@ -4,11 +4,23 @@
 # turns on a warm cache. The program's time runs from the chosen folder to the
 # last row in the model; find's is its whole run. Run from the project root;
 # KELVANE_BUILD names the build folder (default build/), ROUNDS the rounds (7).
+# --quick (or KELVANE_BENCH_QUICK=1): 300 files in 8 folders, one round, to
+# show that the bench still runs; its figures mean nothing.
 set -euo pipefail
 
+quick=${KELVANE_BENCH_QUICK:-0}
+case ${1:-} in
+--quick) quick=1 ;;
+'') ;;
+*) echo "usage: bash bench/enumerate.sh [--quick]" >&2 && exit 2 ;;
+esac
 build=${KELVANE_BUILD:-build}
 harness=$build/bench_enumerate
-rounds=${ROUNDS:-7}
+if ((quick)); then
+    rounds=${ROUNDS:-1} tops=2 subs=3
+else
+    rounds=${ROUNDS:-7} tops=40 subs=50
+fi
 if [[ ! -x $harness ]]; then
     echo "missing $harness: build the project first" >&2
     exit 1
@@ -19,9 +31,9 @@ trap 'rm -rf "$tree"' EXIT
 
 # 40 folders of 50 folders each, every one of those holding 50 files: 45
 # JPEGs (some with capital extensions), 5 PNGs.
-echo "making 100,000 files in 2,040 folders under $tree"
-for top in $(seq 1 40); do
-    for sub in $(seq 1 50); do
+echo "making $((tops * subs * 50)) files in $((tops * subs + tops)) folders under $tree"
+for top in $(seq 1 "$tops"); do
+    for sub in $(seq 1 "$subs"); do
         folder=$tree/album$top/day$sub
         mkdir -p "$folder"
         (cd "$folder" && touch img{1..40}.jpg IMG_{41..45}.JPG shot{1..5}.png)

@@ -33,7 +33,8 @@ constexpr int LeadMs = 100;
 constexpr int TailMs = 300;
 
 // Answers "*" and the folder, and closes every OK box at once; an error box
-// or a question nobody expected fails the round.
+// or a question nobody expected fails the round. The closing box's details
+// (totals, failures) are kept, not judged: the copies on disk are the check.
 class BenchPrompts : public Prompts
 {
 public:
@@ -42,11 +43,10 @@ public:
     {
     }
 
-    void showMessage(const QString &text, const QString &details) override
+    void showMessage(const QString &text, const QString &detail) override
     {
         messages.append(text);
-        if (!details.isEmpty())
-            complain(details);
+        details.append(detail);
     }
     void showError(const QString &text) override { complain(text); }
     bool askYesNo(const QString &question) override
@@ -63,6 +63,7 @@ public:
     QString chooseFolder(const QString &, const QString &) override { return m_folder; }
 
     QStringList messages;
+    QStringList details;
     int complaints = 0;
 
 private:
@@ -162,7 +163,15 @@ int runRound(const Round &round)
         });
         const int copies = cleanCopies(images.path());
         std::printf("copies %d\n", copies);
-        wrong = copies != round.count || prompts.messages != QStringList{QStringLiteral("Done.")};
+        // One closing box that starts "Done."; a count of failures may follow it.
+        const bool closed = prompts.messages.size() == 1 && prompts.messages.first().startsWith(QLatin1String("Done."));
+        wrong = copies != round.count || !closed;
+        if (wrong) {
+            std::fprintf(stderr, "%d of %d copies; boxes:\n", copies, round.count);
+            for (qsizetype box = 0; box < prompts.messages.size(); ++box)
+                std::fprintf(stderr, "%s\n%s\n", qPrintable(prompts.messages.at(box)),
+                             qPrintable(prompts.details.at(box)));
+        }
     } else {
         actionNs = measure(meter, [&](std::function<void()> ended) {
             QObject::connect(&form.pointer(), &WindowPointer::shapeChanged, [ended](WindowPointer::Shape shape) {

@@ -12,14 +12,26 @@
 # the worst gap of any action over 100 ms, a stall a person starts to feel; at
 # most 1 is the goal. Run from the project root; KELVANE_BUILD names the build
 # folder (default build/), ROUNDS the rounds (5). BENCH_TRACE_GAPS=1 makes the
-# harness tell every gap over 30 ms.
+# harness tell every gap over 30 ms. --quick (or KELVANE_BENCH_QUICK=1): 5
+# JPEGs, 300 files in 8 folders, a 1 s idle window, one round, to show that
+# the bench still runs; its figures mean nothing.
 set -euo pipefail
 
+quick=${KELVANE_BENCH_QUICK:-0}
+case ${1:-} in
+--quick) quick=1 ;;
+'') ;;
+*) echo "usage: bash bench/responsiveness.sh [--quick]" >&2 && exit 2 ;;
+esac
 build=${KELVANE_BUILD:-build}
 harness=$build/bench_responsiveness
-rounds=${ROUNDS:-5}
 jpeg=tests/corpus/Nikon.jpg
-jpegs=200
+if ((quick)); then
+    rounds=${ROUNDS:-1} jpegs=5 idle_ms=1000 tops=2 subs=3
+else
+    rounds=${ROUNDS:-5} jpegs=200 idle_ms=10000 tops=40 subs=50
+fi
+files=$((tops * subs * 50))
 if [[ ! -x $harness ]]; then
     echo "missing $harness: build the project first" >&2
     exit 1
@@ -35,15 +47,15 @@ export XDG_RUNTIME_DIR=$runtime
 # 45 JPEGs (some with capital extensions), 5 PNGs.
 make_tree() {
     local top sub folder
-    for top in $(seq 1 40); do
-        for sub in $(seq 1 50); do
+    for top in $(seq 1 "$tops"); do
+        for sub in $(seq 1 "$subs"); do
             folder=$1/album$top/day$sub
             mkdir -p "$folder"
             (cd "$folder" && touch img{1..40}.jpg IMG_{41..45}.JPG shot{1..5}.png)
         done
     done
 }
-echo "making 100,000 files in 2,040 folders under $tree"
+echo "making $files files in $((tops * subs + tops)) folders under $tree"
 make_tree "$tree"
 find "$tree" -type f >/dev/null # warm the cache
 
@@ -55,7 +67,7 @@ measure() {
     local scenario=$1 output rows
     local -a command
     case $scenario in
-        idle) command=(idle 10000 visible) ;;
+        idle) command=(idle "$idle_ms" visible) ;;
         remove) command=(remove "$jpeg" "$jpegs") ;;
         remove+paint) command=(remove "$jpeg" "$jpegs" visible) ;;
         addall) command=(addall "$tree") ;;
@@ -67,8 +79,8 @@ measure() {
         exit 1
     fi
     rows=$(awk '$1 == "rows" { print $2 }' <<<"$output")
-    if [[ $scenario == addall* && $rows != 100000 ]]; then
-        echo "$scenario listed $rows files, not 100000" >&2
+    if [[ $scenario == addall* && $rows != "$files" ]]; then
+        echo "$scenario listed $rows files, not $files" >&2
         exit 1
     fi
     worst[$scenario]+="$(awk '{ v[$1] = $2 } END { print v["worst_ms"] "/" v["worst_cpu_ms"] "/" v["worst_queued_ms"] }' \

@@ -21,12 +21,24 @@
 # the costlier -tagsFromFile form of keeping. The last line is
 # "ratio <program / loop>" for the small JPEGs.
 #
-# Run from the project root: bash bench/run-overhead.sh
+# Run from the project root: bash bench/run-overhead.sh [--quick]
 # KELVANE_BUILD (default build), ROUNDS (3), SMALL_FILES (100), LARGE_FILES (20), PNG_FILES (40)
+# --quick (or KELVANE_BENCH_QUICK=1): 4, 2 and 2 files, one round, to show that
+# the bench still runs; its figures mean nothing.
 set -euo pipefail
 
+quick=${KELVANE_BENCH_QUICK:-0}
+case ${1:-} in
+--quick) quick=1 ;;
+'') ;;
+*) echo "usage: bash bench/run-overhead.sh [--quick]" >&2 && exit 2 ;;
+esac
 build=${KELVANE_BUILD:-build}
-rounds=${ROUNDS:-3}
+if ((quick)); then
+    rounds=${ROUNDS:-1} small=${SMALL_FILES:-4} large=${LARGE_FILES:-2} pngs=${PNG_FILES:-2}
+else
+    rounds=${ROUNDS:-3} small=${SMALL_FILES:-100} large=${LARGE_FILES:-20} pngs=${PNG_FILES:-40}
+fi
 harness=$build/kelvane-run-bench
 corpus=tests/corpus
 exiftool_args=(-all= -Photoshop:All= -XMP-crss:all=)
@@ -217,9 +229,6 @@ run_set() { # name description
     last_ratio=$(divide "${med[program]}" "${med[loop]}")
 }
 
-small=${SMALL_FILES:-100}
-large=${LARGE_FILES:-20}
-pngs=${PNG_FILES:-40}
 large_source=$(make_large_jpeg)
 make_set small-jpeg "$small" "$corpus/ExifTool.jpg"
 make_set large-jpeg "$large" "$large_source"

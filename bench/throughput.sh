@@ -24,12 +24,23 @@
 # KELVANE_BUILD (default build), ROUNDS (3), PHOTOS (100), SMALL_FILES (2000),
 # SETS ("small photos": the sets to time, in that order)
 # The last line is "ratio <program / batch>" on the photo set.
+# --quick (or KELVANE_BENCH_QUICK=1): 3 photos and 10 small files made afresh
+# in a temporary folder (the kept sets stay as they are), one round, to show
+# that the bench still runs; its figures mean nothing.
 set -euo pipefail
 
+quick=${KELVANE_BENCH_QUICK:-0}
+case ${1:-} in
+--quick) quick=1 ;;
+'') ;;
+*) echo "usage: bash bench/throughput.sh [--quick]" >&2 && exit 2 ;;
+esac
 build=$(realpath "${KELVANE_BUILD:-build}")
-rounds=${ROUNDS:-3}
-photos=${PHOTOS:-100}
-small=${SMALL_FILES:-2000}
+if ((quick)); then
+    rounds=${ROUNDS:-1} photos=${PHOTOS:-3} small=${SMALL_FILES:-10}
+else
+    rounds=${ROUNDS:-3} photos=${PHOTOS:-100} small=${SMALL_FILES:-2000}
+fi
 kelvane=$build/kelvane
 harness=$build/kelvane-run-bench
 camera=${CAMERA_JPEG:-tests/corpus/Canon1DmkIII.jpg}
@@ -44,9 +55,10 @@ done
 installed=$(command -v exiftool)
 mapfile -t cleaning < <("$harness" cleaning-arguments)
 
-cache=$build/bench-cache
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cache=$build/bench-cache
+((quick)) && cache=$work/cache
 mkdir -p "$work/home" "$work/temp" "$work/runtime"
 chmod 700 "$work/runtime"
 

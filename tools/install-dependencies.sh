@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Kelvane needs to build, run and test on Debian 12. Only the
+# Installs what Kelvane needs to build, run, test and benchmark on Debian 12
+# (strace, time and procps count the benchmarks' processes and memory). Only the
 # missing packages are fetched; run as root or through sudo.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
     fonts-liberation
     xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon
     appstream desktop-file-utils dpkg-dev file
+    strace time procps
 )
 
 missing=()
