@@ -181,7 +181,7 @@ measure() { # method dir
 }
 
 # Checks once per set that the run's copy is the faithful copy ExifTool makes
-# when it copies the kept fields itself (the same bytes as the run's).
+# when it copies the kept fields itself, as the program's own check leaves it.
 check_same_copies() {
     local dir=$1 first
     first=$(sources "$dir" | sed -n 1p)
@@ -190,9 +190,10 @@ check_same_copies() {
     mv "$dir/removed_${first##*/}" "$work/check-program"
     clean "$dir"
     exiftool "${exiftool_args[@]}" -tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma \
-        -PNG:SRGBRendering -out "$work/check-loop" "$first" >/dev/null 2>&1
+        -PNG:SRGBRendering -out "$work/check-exiftool" "$first" >/dev/null 2>&1
+    "$harness" structure-clean "$work/check-exiftool" "$work/check-loop"
     cmp -s "$work/check-program" "$work/check-loop" || { echo "copies differ in $dir" >&2; exit 1; }
-    rm -f "$work/check-program" "$work/check-loop"
+    rm -f "$work/check-program" "$work/check-exiftool" "$work/check-loop"
 }
 
 run_set() { # name description
@@ -238,6 +239,13 @@ run_set large-jpeg "$large x $(($(stat -c %s "$large_source") / 1024)) KB noise 
 run_set png "$pngs x exiv2-bug922.png ($(($(stat -c %s "$corpus/exiv2-bug922.png") / 1024)) KB, text chunks)"
 run_set small-jpeg "$small x ExifTool.jpg ($(($(stat -c %s "$corpus/ExifTool.jpg") / 1024)) KB)"
 ratio=$last_ratio
+# What the program's own check of a copy adds per file, on the large photo
+# (its bytes in memory; a copy that needs no rewrite is not written again).
+large_copy=$work/large-structure.jpg
+exiftool -q -q -all= -o "$large_copy" "$large_source"
+echo "structural check per file: $("$harness" structure-check "$large_copy" 21 | sed 's/structure_ms //') ms" \
+    "on a $(($(stat -c %s "$large_copy") / 1024)) KB photo," \
+    "$("$harness" structure-check "$large_source" 21 | sed 's/structure_ms //') ms with its metadata to take out"
 echo "faithful, checked copies (one resident ExifTool, medians of $rounds rounds):"
 for set in large-jpeg png small-jpeg; do faithful_set "$set"; done
 echo "ratio $ratio"

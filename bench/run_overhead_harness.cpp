@@ -13,6 +13,14 @@
 //   kelvane-run-bench faithful-options FILE
 //       Prints, one a line, the options a faithful copy of FILE gets between
 //       the removal options and -out (its look values written back).
+//   kelvane-run-bench structure-check FILE ROUNDS
+//       Prints "structure_ms <milliseconds>": the median time of the
+//       program's own check of FILE's bytes (every segment or chunk walked,
+//       what a copy may not hold taken out), read from memory, as a hidden
+//       copy is checked before it gets its name.
+//   kelvane-run-bench structure-clean FILE OUT
+//       Writes FILE as the program's own check leaves a copy: without what a
+//       copy may not hold, colour profiles without names.
 //   kelvane-run-bench cleaning-arguments
 //       Prints, one a line, the run's cleaning arguments without the output
 //       and source names, in the form that needs no values read first (the
@@ -21,6 +29,7 @@
 #include "core/Prompts.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
+#include "copy/CleanImage.h"
 #include "copy/FaithfulArguments.h"
 #include "copy/MetadataRead.h"
 #include "core/ProgressDisplay.h"
@@ -31,12 +40,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -155,6 +167,40 @@ int printCleaningArguments()
     return 0;
 }
 
+int timeStructureCheck(const QString &path, int rounds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || rounds < 1)
+        return 1;
+    const QByteArray bytes = file.readAll();
+    std::vector<qint64> times;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const CleanedImage cleaned = CleanImage(bytes);
+        times.push_back(timer.nsecsElapsed());
+        if (!cleaned.ok())
+            return 1;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("structure_ms %.3f\n", double(times.at(times.size() / 2)) / 1e6);
+    return 0;
+}
+
+int writeStructureClean(const QString &path, const QString &out)
+{
+    QFile file(path);
+    QFile cleanFile(out);
+    if (!file.open(QIODevice::ReadOnly) || !cleanFile.open(QIODevice::WriteOnly))
+        return 1;
+    const QByteArray bytes = file.readAll();
+    const CleanedImage cleaned = CleanImage(bytes);
+    if (!cleaned.ok())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(cleaned.error));
+    const QByteArray &result = cleaned.changed ? cleaned.bytes : bytes;
+    return cleaned.ok() && cleanFile.write(result) == result.size() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -170,10 +216,16 @@ int main(int argc, char *argv[])
         return printFaithfulOptions(arguments.at(2));
     if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("cleaning-arguments"))
         return printCleaningArguments();
+    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("structure-clean"))
+        return writeStructureClean(arguments.at(2), arguments.at(3));
+    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("structure-check"))
+        return timeStructureCheck(arguments.at(2), arguments.at(3).toInt());
     std::fprintf(stderr,
                  "usage: kelvane-run-bench run FOLDER [--plain-launcher] [--serial]\n"
                  "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n"
                  "       kelvane-run-bench faithful-options FILE\n"
-                 "       kelvane-run-bench cleaning-arguments\n");
+                 "       kelvane-run-bench cleaning-arguments\n"
+                 "       kelvane-run-bench structure-check FILE ROUNDS\n"
+                 "       kelvane-run-bench structure-clean FILE OUT\n");
     return 2;
 }
