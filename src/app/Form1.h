@@ -75,6 +75,8 @@ private:
     void addListColumn();
     void Form_Unload();
     void showPointer(WindowPointer::Shape shape);
+    void showStartCaption(bool running);
+    void stopRun();
 
     std::unique_ptr<Prompts> m_prompts;
     std::unique_ptr<SettingsStore> m_settings;
