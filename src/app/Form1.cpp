@@ -141,7 +141,9 @@ void Form1::connectSignals()
     // During a run the same button stops it; Escape does too.
     connect(m_removalRun, &RemovalRun::runStarted, this, [this] { showStartCaption(true); });
     connect(m_removalRun, &RemovalRun::runFinished, this, [this] { showStartCaption(false); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &Form1::stopRun);
+    m_stopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopShortcut->setEnabled(false);
+    connect(m_stopShortcut, &QShortcut::activated, this, &Form1::stopRun);
     connect(m_addFilesButton, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     auto *listEditing = new ListEditing(*m_listView, *m_fileList, m_pointer, *m_prompts, this);
     connect(m_clearButton, &QPushButton::clicked, listEditing, &ListEditing::PushButton4_Click);
@@ -252,6 +254,8 @@ void Form1::showStartCaption(bool running)
     const QString caption = running ? tr("Stop") : tr("Start Removing");
     m_startButton->setText(caption);
     m_startButton->setAccessibleName(caption);
+    // Escape keeps its usual meaning outside a run.
+    m_stopShortcut->setEnabled(running);
 }
 
 void Form1::stopRun()
