@@ -32,7 +32,9 @@ bool StopSignals::install()
 {
     if (m_installed || s_pipe[0] >= 0 || ::pipe2(s_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = &StopSignals::handle;
     ::sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -33,6 +33,10 @@ private:
 
     QSocketNotifier *m_notifier = nullptr;
     bool m_installed = false;
-    struct sigaction m_oldInterrupt{};
-    struct sigaction m_oldTerminate{};
+    struct sigaction m_oldInterrupt
+    {
+    };
+    struct sigaction m_oldTerminate
+    {
+    };
 };
