@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void helpAndVersion();
     void helpSpeaksTheSystemLanguage_data();
     void helpSpeaksTheSystemLanguage();
+    void signalsStopAfterTheCurrentFile_data();
+    void signalsStopAfterTheCurrentFile();
 
 private:
     struct Result
@@ -61,6 +65,7 @@ private:
     };
     [[nodiscard]] Result run(const QStringList &arguments, const QString &language = QString());
     [[nodiscard]] Result run(const QStringList &arguments, const Options &options);
+    [[nodiscard]] QProcessEnvironment environment(const QString &language) const;
     void writeFile(const QByteArray &relative, const QByteArray &content);
     void copyCorpus(const QString &name, const QString &as);
     [[nodiscard]] QStringList tree() const;
@@ -132,10 +137,9 @@ void TestCommandLine::writeFile(const QByteArray &relative, const QByteArray &co
     QCOMPARE(::close(fd), 0);
 }
 
-TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const Options &options)
+// No display, the given language, and a home and TEMP of the test's own.
+QProcessEnvironment TestCommandLine::environment(const QString &language) const
 {
-    const QString &language = options.language;
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
@@ -146,7 +150,13 @@ TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root->filePath(QStringLiteral("home/.config")));
     environment.insert(QStringLiteral("TEMP"), m_temp);
     environment.insert(QStringLiteral("TMPDIR"), m_root->filePath(QStringLiteral("temp")));
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, const Options &options)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment(options.language));
     process.setWorkingDirectory(m_photos);
     if (options.asOtherUser) {
         // Rights that keep root out keep nobody out: the tree is opened to nobody.
@@ -592,6 +602,46 @@ void TestCommandLine::filesFromTenThousandPaths()
     QCOMPARE(result.rawOut.count('\0'), 10000);
     QVERIFY(result.rawOut == expected);
     QCOMPARE(result.err.last(), QStringLiteral("kelvane: 9997 of 10000 files got no clean copy."));
+}
+
+void TestCommandLine::signalsStopAfterTheCurrentFile_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("status");
+    QTest::newRow("SIGINT") << int(SIGINT) << 130;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+}
+
+// A signal once the first file is cleaned: the file under way is finished,
+// the rest are not reached, nothing hidden is left, and the status says which
+// signal stopped the run.
+void TestCommandLine::signalsStopAfterTheCurrentFile()
+{
+    QFETCH(int, signal);
+    QFETCH(int, status);
+    const QStringList names{QStringLiteral("Apple.jpg"),  QStringLiteral("Nikon.jpg"), QStringLiteral("Google.jpg"),
+                            QStringLiteral("Reagan.jpg"), QStringLiteral("XMP.jpg"),   QStringLiteral("IPTC.jpg")};
+    for (int i = 0; i < 10; ++i)
+        copyCorpus(names.at(i % names.size()), QStringLiteral("photo%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    QProcess process;
+    process.setProcessEnvironment(environment(QString()));
+    process.setWorkingDirectory(m_photos);
+    process.start(QStringLiteral(KELVANE_PROGRAM), {QStringLiteral("--clean"), QStringLiteral(".")});
+    QByteArray out;
+    while (!out.contains("cleaned ") && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    QVERIFY2(out.contains("cleaned "), out.constData());
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const QStringList err = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!err.isEmpty() && err.last().startsWith(QStringLiteral("kelvane: stopped; "))
+                 && err.last().endsWith(QStringLiteral(" of 10 files were not reached.")),
+             qPrintable(err.join(u'\n')));
+    const QStringList files = tree();
+    QVERIFY2(files.filter(QStringLiteral("removed_")).size() < 10, qPrintable(files.join(u'\n')));
+    QVERIFY2(files.filter(QStringLiteral(".kelvane-")).isEmpty(), qPrintable(files.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -88,7 +88,7 @@ private Q_SLOTS:
     void emptyList();
     void cleansTheCorpus();
     void barFollowsTheFiles();
-    void secondPressIsIgnored();
+    void secondPressStops();
     void rowsAddedDuringARunWait();
     void toolRemovedByAnotherCopyDuringARun();
     void percentNames_data();
@@ -213,7 +213,9 @@ void TestRemovalRun::barFollowsTheFiles()
     QVERIFY2(!QFile::exists(ToolPath()), "an existing tool is used for the run and removed after it");
 }
 
-void TestRemovalRun::secondPressIsIgnored()
+// During a run the button stops it: the file under way is finished, the
+// next is not reached.
+void TestRemovalRun::secondPressStops()
 {
     const QString log = m_temp->filePath(QStringLiteral("calls"));
     m_temp->installStandInTool(standInTool(log, 0.2));
@@ -223,10 +225,11 @@ void TestRemovalRun::secondPressIsIgnored()
     QVERIFY(m_run->RunInProgress());
     m_run->PushButton2_Click();
     QVERIFY(finished.wait(20000));
-    QTest::qWait(300);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(lines(log).size(), 2);
-    QCOMPARE(m_prompts.texts(QStringLiteral("message")).size(), 1);
+    QCOMPARE(lines(log).size(), 1);
+    QCOMPARE(m_run->notReached(), 1);
+    QCOMPARE(m_prompts.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Stopped.\n\n1 file was not reached.")});
 }
 
 void TestRemovalRun::rowsAddedDuringARunWait()

@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>keine Datei zum Bereinigen gefunden</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>SIGINT und SIGTERM können nicht abgefangen werden; sie beenden das Programm sofort</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>angehalten; %1 von %2 Dateien wurden nicht mehr bearbeitet.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>JPG/PNG-Dateien</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>%1 Dateien enthielten Daten, die sich nicht entfernen ließen, und erhielten daher keine Kopie:</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 Datei wurde nicht mehr bearbeitet.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>%1 Dateien wurden nicht mehr bearbeitet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%1 von %2 Dateien haben keine bereinigte Kopie erhalten. Die Details nennen den Grund.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>no se encontró ningún archivo que limpiar</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>no se pueden capturar SIGINT y SIGTERM; terminan el programa de inmediato</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>detenido; %1 de %2 archivos no se llegaron a procesar.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>Archivos JPG/PNG</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>%1 archivos contenían datos que no se pudieron eliminar, así que no recibieron copia:</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 archivo no se llegó a procesar.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>%1 archivos no se llegaron a procesar.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%1 de %2 archivos no recibieron una copia limpia. Los detalles explican por qué.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>aucun fichier à nettoyer n’a été trouvé</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>impossible d’intercepter SIGINT et SIGTERM ; ils mettent fin au programme immédiatement</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>arrêté ; %1 fichier(s) sur %2 n’ont pas été traités.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>Fichiers JPG/PNG</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>%1 fichiers contenaient des données impossibles à supprimer, ils n’ont donc reçu aucune copie :</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 fichier n’a pas été traité.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>%1 fichiers n’ont pas été traités.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée. Les détails en donnent la raison.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>non è stato trovato alcun file da pulire</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>impossibile intercettare SIGINT e SIGTERM; terminano subito il programma</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>interrotto; %1 file su %2 non sono stati elaborati.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>File JPG/PNG</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>%1 file contenevano dati che non è stato possibile rimuovere, quindi non hanno ricevuto alcuna copia:</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 file non è stato elaborato.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>%1 file non sono stati elaborati.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%1 file su %2 non hanno ricevuto una copia pulita. I dettagli spiegano il motivo.</translation>
     </message>
 </context>
 <context>

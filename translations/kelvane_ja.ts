@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>クリーンにするファイルが見つかりませんでした</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>SIGINT と SIGTERM を捕捉できません。受け取るとプログラムはすぐに終了します</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>中止しました。%2 個中 %1 個のファイルは処理されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>JPG/PNG ファイル</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>%1 個のファイルに削除できないデータがあったため、コピーを作成しませんでした:</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>中止しました。</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 個のファイルは処理されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>%1 個のファイルは処理されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。理由は詳細を参照してください。</translation>
     </message>
 </context>
 <context>

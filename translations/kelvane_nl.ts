@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>geen bestand gevonden om op te schonen</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>SIGINT en SIGTERM kunnen niet worden opgevangen; ze beëindigen het programma direct</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>gestopt; %1 van %2 bestanden zijn niet meer aan de beurt gekomen.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>JPG/PNG-bestanden</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>%1 bestanden bevatten gegevens die niet verwijderd konden worden en kregen daarom geen kopie:</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Gestopt.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 bestand is niet meer aan de beurt gekomen.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>%1 bestanden zijn niet meer aan de beurt gekomen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%1 van %2 bestanden kregen geen opgeschoonde kopie. De details vermelden waarom.</translation>
     </message>
 </context>
 <context>

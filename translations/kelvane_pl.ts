@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>nie znaleziono żadnego pliku do oczyszczenia</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>nie można przechwycić SIGINT i SIGTERM; kończą one program natychmiast</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>zatrzymano; nieprzetworzone pliki: %1 z %2.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>Pliki JPG/PNG</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>Pliki bez kopii, bo zawierały dane, których nie udało się usunąć (%1):</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zatrzymano.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 plik nie został przetworzony.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>Nieprzetworzone pliki: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%1 z %2 plików nie otrzymało oczyszczonej kopii. Szczegóły podają przyczynę.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>nenhum arquivo para limpar foi encontrado</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>não é possível capturar SIGINT e SIGTERM; eles encerram o programa imediatamente</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>interrompido; %1 de %2 arquivos não chegaram a ser processados.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>Arquivos JPG/PNG</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>%1 arquivos continham dados que não puderam ser removidos, por isso não receberam cópia:</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 arquivo não chegou a ser processado.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>%1 arquivos não chegaram a ser processados.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%1 de %2 arquivos não receberam uma cópia limpa. Os detalhes explicam o motivo.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>не найдено ни одного файла для очистки</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>не удаётся перехватить SIGINT и SIGTERM; они сразу завершат программу</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>остановлено; не обработано файлов: %1 из %2.</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>Файлы JPG/PNG</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>Файлы без копии, так как в них были данные, которые не удалось удалить (%1):</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Остановлено.</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>1 файл не был обработан.</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>Не обработано файлов: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>Для %1 из %2 файлов не создана очищенная копия. Причины — в подробностях.</translation>
     </message>
 </context>
 <context>

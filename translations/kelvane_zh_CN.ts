@@ -22,6 +22,14 @@
         <source>no file to clean was found</source>
         <translation>未找到要清理的文件</translation>
     </message>
+    <message>
+        <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
+        <translation>无法捕获 SIGINT 和 SIGTERM；收到时程序将立即结束</translation>
+    </message>
+    <message>
+        <source>stopped; %1 of %2 files were not reached.</source>
+        <translation>已停止；%2 个文件中有 %1 个未处理。</translation>
+    </message>
 </context>
 <context>
     <name>CleanCopy</name>
@@ -345,6 +353,10 @@
         <source>JPG/PNG File(s)</source>
         <translation>JPG/PNG 文件</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>HiddenCopyRewrite</name>
@@ -547,6 +559,22 @@
     <message>
         <source>%1 files held data that could not be removed, so they got no copy:</source>
         <translation>有 %1 个文件包含无法移除的数据，因此未生成副本：</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>1 file was not reached.</source>
+        <translation>有 1 个文件未处理。</translation>
+    </message>
+    <message>
+        <source>%1 files were not reached.</source>
+        <translation>有 %1 个文件未处理。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files got no clean copy. The details say why.</source>
+        <translation>%2 个文件中有 %1 个未能生成干净副本。原因见详细信息。</translation>
     </message>
 </context>
 <context>

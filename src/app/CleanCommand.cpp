@@ -5,6 +5,7 @@
 #include "CommandLineIntake.h"
 #include "ConsoleOutput.h"
 #include "PathListFile.h"
+#include "StopSignals.h"
 #include "copy/FileVerdict.h"
 #include "core/ShellQuoting.h"
 #include "filelist/NameChecks.h"
@@ -35,16 +36,20 @@ CleanCommand::CleanCommand(const QString &programFolder, QObject *parent)
     : QObject(parent)
     , m_prompts([this] { m_progress.clear(); })
     , m_run(new RemovalRun(m_list, m_progress, m_pointer, m_prompts, this))
+    , m_stopSignals(new StopSignals(this))
 {
     m_run->setProgramFolder(programFolder);
     connect(m_run, &RemovalRun::fileFinished, this, &CleanCommand::onFileFinished);
     connect(m_run, &RemovalRun::runFinished, this, &CleanCommand::onRunFinished);
+    connect(m_stopSignals, &StopSignals::received, this, &CleanCommand::onStopSignal);
 }
 
 CleanCommand::~CleanCommand() = default;
 
 void CleanCommand::start(const CommandLineRequest &request)
 {
+    if (!m_stopSignals->install())
+        writeError(tr("cannot catch SIGINT and SIGTERM; they end the program at once"));
     if (request.notify)
         m_notification = new CleanNotification(this);
     m_output = std::make_unique<VerdictOutput>(
@@ -78,7 +83,29 @@ void CleanCommand::start(const CommandLineRequest &request)
     // The closing box's text; the lines above and the summary say it here.
     m_prompts.setMessagesShown(false);
     // Queued: a run whose every file is refused ends before it returns.
-    QTimer::singleShot(0, m_run, &RemovalRun::PushButton2_Click);
+    QTimer::singleShot(0, this, &CleanCommand::startRun);
+}
+
+// A signal that came while the paths were listed leaves every file unreached.
+void CleanCommand::startRun()
+{
+    if (m_stopSignal == 0) {
+        m_run->PushButton2_Click();
+        return;
+    }
+    writeError(tr("stopped; %1 of %2 files were not reached.").arg(m_total).arg(m_total));
+    m_output->writeSummary(m_skipped, StopSignals::exitStatusFor(m_stopSignal));
+    finish(StopSignals::exitStatusFor(m_stopSignal));
+}
+
+// Only the first signal counts; the run stops after the file being cleaned.
+void CleanCommand::onStopSignal(int signal)
+{
+    if (m_stopSignal != 0)
+        return;
+    m_stopSignal = signal;
+    if (m_run->RunInProgress())
+        m_run->stop();
 }
 
 // The arguments, then the paths of --files-from.
@@ -114,7 +141,11 @@ void CleanCommand::onRunFinished()
 {
     if (m_failures > 0)
         writeError(tr("%1 of %2 files got no clean copy.").arg(m_failures).arg(m_total));
-    const int status = m_someFailed ? SomeNotCleaned : AllCleaned;
+    if (m_run->notReached() > 0)
+        writeError(tr("stopped; %1 of %2 files were not reached.").arg(m_run->notReached()).arg(m_total));
+    int status = m_someFailed ? SomeNotCleaned : AllCleaned;
+    if (m_stopSignal != 0)
+        status = StopSignals::exitStatusFor(m_stopSignal);
     m_output->writeSummary(m_skipped, status);
     finish(status);
 }

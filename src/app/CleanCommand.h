@@ -8,8 +8,10 @@
 
 #include <QObject>
 
-class CleanNotification;
 #include <memory>
+
+class CleanNotification;
+class StopSignals;
 
 class RemovalRun;
 struct CommandLineRequest;
@@ -21,6 +23,8 @@ struct FileVerdict;
 // that could not be read, names that could not be taken. Ends the application
 // with 0 when every file got a clean copy, 1 when some did not, a path was
 // skipped or no file was found, 2 when the --files-from file cannot be read.
+// SIGINT and SIGTERM stop the run after the file being cleaned, and end it
+// with 130 or 143.
 class CleanCommand : public QObject
 {
     Q_OBJECT
@@ -39,6 +43,8 @@ public:
 private:
     [[nodiscard]] bool gatherPaths(const CommandLineRequest &request, QByteArrayList &natives);
     void onFileFinished(const FileVerdict &verdict);
+    void startRun();
+    void onStopSignal(int signal);
     void onRunFinished();
     void finish(int status);
     void writeError(const QString &text);
@@ -50,6 +56,8 @@ private:
     std::unique_ptr<VerdictOutput> m_output;
     RemovalRun *m_run = nullptr;
     CleanNotification *m_notification = nullptr; // with --notify
+    StopSignals *m_stopSignals = nullptr;
+    int m_stopSignal = 0; // the first SIGINT or SIGTERM received
     bool m_someFailed = false;
     int m_skipped = 0;
     int m_failures = 0;

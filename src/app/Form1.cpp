@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
@@ -137,6 +138,12 @@ void Form1::connectSignals()
     // The run sets the usual pointer while its closing box is still up, when
     // it is still in progress; once it is over the pointer shows what is left.
     connect(m_removalRun, &RemovalRun::runFinished, this, [this] { m_pointer.setShape(WindowPointer::Default); });
+    // During a run the same button stops it; Escape does too.
+    connect(m_removalRun, &RemovalRun::runStarted, this, [this] { showStartCaption(true); });
+    connect(m_removalRun, &RemovalRun::runFinished, this, [this] { showStartCaption(false); });
+    m_stopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopShortcut->setEnabled(false);
+    connect(m_stopShortcut, &QShortcut::activated, this, &Form1::stopRun);
     connect(m_addFilesButton, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     auto *listEditing = new ListEditing(*m_listView, *m_fileList, m_pointer, *m_prompts, this);
     connect(m_clearButton, &QPushButton::clicked, listEditing, &ListEditing::PushButton4_Click);
@@ -240,6 +247,21 @@ void Form1::PushButton2_Click()
     if (!m_removalRun->RunInProgress())
         m_runEndNotice->runStarting(m_fileList->count());
     m_removalRun->PushButton2_Click();
+}
+
+void Form1::showStartCaption(bool running)
+{
+    const QString caption = running ? tr("Stop") : tr("Start Removing");
+    m_startButton->setText(caption);
+    m_startButton->setAccessibleName(caption);
+    // Escape keeps its usual meaning outside a run.
+    m_stopShortcut->setEnabled(running);
+}
+
+void Form1::stopRun()
+{
+    if (m_removalRun->RunInProgress())
+        m_removalRun->stop();
 }
 
 void Form1::PushButton5_Click()

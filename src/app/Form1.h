@@ -17,6 +17,7 @@ class FileListView;
 class FolderOpener;
 class FolderIntake;
 class QPushButton;
+class QShortcut;
 class RemovalRun;
 class RunEndNotice;
 
@@ -75,6 +76,8 @@ private:
     void addListColumn();
     void Form_Unload();
     void showPointer(WindowPointer::Shape shape);
+    void showStartCaption(bool running);
+    void stopRun();
 
     std::unique_ptr<Prompts> m_prompts;
     std::unique_ptr<SettingsStore> m_settings;
@@ -90,6 +93,7 @@ private:
     QPushButton *m_addFolderButton = nullptr;
     QPushButton *m_clearButton = nullptr;
     QPushButton *m_samplesButton = nullptr;
+    QShortcut *m_stopShortcut = nullptr; // Escape, only during a run
     CaptionProgressBar *m_progressBar = nullptr;
     RemovalRun *m_removalRun = nullptr;
     FolderIntake *m_folderIntake = nullptr;

@@ -37,8 +37,13 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *b
     m_process->setArguments(request.arguments);
     if (!request.workingDirectory.isEmpty())
         m_process->setWorkingDirectory(request.workingDirectory);
-    if (request.privateFiles)
-        m_process->setChildProcessModifier(PlainFiles::makeNewFilesPrivate);
+    // A group of its own: Ctrl-C in a terminal reaches the whole foreground
+    // group, and the file under way must still be finished.
+    m_process->setChildProcessModifier([privateFiles = request.privateFiles] {
+        ::setpgid(0, 0);
+        if (privateFiles)
+            PlainFiles::makeNewFilesPrivate();
+    });
     if (!request.environment.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &entry : request.environment)

@@ -18,6 +18,9 @@ namespace {
 void tieToParent(pid_t parent)
 {
     PlainFiles::makeNewFilesPrivate();
+    // Out of the terminal's foreground group, so that Ctrl-C stops the run
+    // rather than killing the ExifTool cleaning the current file.
+    ::setpgid(0, 0);
     ::signal(SIGPIPE, SIG_IGN);
     ::prctl(PR_SET_PDEATHSIG, SIGINT);
     if (::getppid() != parent) // the parent died before the line above

@@ -34,9 +34,13 @@ RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &poin
 
 void RemovalRun::PushButton2_Click()
 {
-    if (m_RunInProgress)
+    if (m_RunInProgress) {
+        stop();
         return;
+    }
     m_RunInProgress = true;
+    m_stopping = false;
+    m_notReached = 0;
     if (m_list.count() == 0) {
         m_prompts.showMessage(tr("No files added."));
         m_RunInProgress = false;
@@ -59,7 +63,16 @@ void RemovalRun::PushButton2_Click()
             sources.append(QFileInfo(path).absoluteFilePath());
         m_ahead.begin(sources);
     }
+    Q_EMIT runStarted();
     startNextFile();
+}
+
+// The file under way is left to finish: its copy lands or goes by the usual
+// rules, so nothing half-made is left.
+void RemovalRun::stop()
+{
+    if (m_RunInProgress)
+        m_stopping = true;
 }
 
 void RemovalRun::prepareTool()
@@ -94,6 +107,10 @@ void RemovalRun::prepareTool()
 void RemovalRun::startNextFile()
 {
     while (++m_position <= m_total) {
+        if (m_stopping) {
+            m_notReached = m_total - m_position + 1;
+            break;
+        }
         if (startFile(m_position))
             return; // onFileFinished continues
     }
@@ -280,15 +297,23 @@ void RemovalRun::finishRun()
     m_bar.setText(IdleProgressCaption);
     m_prompts.showMessage(closingText(), closingDetails());
     m_RunInProgress = false;
+    m_stopping = false;
     Q_EMIT runFinished();
 }
 
 QString RemovalRun::closingText() const
 {
     const qsizetype notCleaned = m_failures.size() + m_leftovers.size();
-    if (notCleaned == 0)
-        return tr("Done.");
-    return tr("Done.\n\n%1 of %2 files got no clean copy. The details say why.").arg(notCleaned).arg(m_total);
+    if (m_notReached == 0) {
+        if (notCleaned == 0)
+            return tr("Done.");
+        return tr("Done.\n\n%1 of %2 files got no clean copy. The details say why.").arg(notCleaned).arg(m_total);
+    }
+    QString text = tr("Stopped.") + QStringLiteral("\n\n")
+        + (m_notReached == 1 ? tr("1 file was not reached.") : tr("%1 files were not reached.").arg(m_notReached));
+    if (notCleaned > 0)
+        text += u' ' + tr("%1 of %2 files got no clean copy. The details say why.").arg(notCleaned).arg(m_total);
+    return text;
 }
 
 QString RemovalRun::closingDetails() const

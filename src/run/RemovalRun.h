@@ -34,8 +34,15 @@ public:
     RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts,
                QObject *parent = nullptr);
 
+    // Starts a run; during a run it stops it, as stop() does.
     void PushButton2_Click();
+    // Ends the run once the file being cleaned has its verdict; the files
+    // after it are not reached and get none.
+    void stop();
     [[nodiscard]] bool RunInProgress() const { return m_RunInProgress; }
+    [[nodiscard]] bool isStopping() const { return m_stopping; }
+    // Files the last run did not reach because it was stopped.
+    [[nodiscard]] int notReached() const { return m_notReached; }
     // Where the launcher the run puts at the tool path is taken from; the
     // executable's folder unless set.
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
@@ -50,6 +57,8 @@ public:
     [[nodiscard]] const RunTotals &totals() const { return m_totals; }
 
 Q_SIGNALS:
+    // Once the run is under way, before its first file.
+    void runStarted();
     // Once for every file the run handled, in the run's order.
     void fileFinished(const FileVerdict &verdict);
     // After the closing box; the run is over.
@@ -90,6 +99,8 @@ private:
 
     bool m_engineListening = false;
     bool m_RunInProgress = false;
+    bool m_stopping = false;
+    int m_notReached = 0;
     QString m_programFolder;
     QString m_toolFolder;
     QString m_toolPath;
