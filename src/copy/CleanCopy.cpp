@@ -174,6 +174,7 @@ std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCo
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, structure.error);
     }
+    plan.toolOutput.recordIdentity();
     removed += structure.removed;
     return std::nullopt;
 }

@@ -1,0 +1,255 @@
+#include "HiddenFileJournal.h"
+
+#include "CopyLogging.h"
+#include "core/SystemError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray HiddenPrefix = QByteArrayLiteral(".kelvane-");
+constexpr qsizetype HexDigits = 32;
+// A journal beyond this is damaged; what lies past it is not read.
+constexpr qsizetype LargestJournal = qsizetype(64) << 20;
+
+QString environmentFolder(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? value : QString();
+}
+
+// Made 0700 if missing; an existing one must be a folder of this user's, not
+// a link, and is kept private.
+bool preparePrivateFolder(const QString &folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        QDir().mkpath(QFileInfo(folder).path());
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info
+    {
+    };
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    return (info.st_mode & 077) == 0 || ::chmod(native.constData(), 0700) == 0;
+}
+
+bool isHex(QByteArrayView text)
+{
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+// Strict hex of a non-empty byte string; null when malformed.
+QByteArray fromStrictHex(QByteArrayView hex)
+{
+    if (hex.isEmpty() || hex.size() % 2 != 0 || !isHex(hex))
+        return {};
+    return QByteArray::fromHex(hex.toByteArray());
+}
+
+// One complete line, or nothing when it is not one this program wrote.
+std::optional<std::pair<bool, HiddenFileJournal::Entry>> parseLine(QByteArrayView line)
+{
+    const QList<QByteArray> fields = line.toByteArray().split(' ');
+    if (fields.size() != 6 || (fields[1] != "made" && fields[1] != "gone"))
+        return std::nullopt;
+    bool pidOk = false;
+    bool deviceOk = false;
+    bool inodeOk = false;
+    HiddenFileJournal::Entry entry;
+    entry.pid = fields[0].toInt(&pidOk);
+    entry.device = fields[2].toULongLong(&deviceOk);
+    entry.inode = fields[3].toULongLong(&inodeOk);
+    entry.folder = fromStrictHex(fields[4]);
+    entry.name = fromStrictHex(fields[5]);
+    if (!pidOk || entry.pid <= 0 || !deviceOk || !inodeOk || !entry.folder.startsWith('/') || entry.name.isEmpty()
+        || entry.name.contains('/'))
+        return std::nullopt;
+    return std::make_pair(fields[1] == "made", entry);
+}
+
+// A process that is neither gone nor a zombie, running this program.
+bool isLivingRun(pid_t pid)
+{
+    if (pid == ::getpid())
+        return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.read(4096);
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < open || close + 2 >= line.size())
+        return false;
+    const QByteArray name = line.mid(open + 1, close - open - 1);
+    const char state = line.at(close + 2);
+    return name.startsWith("kelvane") && state != 'Z' && state != 'X';
+}
+
+// Removes the entry's file only when it is certainly the copy recorded.
+bool removeIfOurs(const HiddenFileJournal::Entry &entry)
+{
+    if (!HiddenFileJournal::isHiddenName(entry.name))
+        return false;
+    const int folder = ::open(entry.folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    struct stat info
+    {
+    };
+    bool removed = false;
+    if (::fstatat(folder, entry.name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+        && info.st_uid == ::getuid()
+        && (entry.inode == 0 || (quint64(info.st_dev) == entry.device && quint64(info.st_ino) == entry.inode)))
+        removed = ::unlinkat(folder, entry.name.constData(), 0) == 0;
+    ::close(folder);
+    return removed;
+}
+
+} // namespace
+
+HiddenFileJournal::HiddenFileJournal(const QString &folder)
+{
+    if (folder.isEmpty() || !preparePrivateFolder(folder)) {
+        qCWarning(lcCopy) << "No journal of hidden copies: the folder" << folder << "is not private";
+        return;
+    }
+    m_path = folder + QStringLiteral("/hidden-copies");
+    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                  0600);
+    if (m_fd < 0)
+        qCWarning(lcCopy) << "No journal of hidden copies:" << m_path << systemMessage(errno);
+}
+
+HiddenFileJournal::~HiddenFileJournal()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+HiddenFileJournal &HiddenFileJournal::forThisUser()
+{
+    static HiddenFileJournal journal(userFolder());
+    return journal;
+}
+
+QString HiddenFileJournal::userFolder()
+{
+    if (const QString runtime = environmentFolder("XDG_RUNTIME_DIR"); !runtime.isEmpty())
+        return runtime + QStringLiteral("/kelvane");
+    if (const QString state = environmentFolder("XDG_STATE_HOME"); !state.isEmpty())
+        return state + QStringLiteral("/kelvane");
+    const QString home = environmentFolder("HOME");
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.local/state/kelvane");
+}
+
+void HiddenFileJournal::recordMade(const QByteArray &folder, const QByteArray &name, quint64 device, quint64 inode)
+{
+    append(recordLine(::getpid(), true, {0, device, inode, folder, name}));
+}
+
+void HiddenFileJournal::recordGone(const QByteArray &folder, const QByteArray &name)
+{
+    append(recordLine(::getpid(), false, {0, 0, 0, folder, name}));
+}
+
+QByteArray HiddenFileJournal::recordLine(pid_t pid, bool made, const Entry &entry)
+{
+    return QByteArray::number(pid) + (made ? " made " : " gone ") + QByteArray::number(entry.device) + ' '
+        + QByteArray::number(entry.inode) + ' ' + entry.folder.toHex() + ' ' + entry.name.toHex() + '\n';
+}
+
+bool HiddenFileJournal::isHiddenName(const QByteArray &name)
+{
+    const qsizetype dot = HiddenPrefix.size() + HexDigits;
+    return name.startsWith(HiddenPrefix) && name.size() > dot && name.at(dot) == '.'
+        && isHex(QByteArrayView(name).sliced(HiddenPrefix.size(), HexDigits)) && !name.contains('/');
+}
+
+QList<HiddenFileJournal::Entry> HiddenFileJournal::outstanding(const QByteArray &bytes)
+{
+    QList<Entry> entries;
+    const auto same = [](const Entry &a, const Entry &b) { return a.folder == b.folder && a.name == b.name; };
+    // The bytes after the last newline are a record torn by a kill.
+    const QList<QByteArray> lines = bytes.left(bytes.lastIndexOf('\n') + 1).split('\n');
+    for (const QByteArray &line : lines) {
+        const auto parsed = parseLine(line);
+        if (!parsed)
+            continue;
+        const auto [made, entry] = *parsed;
+        const auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry &e) { return same(e, entry); });
+        if (!made && known != entries.end())
+            entries.erase(known);
+        else if (made && known != entries.end() && entry.inode != 0)
+            *known = entry;
+        else if (made && known == entries.end())
+            entries.append(entry);
+    }
+    return entries;
+}
+
+int HiddenFileJournal::sweep()
+{
+    if (m_fd < 0)
+        return 0;
+    const QMutexLocker locker(&m_mutex);
+    ::flock(m_fd, LOCK_EX);
+    QByteArray kept;
+    int removed = 0;
+    for (const Entry &entry : outstanding(readAll())) {
+        if (isLivingRun(entry.pid))
+            kept += recordLine(entry.pid, true, entry);
+        else if (removeIfOurs(entry))
+            ++removed;
+    }
+    if (::ftruncate(m_fd, 0) != 0 || ::write(m_fd, kept.constData(), size_t(kept.size())) != kept.size())
+        qCWarning(lcCopy) << "Cannot rewrite the journal of hidden copies" << m_path << systemMessage(errno);
+    ::flock(m_fd, LOCK_UN);
+    if (removed > 0)
+        qCInfo(lcCopy) << "Removed" << removed << "hidden copies left by a run that ended early";
+    return removed;
+}
+
+QByteArray HiddenFileJournal::readAll() const
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (off_t offset = 0; bytes.size() < LargestJournal;) {
+        const ssize_t got = ::pread(m_fd, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, got);
+        offset += got;
+    }
+    return bytes;
+}
+
+void HiddenFileJournal::append(const QByteArray &lines)
+{
+    if (m_fd < 0)
+        return;
+    const QMutexLocker locker(&m_mutex);
+    // One write a record under the lock: a sweep never sees half of one.
+    ::flock(m_fd, LOCK_EX);
+    if (::write(m_fd, lines.constData(), size_t(lines.size())) != lines.size())
+        qCWarning(lcCopy) << "Cannot record a hidden copy in" << m_path << systemMessage(errno);
+    ::flock(m_fd, LOCK_UN);
+}
