@@ -38,10 +38,10 @@ namespace {
 constexpr pid_t DeadPid = 0x3fffffff;
 const QByteArray HiddenName = QByteArrayLiteral(".kelvane-0123456789abcdef0123456789abcdef.jpg");
 
-QByteArray line(pid_t pid, const char *action, const QByteArray &folder, const QByteArray &name,
+QByteArray line(pid_t pid, quint64 started, const char *action, const QByteArray &folder, const QByteArray &name,
                 quint64 device = 0, quint64 inode = 0)
 {
-    return HiddenFileJournal::recordLine(pid, qstrcmp(action, "made") == 0, {0, device, inode, folder, name});
+    return HiddenFileJournal::recordLine(qstrcmp(action, "made") == 0, {pid, started, device, inode, folder, name});
 }
 
 QByteArray readFile(const QString &path)
@@ -78,31 +78,34 @@ void TestHiddenFileJournal::outstanding_data()
 
     const QByteArray a = ".kelvane-a";
     const QByteArray b = ".kelvane-b";
-    const QByteArray made = line(7, "made", "/p", a);
+    const QByteArray made = line(7, 1, "made", "/p", a);
     QTest::newRow("empty") << QByteArray() << QByteArrayList();
     QTest::newRow("one made") << made << QByteArrayList{a};
-    QTest::newRow("made then gone") << made + line(7, "gone", "/p", a) << QByteArrayList();
-    QTest::newRow("gone then made") << line(7, "gone", "/p", a) + made << QByteArrayList{a};
-    QTest::newRow("two made, one gone") << made + line(7, "made", "/p", b) + line(7, "gone", "/p", a)
+    QTest::newRow("made then gone") << made + line(7, 1, "gone", "/p", a) << QByteArrayList();
+    QTest::newRow("gone then made") << line(7, 1, "gone", "/p", a) + made << QByteArrayList{a};
+    QTest::newRow("two made, one gone") << made + line(7, 1, "made", "/p", b) + line(7, 1, "gone", "/p", a)
                                         << QByteArrayList{b};
-    QTest::newRow("same name, other folder") << made + line(7, "gone", "/q", a) << QByteArrayList{a};
-    QTest::newRow("torn last line") << made + line(7, "made", "/p", b).chopped(3) << QByteArrayList{a};
-    QTest::newRow("torn gone") << made + line(7, "gone", "/p", a).chopped(1) << QByteArrayList{a};
+    QTest::newRow("same name, other folder") << made + line(7, 1, "gone", "/q", a) << QByteArrayList{a};
+    QTest::newRow("torn last line") << made + line(7, 1, "made", "/p", b).chopped(3) << QByteArrayList{a};
+    QTest::newRow("torn gone") << made + line(7, 1, "gone", "/p", a).chopped(1) << QByteArrayList{a};
     QTest::newRow("no newline at all") << made.chopped(1) << QByteArrayList();
     QTest::newRow("noise") << QByteArray("\0\xff\n garbage\n\n", 13) + made << QByteArrayList{a};
-    QTest::newRow("unknown action") << QByteArray("7 took 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("pid not a number") << QByteArray("x7 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("pid zero") << QByteArray("0 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("negative pid") << QByteArray("-7 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("inode not a number") << QByteArray("7 made 0 i 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("odd hex") << QByteArray("7 made 0 0 2f7 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("not hex") << QByteArray("7 made 0 0 2f70 2e6b656c76616e652dzz\n") << QByteArrayList();
-    QTest::newRow("upper-case hex") << QByteArray("7 made 0 0 2F70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("empty name") << QByteArray("7 made 0 0 2f70 \n") << QByteArrayList();
-    QTest::newRow("relative folder") << QByteArray("7 made 0 0 70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("name holding a slash") << QByteArray("7 made 0 0 2f70 2e2f61\n") << QByteArrayList();
-    QTest::newRow("seven fields") << QByteArray("7 made 0 0 2f70 2e6b656c76616e652d61 x\n") << QByteArrayList();
-    QTest::newRow("carriage return") << QByteArray("7 made 0 0 2f70 2e6b656c76616e652d61\r\n") << QByteArrayList();
+    QTest::newRow("unknown action") << QByteArray("7:1 took 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("pid not a number") << QByteArray("x7:1 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("pid zero") << QByteArray("0:1 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("negative pid") << QByteArray("-7:1 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("no start time") << QByteArray("7 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("start time not a number")
+        << QByteArray("7:x made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("inode not a number") << QByteArray("7:1 made 0 i 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("odd hex") << QByteArray("7:1 made 0 0 2f7 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("not hex") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652dzz\n") << QByteArrayList();
+    QTest::newRow("upper-case hex") << QByteArray("7:1 made 0 0 2F70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("empty name") << QByteArray("7:1 made 0 0 2f70 \n") << QByteArrayList();
+    QTest::newRow("relative folder") << QByteArray("7:1 made 0 0 70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("name holding a slash") << QByteArray("7:1 made 0 0 2f70 2e2f61\n") << QByteArrayList();
+    QTest::newRow("seven fields") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61 x\n") << QByteArrayList();
+    QTest::newRow("carriage return") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61\r\n") << QByteArrayList();
 }
 
 void TestHiddenFileJournal::outstanding()
@@ -123,6 +126,14 @@ enum class AtName
     Folder
 };
 
+enum class Owner
+{
+    Gone,
+    ThisProcess,
+    AnotherLivingProcess, // pid 1 with its own start time
+    ReusedPid // pid 1, but started at another time
+};
+
 enum class Identity
 {
     Unknown,
@@ -132,47 +143,49 @@ enum class Identity
 
 Q_DECLARE_METATYPE(AtName)
 Q_DECLARE_METATYPE(Identity)
+Q_DECLARE_METATYPE(Owner)
 
 void TestHiddenFileJournal::sweep_data()
 {
     QTest::addColumn<AtName>("atName");
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<int>("pid");
+    QTest::addColumn<Owner>("owner");
     QTest::addColumn<bool>("gone");
     QTest::addColumn<Identity>("identity");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<bool>("removed");
 
-    const int self = int(::getpid());
     const QByteArray none;
     const QByteArray torn = "123 made 0 0 2f";
     const QByteArray noise("\xff\xfe garbage\n\0\n", 13);
-    QTest::newRow("made and gone") << AtName::RegularFile << HiddenName << int(DeadPid) << true << Identity::Unknown
+    QTest::newRow("made and gone") << AtName::RegularFile << HiddenName << Owner::Gone << true << Identity::Unknown
                                    << none << false;
-    QTest::newRow("made, run gone") << AtName::RegularFile << HiddenName << int(DeadPid) << false
+    QTest::newRow("made, run gone") << AtName::RegularFile << HiddenName << Owner::Gone << false
                                     << Identity::Unknown << none << true;
     QTest::newRow("made with its identity, run gone")
-        << AtName::RegularFile << HiddenName << int(DeadPid) << false << Identity::Matching << none << true;
-    QTest::newRow("run alive") << AtName::RegularFile << HiddenName << self << false << Identity::Unknown << none
+        << AtName::RegularFile << HiddenName << Owner::Gone << false << Identity::Matching << none << true;
+    QTest::newRow("run alive") << AtName::RegularFile << HiddenName << Owner::ThisProcess << false << Identity::Unknown << none
                                << false;
-    QTest::newRow("pid alive but another program")
-        << AtName::RegularFile << HiddenName << 1 << false << Identity::Unknown << none << true;
-    QTest::newRow("replaced by another file") << AtName::RegularFile << HiddenName << int(DeadPid) << false
+    QTest::newRow("another process running") << AtName::RegularFile << HiddenName << Owner::AnotherLivingProcess
+                                             << false << Identity::Unknown << none << false;
+    QTest::newRow("pid reused by another process") << AtName::RegularFile << HiddenName << Owner::ReusedPid << false
+                                                   << Identity::Unknown << none << true;
+    QTest::newRow("replaced by another file") << AtName::RegularFile << HiddenName << Owner::Gone << false
                                               << Identity::Other << none << false;
-    QTest::newRow("a link at the name") << AtName::Link << HiddenName << int(DeadPid) << false << Identity::Unknown
+    QTest::newRow("a link at the name") << AtName::Link << HiddenName << Owner::Gone << false << Identity::Unknown
                                         << none << false;
     QTest::newRow("a folder at the name")
-        << AtName::Folder << HiddenName << int(DeadPid) << false << Identity::Unknown << none << false;
-    QTest::newRow("not a hidden copy's name") << AtName::RegularFile << QByteArray("photo.jpg") << int(DeadPid)
+        << AtName::Folder << HiddenName << Owner::Gone << false << Identity::Unknown << none << false;
+    QTest::newRow("not a hidden copy's name") << AtName::RegularFile << QByteArray("photo.jpg") << Owner::Gone
                                               << false << Identity::Unknown << none << false;
-    QTest::newRow("too few hex digits") << AtName::RegularFile << QByteArray(".kelvane-0123.jpg") << int(DeadPid)
+    QTest::newRow("too few hex digits") << AtName::RegularFile << QByteArray(".kelvane-0123.jpg") << Owner::Gone
                                         << false << Identity::Unknown << none << false;
     QTest::newRow("rewrite's name") << AtName::RegularFile
                                     << QByteArray(".kelvane-0123456789abcdef0123456789abcdef.rewrite")
-                                    << int(DeadPid) << false << Identity::Unknown << none << true;
-    QTest::newRow("torn line after") << AtName::RegularFile << HiddenName << int(DeadPid) << false
+                                    << Owner::Gone << false << Identity::Unknown << none << true;
+    QTest::newRow("torn line after") << AtName::RegularFile << HiddenName << Owner::Gone << false
                                      << Identity::Unknown << torn << true;
-    QTest::newRow("garbage after") << AtName::RegularFile << HiddenName << int(DeadPid) << false
+    QTest::newRow("garbage after") << AtName::RegularFile << HiddenName << Owner::Gone << false
                                    << Identity::Unknown << noise << true;
 }
 
@@ -180,7 +193,7 @@ void TestHiddenFileJournal::sweep()
 {
     QFETCH(AtName, atName);
     QFETCH(QByteArray, name);
-    QFETCH(int, pid);
+    QFETCH(Owner, owner);
     QFETCH(bool, gone);
     QFETCH(Identity, identity);
     QFETCH(QByteArray, after);
@@ -203,11 +216,19 @@ void TestHiddenFileJournal::sweep()
     };
     QCOMPARE(::lstat((identity == Identity::Other ? other : path).constData(), &info), 0);
 
-    QByteArray records = line(pid, "made", folder, name);
+    pid_t pid = DeadPid;
+    quint64 started = 1;
+    if (owner == Owner::ThisProcess)
+        pid = ::getpid();
+    else if (owner != Owner::Gone)
+        pid = 1;
+    if (owner != Owner::Gone)
+        started = HiddenFileJournal::startOf(pid) + (owner == Owner::ReusedPid ? 1 : 0);
+    QByteArray records = line(pid, started, "made", folder, name);
     if (identity != Identity::Unknown)
-        records += line(pid, "made", folder, name, quint64(info.st_dev), quint64(info.st_ino));
+        records += line(pid, started, "made", folder, name, quint64(info.st_dev), quint64(info.st_ino));
     if (gone)
-        records += line(pid, "gone", folder, name);
+        records += line(pid, started, "gone", folder, name);
     const QString journalFolder = state.filePath(QStringLiteral("kelvane"));
     QVERIFY(QDir().mkpath(journalFolder));
     writeFile(journalFolder + QStringLiteral("/hidden-copies"), records + after);
@@ -218,7 +239,8 @@ void TestHiddenFileJournal::sweep()
     QVERIFY2(PlainFiles::entryExists(path.constData()) != removed, path.constData());
     QVERIFY(PlainFiles::entryExists(other.constData()));
     const QList<HiddenFileJournal::Entry> left = HiddenFileJournal::outstanding(readFile(journal.journalPath()));
-    QCOMPARE(left.size(), pid == int(::getpid()) ? 1 : 0);
+    const bool running = owner == Owner::ThisProcess || owner == Owner::AnotherLivingProcess;
+    QCOMPARE(left.size(), running && !gone ? 1 : 0);
 }
 
 // The name is in the journal before the file exists and struck once removed.

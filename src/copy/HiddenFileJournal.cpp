@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -69,38 +70,45 @@ std::optional<std::pair<bool, HiddenFileJournal::Entry>> parseLine(QByteArrayVie
     const QList<QByteArray> fields = line.toByteArray().split(' ');
     if (fields.size() != 6 || (fields[1] != "made" && fields[1] != "gone"))
         return std::nullopt;
+    const QList<QByteArray> owner = fields[0].split(':');
     bool pidOk = false;
+    bool startOk = false;
     bool deviceOk = false;
     bool inodeOk = false;
     HiddenFileJournal::Entry entry;
-    entry.pid = fields[0].toInt(&pidOk);
+    entry.pid = owner.size() == 2 ? owner[0].toInt(&pidOk) : 0;
+    entry.started = owner.size() == 2 ? owner[1].toULongLong(&startOk) : 0;
     entry.device = fields[2].toULongLong(&deviceOk);
     entry.inode = fields[3].toULongLong(&inodeOk);
     entry.folder = fromStrictHex(fields[4]);
     entry.name = fromStrictHex(fields[5]);
-    if (!pidOk || entry.pid <= 0 || !deviceOk || !inodeOk || !entry.folder.startsWith('/') || entry.name.isEmpty()
+    if (!pidOk || !startOk || entry.pid <= 0 || !deviceOk || !inodeOk || !entry.folder.startsWith('/') || entry.name.isEmpty()
         || entry.name.contains('/'))
         return std::nullopt;
     return std::make_pair(fields[1] == "made", entry);
 }
 
-// A process that is neither gone nor a zombie, running this program.
-bool isLivingRun(pid_t pid)
+} // namespace
+
+// The kernel's start time of a living process, in clock ticks since boot;
+// with the pid it names one process, whatever pid is reused later. 0 when the
+// process is gone or a zombie.
+quint64 HiddenFileJournal::startOf(pid_t pid)
 {
-    if (pid == ::getpid())
-        return true;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return 0;
     const QByteArray line = stat.read(4096);
-    const qsizetype open = line.indexOf('(');
+    // The name in parentheses may hold spaces and parentheses itself.
     const qsizetype close = line.lastIndexOf(')');
-    if (open < 0 || close < open || close + 2 >= line.size())
-        return false;
-    const QByteArray name = line.mid(open + 1, close - open - 1);
-    const char state = line.at(close + 2);
-    return name.startsWith("kelvane") && state != 'Z' && state != 'X';
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    constexpr qsizetype StartField = 19; // field 22, counted from the state (field 3)
+    if (close < 0 || fields.size() <= StartField || fields[0] == "Z" || fields[0] == "X")
+        return 0;
+    return fields[StartField].toULongLong();
 }
+
+namespace {
 
 // Removes the entry's file only when it is certainly the copy recorded.
 bool removeIfOurs(const HiddenFileJournal::Entry &entry)
@@ -122,6 +130,12 @@ bool removeIfOurs(const HiddenFileJournal::Entry &entry)
     return removed;
 }
 
+quint64 ownStart()
+{
+    static const quint64 start = HiddenFileJournal::startOf(::getpid());
+    return start;
+}
+
 } // namespace
 
 HiddenFileJournal::HiddenFileJournal(const QString &folder)
@@ -133,8 +147,17 @@ HiddenFileJournal::HiddenFileJournal(const QString &folder)
     m_path = folder + QStringLiteral("/hidden-copies");
     m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
                   0600);
-    if (m_fd < 0)
+    if (m_fd < 0) {
         qCWarning(lcCopy) << "No journal of hidden copies:" << m_path << systemMessage(errno);
+        return;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
+        qCWarning(lcCopy) << "No journal of hidden copies:" << m_path << "is not a file of this user's";
+        ::close(std::exchange(m_fd, -1));
+    }
 }
 
 HiddenFileJournal::~HiddenFileJournal()
@@ -161,17 +184,17 @@ QString HiddenFileJournal::userFolder()
 
 void HiddenFileJournal::recordMade(const QByteArray &folder, const QByteArray &name, quint64 device, quint64 inode)
 {
-    append(recordLine(::getpid(), true, {0, device, inode, folder, name}));
+    append(recordLine(true, {::getpid(), ownStart(), device, inode, folder, name}));
 }
 
 void HiddenFileJournal::recordGone(const QByteArray &folder, const QByteArray &name)
 {
-    append(recordLine(::getpid(), false, {0, 0, 0, folder, name}));
+    append(recordLine(false, {::getpid(), ownStart(), 0, 0, folder, name}));
 }
 
-QByteArray HiddenFileJournal::recordLine(pid_t pid, bool made, const Entry &entry)
+QByteArray HiddenFileJournal::recordLine(bool made, const Entry &entry)
 {
-    return QByteArray::number(pid) + (made ? " made " : " gone ") + QByteArray::number(entry.device) + ' '
+    return QByteArray::number(entry.pid) + ':' + QByteArray::number(entry.started) + (made ? " made " : " gone ") + QByteArray::number(entry.device) + ' '
         + QByteArray::number(entry.inode) + ' ' + entry.folder.toHex() + ' ' + entry.name.toHex() + '\n';
 }
 
@@ -213,8 +236,8 @@ int HiddenFileJournal::sweep()
     QByteArray kept;
     int removed = 0;
     for (const Entry &entry : outstanding(readAll())) {
-        if (isLivingRun(entry.pid))
-            kept += recordLine(entry.pid, true, entry);
+        if (startOf(entry.pid) == entry.started)
+            kept += recordLine(true, entry);
         else if (removeIfOurs(entry))
             ++removed;
     }

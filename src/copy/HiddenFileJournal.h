@@ -12,19 +12,22 @@
 //
 // One record a line, appended with O_APPEND under a lock and written in one
 // call, so a kill leaves at most a torn last line:
-//   <pid> made|gone <device> <inode> <folder in hex> <name in hex>
+//   <pid>:<start time> made|gone <device> <inode> <folder in hex> <name in hex>
 // A name is recorded before the file can exist, with device and inode 0; a
 // later "made" for the same name adds the identity once the file is there.
 //
 // The sweep removes only what is certainly ours: a regular file owned by this
 // user, under a hidden copy's name, with the recorded identity when one is
-// known, left by a process that is gone. Everything else stays on disk.
+// known, left by a process that is gone. A process is known by its pid and
+// start time, so two programs running at once never sweep each other's
+// copies and a reused pid is not mistaken for the run. Everything else stays.
 class HiddenFileJournal
 {
 public:
     struct Entry
     {
         pid_t pid = 0;
+        quint64 started = 0;
         quint64 device = 0;
         quint64 inode = 0;
         QByteArray folder;
@@ -54,7 +57,8 @@ public:
 
     // The names still outstanding after the records in bytes, in order.
     [[nodiscard]] static QList<Entry> outstanding(const QByteArray &bytes);
-    [[nodiscard]] static QByteArray recordLine(pid_t pid, bool made, const Entry &entry);
+    [[nodiscard]] static QByteArray recordLine(bool made, const Entry &entry);
+    [[nodiscard]] static quint64 startOf(pid_t pid);
     // ".kelvane-" and 32 lowercase hex digits, a dot and a suffix without '/'.
     [[nodiscard]] static bool isHiddenName(const QByteArray &name);
 
