@@ -26,6 +26,7 @@ private Q_SLOTS:
     void sweep_data();
     void sweep();
     void hiddenFileRecordsItsName();
+    void killedRunIsSweptAtTheNextStart_data();
     void killedRunIsSweptAtTheNextStart();
 
 private:
@@ -273,10 +274,20 @@ void TestHiddenFileJournal::hiddenFileRecordsItsName()
     QVERIFY(HiddenFileJournal::outstanding(readFile(journal.journalPath())).isEmpty());
 }
 
+void TestHiddenFileJournal::killedRunIsSweptAtTheNextStart_data()
+{
+    QTest::addColumn<bool>("window");
+
+    QTest::newRow("--clean on another folder") << false;
+    QTest::newRow("the window") << true;
+}
+
 // `kelvane --clean` killed in the middle of its files, then started again
 // elsewhere: no hidden copy is left beside the photos, and they are untouched.
 void TestHiddenFileJournal::killedRunIsSweptAtTheNextStart()
 {
+    QFETCH(bool, window);
+
     QTemporaryDir root;
     const QString photos = root.filePath(QStringLiteral("photos"));
     const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
@@ -312,12 +323,32 @@ void TestHiddenFileJournal::killedRunIsSweptAtTheNextStart()
     ::kill(pid_t(killed.processId()), SIGKILL);
     QVERIFY(killed.waitForFinished());
     qInfo() << "hidden copies left by the killed run:" << hiddenFilesIn(photos).size();
+    // Whether the kill caught a copy in the making depends on timing; this one
+    // is certainly left, by a run that is gone. The unrecorded one is not ours.
+    const QByteArray folder = QFile::encodeName(photos);
+    writeFile(photos + u'/' + QString::fromLatin1(HiddenName), "left");
+    const QString unrecorded = QStringLiteral(".kelvane-fedcba9876543210fedcba9876543210.jpg");
+    writeFile(photos + u'/' + unrecorded, "someone else's");
+    QFile journal(runtime + QStringLiteral("/kelvane/hidden-copies"));
+    QVERIFY(journal.open(QIODevice::Append));
+    journal.write(line(DeadPid, 1, "made", folder, HiddenName));
+    journal.close();
 
     QProcess next;
+    if (window)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     next.setProcessEnvironment(environment);
-    next.start(QStringLiteral(KELVANE_PROGRAM), {QStringLiteral("--clean"), elsewhere});
-    QVERIFY(next.waitForFinished(120000));
-    QCOMPARE(hiddenFilesIn(photos), QStringList());
+    if (window) {
+        // The window stays open: the sweep is over once the copies are gone.
+        next.start(QStringLiteral(KELVANE_PROGRAM), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(hiddenFilesIn(photos), QStringList{unrecorded}, 60000);
+        next.kill();
+        QVERIFY(next.waitForFinished());
+    } else {
+        next.start(QStringLiteral(KELVANE_PROGRAM), {QStringLiteral("--clean"), elsewhere});
+        QVERIFY(next.waitForFinished(120000));
+    }
+    QCOMPARE(hiddenFilesIn(photos), QStringList{unrecorded});
     for (int index = 0; index < 30; ++index) {
         const QString photo = photos + QStringLiteral("/photo%1.jpg").arg(index, 2, 10, QLatin1Char('0'));
         QVERIFY2(readFile(photo) == original, qPrintable(photo));
