@@ -26,6 +26,8 @@ private Q_SLOTS:
     void sweep_data();
     void sweep();
     void hiddenFileRecordsItsName();
+    void recordAfterATornLineStaysWhole();
+    void longJournalIsCompacted();
     void killedRunIsSweptAtTheNextStart_data();
     void killedRunIsSweptAtTheNextStart();
 
@@ -91,22 +93,26 @@ void TestHiddenFileJournal::outstanding_data()
     QTest::newRow("torn gone") << made + line(7, 1, "gone", "/p", a).chopped(1) << QByteArrayList{a};
     QTest::newRow("no newline at all") << made.chopped(1) << QByteArrayList();
     QTest::newRow("noise") << QByteArray("\0\xff\n garbage\n\n", 13) + made << QByteArrayList{a};
-    QTest::newRow("unknown action") << QByteArray("7:1 took 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("pid not a number") << QByteArray("x7:1 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("pid zero") << QByteArray("0:1 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("negative pid") << QByteArray("-7:1 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("no start time") << QByteArray("7 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("unknown action") << QByteArray("7:1 took 0 0 2f70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("pid not a number") << QByteArray("x7:1 made 0 0 2f70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("pid zero") << QByteArray("0:1 made 0 0 2f70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("negative pid") << QByteArray("-7:1 made 0 0 2f70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("no start time") << QByteArray("7 made 0 0 2f70 2e6b656c76616e652d61 .\n") << QByteArrayList();
     QTest::newRow("start time not a number")
-        << QByteArray("7:x made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("inode not a number") << QByteArray("7:1 made 0 i 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("odd hex") << QByteArray("7:1 made 0 0 2f7 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("not hex") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652dzz\n") << QByteArrayList();
-    QTest::newRow("upper-case hex") << QByteArray("7:1 made 0 0 2F70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("empty name") << QByteArray("7:1 made 0 0 2f70 \n") << QByteArrayList();
-    QTest::newRow("relative folder") << QByteArray("7:1 made 0 0 70 2e6b656c76616e652d61\n") << QByteArrayList();
-    QTest::newRow("name holding a slash") << QByteArray("7:1 made 0 0 2f70 2e2f61\n") << QByteArrayList();
-    QTest::newRow("seven fields") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61 x\n") << QByteArrayList();
-    QTest::newRow("carriage return") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61\r\n") << QByteArrayList();
+        << QByteArray("7:x made 0 0 2f70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("inode not a number") << QByteArray("7:1 made 0 i 2f70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("odd hex") << QByteArray("7:1 made 0 0 2f7 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("not hex") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652dzz .\n") << QByteArrayList();
+    QTest::newRow("upper-case hex") << QByteArray("7:1 made 0 0 2F70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("empty name") << QByteArray("7:1 made 0 0 2f70  .\n") << QByteArrayList();
+    QTest::newRow("relative folder") << QByteArray("7:1 made 0 0 70 2e6b656c76616e652d61 .\n") << QByteArrayList();
+    QTest::newRow("name holding a slash") << QByteArray("7:1 made 0 0 2f70 2e2f61 .\n") << QByteArrayList();
+    QTest::newRow("a field too many") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61 x .\n") << QByteArrayList();
+    QTest::newRow("no closing dot") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61\n") << QByteArrayList();
+    QTest::newRow("name torn, newline added") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e65\n") << QByteArrayList();
+    QTest::newRow("a valid line") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61 .\n")
+                                  << QByteArrayList{".kelvane-a"};
+    QTest::newRow("carriage return") << QByteArray("7:1 made 0 0 2f70 2e6b656c76616e652d61 .\r\n") << QByteArrayList();
 }
 
 void TestHiddenFileJournal::outstanding()
@@ -161,33 +167,33 @@ void TestHiddenFileJournal::sweep_data()
     const QByteArray noise("\xff\xfe garbage\n\0\n", 13);
     QTest::newRow("made and gone") << AtName::RegularFile << HiddenName << Owner::Gone << true << Identity::Unknown
                                    << none << false;
-    QTest::newRow("made, run gone") << AtName::RegularFile << HiddenName << Owner::Gone << false
-                                    << Identity::Unknown << none << true;
+    QTest::newRow("made, run gone") << AtName::RegularFile << HiddenName << Owner::Gone << false << Identity::Unknown
+                                    << none << true;
     QTest::newRow("made with its identity, run gone")
         << AtName::RegularFile << HiddenName << Owner::Gone << false << Identity::Matching << none << true;
-    QTest::newRow("run alive") << AtName::RegularFile << HiddenName << Owner::ThisProcess << false << Identity::Unknown << none
-                               << false;
+    QTest::newRow("run alive") << AtName::RegularFile << HiddenName << Owner::ThisProcess << false << Identity::Unknown
+                               << none << false;
     QTest::newRow("another process running") << AtName::RegularFile << HiddenName << Owner::AnotherLivingProcess
                                              << false << Identity::Unknown << none << false;
-    QTest::newRow("pid reused by another process") << AtName::RegularFile << HiddenName << Owner::ReusedPid << false
-                                                   << Identity::Unknown << none << true;
-    QTest::newRow("replaced by another file") << AtName::RegularFile << HiddenName << Owner::Gone << false
-                                              << Identity::Other << none << false;
+    QTest::newRow("pid reused by another process")
+        << AtName::RegularFile << HiddenName << Owner::ReusedPid << false << Identity::Unknown << none << true;
+    QTest::newRow("replaced by another file")
+        << AtName::RegularFile << HiddenName << Owner::Gone << false << Identity::Other << none << false;
     QTest::newRow("a link at the name") << AtName::Link << HiddenName << Owner::Gone << false << Identity::Unknown
                                         << none << false;
     QTest::newRow("a folder at the name")
         << AtName::Folder << HiddenName << Owner::Gone << false << Identity::Unknown << none << false;
-    QTest::newRow("not a hidden copy's name") << AtName::RegularFile << QByteArray("photo.jpg") << Owner::Gone
-                                              << false << Identity::Unknown << none << false;
+    QTest::newRow("not a hidden copy's name")
+        << AtName::RegularFile << QByteArray("photo.jpg") << Owner::Gone << false << Identity::Unknown << none << false;
     QTest::newRow("too few hex digits") << AtName::RegularFile << QByteArray(".kelvane-0123.jpg") << Owner::Gone
                                         << false << Identity::Unknown << none << false;
     QTest::newRow("rewrite's name") << AtName::RegularFile
-                                    << QByteArray(".kelvane-0123456789abcdef0123456789abcdef.rewrite")
-                                    << Owner::Gone << false << Identity::Unknown << none << true;
-    QTest::newRow("torn line after") << AtName::RegularFile << HiddenName << Owner::Gone << false
-                                     << Identity::Unknown << torn << true;
-    QTest::newRow("garbage after") << AtName::RegularFile << HiddenName << Owner::Gone << false
-                                   << Identity::Unknown << noise << true;
+                                    << QByteArray(".kelvane-0123456789abcdef0123456789abcdef.rewrite") << Owner::Gone
+                                    << false << Identity::Unknown << none << true;
+    QTest::newRow("torn line after") << AtName::RegularFile << HiddenName << Owner::Gone << false << Identity::Unknown
+                                     << torn << true;
+    QTest::newRow("garbage after") << AtName::RegularFile << HiddenName << Owner::Gone << false << Identity::Unknown
+                                   << noise << true;
 }
 
 void TestHiddenFileJournal::sweep()
@@ -282,6 +288,40 @@ void TestHiddenFileJournal::killedRunIsSweptAtTheNextStart_data()
     QTest::newRow("the window") << true;
 }
 
+void TestHiddenFileJournal::recordAfterATornLineStaysWhole()
+{
+    QTemporaryDir state;
+    const QString folder = state.filePath(QStringLiteral("kelvane"));
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/hidden-copies"), line(DeadPid, 1, "made", "/p", ".kelvane-a").chopped(5));
+    HiddenFileJournal journal(folder);
+    journal.recordMade("/p", ".kelvane-b");
+    const QList<HiddenFileJournal::Entry> left = HiddenFileJournal::outstanding(readFile(journal.journalPath()));
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first().name, QByteArray(".kelvane-b"));
+    QCOMPARE(left.first().pid, ::getpid());
+}
+
+// A window open for many runs does not let the journal grow without end.
+void TestHiddenFileJournal::longJournalIsCompacted()
+{
+    QTemporaryDir state;
+    const QString folder = state.filePath(QStringLiteral("kelvane"));
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray records;
+    for (int index = 0; records.size() <= (1 << 20); ++index) {
+        const QByteArray name = ".kelvane-" + QByteArray::number(index);
+        records += line(::getpid(), HiddenFileJournal::startOf(::getpid()), "made", "/p", name)
+            + line(::getpid(), HiddenFileJournal::startOf(::getpid()), "gone", "/p", name);
+    }
+    writeFile(folder + QStringLiteral("/hidden-copies"), records);
+    HiddenFileJournal journal(folder);
+    journal.recordMade("/p", ".kelvane-last");
+    const QByteArray bytes = readFile(journal.journalPath());
+    QVERIFY2(bytes.size() < 1000, bytes.left(200).constData());
+    QCOMPARE(HiddenFileJournal::outstanding(bytes).size(), 1);
+}
+
 // `kelvane --clean` killed in the middle of its files, then started again
 // elsewhere: no hidden copy is left beside the photos, and they are untouched.
 void TestHiddenFileJournal::killedRunIsSweptAtTheNextStart()
@@ -292,8 +332,8 @@ void TestHiddenFileJournal::killedRunIsSweptAtTheNextStart()
     const QString photos = root.filePath(QStringLiteral("photos"));
     const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
     const QString runtime = root.filePath(QStringLiteral("runtime"));
-    for (const QString &folder : {photos, elsewhere, runtime, root.filePath(QStringLiteral("home")),
-                                  root.filePath(QStringLiteral("temp"))})
+    for (const QString &folder :
+         {photos, elsewhere, runtime, root.filePath(QStringLiteral("home")), root.filePath(QStringLiteral("temp"))})
         QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString corpus = QStringLiteral(KELVANE_CORPUS "/Landscape_6.jpg");

@@ -10,12 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
-#include <utility>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -23,6 +23,7 @@ const QByteArray HiddenPrefix = QByteArrayLiteral(".kelvane-");
 constexpr qsizetype HexDigits = 32;
 // A journal beyond this is damaged; what lies past it is not read.
 constexpr qsizetype LargestJournal = qsizetype(64) << 20;
+constexpr off_t CompactAbove = off_t(1) << 20;
 
 QString environmentFolder(const char *name)
 {
@@ -68,7 +69,7 @@ QByteArray fromStrictHex(QByteArrayView hex)
 std::optional<std::pair<bool, HiddenFileJournal::Entry>> parseLine(QByteArrayView line)
 {
     const QList<QByteArray> fields = line.toByteArray().split(' ');
-    if (fields.size() != 6 || (fields[1] != "made" && fields[1] != "gone"))
+    if (fields.size() != 7 || fields[6] != "." || (fields[1] != "made" && fields[1] != "gone"))
         return std::nullopt;
     const QList<QByteArray> owner = fields[0].split(':');
     bool pidOk = false;
@@ -82,8 +83,8 @@ std::optional<std::pair<bool, HiddenFileJournal::Entry>> parseLine(QByteArrayVie
     entry.inode = fields[3].toULongLong(&inodeOk);
     entry.folder = fromStrictHex(fields[4]);
     entry.name = fromStrictHex(fields[5]);
-    if (!pidOk || !startOk || entry.pid <= 0 || !deviceOk || !inodeOk || !entry.folder.startsWith('/') || entry.name.isEmpty()
-        || entry.name.contains('/'))
+    if (!pidOk || !startOk || entry.pid <= 0 || !deviceOk || !inodeOk || !entry.folder.startsWith('/')
+        || entry.name.isEmpty() || entry.name.contains('/'))
         return std::nullopt;
     return std::make_pair(fields[1] == "made", entry);
 }
@@ -145,8 +146,7 @@ HiddenFileJournal::HiddenFileJournal(const QString &folder)
         return;
     }
     m_path = folder + QStringLiteral("/hidden-copies");
-    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                  0600);
+    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_fd < 0) {
         qCWarning(lcCopy) << "No journal of hidden copies:" << m_path << systemMessage(errno);
         return;
@@ -194,8 +194,9 @@ void HiddenFileJournal::recordGone(const QByteArray &folder, const QByteArray &n
 
 QByteArray HiddenFileJournal::recordLine(bool made, const Entry &entry)
 {
-    return QByteArray::number(entry.pid) + ':' + QByteArray::number(entry.started) + (made ? " made " : " gone ") + QByteArray::number(entry.device) + ' '
-        + QByteArray::number(entry.inode) + ' ' + entry.folder.toHex() + ' ' + entry.name.toHex() + '\n';
+    return QByteArray::number(entry.pid) + ':' + QByteArray::number(entry.started) + (made ? " made " : " gone ")
+        + QByteArray::number(entry.device) + ' ' + QByteArray::number(entry.inode) + ' ' + entry.folder.toHex() + ' '
+        + entry.name.toHex() + " .\n";
 }
 
 bool HiddenFileJournal::isHiddenName(const QByteArray &name)
@@ -233,6 +234,15 @@ int HiddenFileJournal::sweep()
         return 0;
     const QMutexLocker locker(&m_mutex);
     ::flock(m_fd, LOCK_EX);
+    const int removed = sweepLocked();
+    ::flock(m_fd, LOCK_UN);
+    if (removed > 0)
+        qCInfo(lcCopy) << "Removed" << removed << "hidden copies left by a run that ended early";
+    return removed;
+}
+
+int HiddenFileJournal::sweepLocked()
+{
     QByteArray kept;
     int removed = 0;
     for (const Entry &entry : outstanding(readAll())) {
@@ -243,9 +253,6 @@ int HiddenFileJournal::sweep()
     }
     if (::ftruncate(m_fd, 0) != 0 || ::write(m_fd, kept.constData(), size_t(kept.size())) != kept.size())
         qCWarning(lcCopy) << "Cannot rewrite the journal of hidden copies" << m_path << systemMessage(errno);
-    ::flock(m_fd, LOCK_UN);
-    if (removed > 0)
-        qCInfo(lcCopy) << "Removed" << removed << "hidden copies left by a run that ended early";
     return removed;
 }
 
@@ -272,7 +279,19 @@ void HiddenFileJournal::append(const QByteArray &lines)
     const QMutexLocker locker(&m_mutex);
     // One write a record under the lock: a sweep never sees half of one.
     ::flock(m_fd, LOCK_EX);
-    if (::write(m_fd, lines.constData(), size_t(lines.size())) != lines.size())
+    struct stat info
+    {
+    };
+    char last = '\n';
+    const bool sized = ::fstat(m_fd, &info) == 0;
+    if (sized && info.st_size > 0 && ::pread(m_fd, &last, 1, info.st_size - 1) != 1)
+        last = '\n';
+    // A line torn by a killed program is ended, so that this one stays whole.
+    const QByteArray record = last == '\n' ? lines : '\n' + lines;
+    if (::write(m_fd, record.constData(), size_t(record.size())) != record.size())
         qCWarning(lcCopy) << "Cannot record a hidden copy in" << m_path << systemMessage(errno);
+    // A window open for many runs keeps the journal short.
+    if (sized && info.st_size > CompactAbove)
+        sweepLocked();
     ::flock(m_fd, LOCK_UN);
 }

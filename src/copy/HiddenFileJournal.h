@@ -12,7 +12,8 @@
 //
 // One record a line, appended with O_APPEND under a lock and written in one
 // call, so a kill leaves at most a torn last line:
-//   <pid>:<start time> made|gone <device> <inode> <folder in hex> <name in hex>
+//   <pid>:<start time> made|gone <device> <inode> <folder in hex> <name in hex> .
+// The closing dot tells a whole record from one torn inside its name.
 // A name is recorded before the file can exist, with device and inode 0; a
 // later "made" for the same name adds the identity once the file is there.
 //
@@ -64,6 +65,8 @@ public:
 
 private:
     void append(const QByteArray &lines);
+    // With the lock held.
+    int sweepLocked();
     [[nodiscard]] QByteArray readAll() const;
 
     QString m_path;
