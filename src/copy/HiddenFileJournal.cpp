@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -208,24 +209,34 @@ bool HiddenFileJournal::isHiddenName(const QByteArray &name)
 
 QList<HiddenFileJournal::Entry> HiddenFileJournal::outstanding(const QByteArray &bytes)
 {
-    QList<Entry> entries;
-    const auto same = [](const Entry &a, const Entry &b) { return a.folder == b.folder && a.name == b.name; };
+    // In the order made; a name struck leaves a hole, so that a long journal
+    // is read in one pass.
+    QList<std::optional<Entry>> entries;
+    QHash<QByteArray, qsizetype> at;
     // The bytes after the last newline are a record torn by a kill.
     const QList<QByteArray> lines = bytes.left(bytes.lastIndexOf('\n') + 1).split('\n');
     for (const QByteArray &line : lines) {
         const auto parsed = parseLine(line);
         if (!parsed)
             continue;
-        const auto [made, entry] = *parsed;
-        const auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry &e) { return same(e, entry); });
-        if (!made && known != entries.end())
-            entries.erase(known);
-        else if (made && known != entries.end() && entry.inode != 0)
-            *known = entry;
-        else if (made && known == entries.end())
+        const auto &[made, entry] = *parsed;
+        const QByteArray key = entry.folder + '/' + entry.name;
+        const auto known = at.constFind(key);
+        if (!made && known != at.constEnd()) {
+            entries[*known].reset();
+            at.erase(known);
+        } else if (made && known != at.constEnd() && entry.inode != 0) {
+            entries[*known] = entry;
+        } else if (made && known == at.constEnd()) {
+            at.insert(key, entries.size());
             entries.append(entry);
+        }
     }
-    return entries;
+    QList<Entry> left;
+    for (const std::optional<Entry> &entry : entries)
+        if (entry)
+            left.append(*entry);
+    return left;
 }
 
 int HiddenFileJournal::sweep()
@@ -253,6 +264,9 @@ int HiddenFileJournal::sweepLocked()
     }
     if (::ftruncate(m_fd, 0) != 0 || ::write(m_fd, kept.constData(), size_t(kept.size())) != kept.size())
         qCWarning(lcCopy) << "Cannot rewrite the journal of hidden copies" << m_path << systemMessage(errno);
+    // Twice what is still outstanding, so that a long run compacts now and
+    // then rather than at every record.
+    m_compactAbove = std::max(CompactAbove, off_t(kept.size()) * 2);
     return removed;
 }
 
@@ -291,7 +305,7 @@ void HiddenFileJournal::append(const QByteArray &lines)
     if (::write(m_fd, record.constData(), size_t(record.size())) != record.size())
         qCWarning(lcCopy) << "Cannot record a hidden copy in" << m_path << systemMessage(errno);
     // A window open for many runs keeps the journal short.
-    if (sized && info.st_size > CompactAbove)
+    if (sized && info.st_size > m_compactAbove)
         sweepLocked();
     ::flock(m_fd, LOCK_UN);
 }

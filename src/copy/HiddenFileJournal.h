@@ -71,5 +71,6 @@ private:
 
     QString m_path;
     int m_fd = -1;
+    off_t m_compactAbove = off_t(1) << 20;
     QMutex m_mutex;
 };
