@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "SingleInstance.h"
 #include "Translations.h"
+#include "copy/HiddenFileJournal.h"
 
 #include <QApplication>
 
@@ -45,6 +46,13 @@ void speakUsersLanguage(QCoreApplication &application)
     Translations::install(application, QCoreApplication::applicationDirPath());
 }
 
+// Hidden copies a killed run left go before anything new is made; a run still
+// going in another process keeps its own.
+void sweepHiddenCopies()
+{
+    HiddenFileJournal::forThisUser().sweep();
+}
+
 // Without a window, and without a display: nothing here makes a QGuiApplication.
 int runWithoutWindow(int argc, char *argv[])
 {
@@ -56,6 +64,7 @@ int runWithoutWindow(int argc, char *argv[])
         return status;
     if (request.mode != CommandLineRequest::Mode::Clean)
         return UsageError;
+    sweepHiddenCopies();
     for (int index = 1; index < argc; ++index)
         request.nativeArguments.append(QByteArray(argv[index]));
     CleanCommand command(QCoreApplication::applicationDirPath());
@@ -71,6 +80,7 @@ int runWindow(int argc, char *argv[])
     const CommandLineRequest request = commandLine.parse(QCoreApplication::arguments());
     if (const int status = answered(request, commandLine); status >= 0)
         return status;
+    sweepHiddenCopies();
     ColorScheme::apply(request.colorScheme);
     const QStringList paths = SingleInstance::absolutePaths(request.paths);
     const QString socket = SingleInstance::socketPath();

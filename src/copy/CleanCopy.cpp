@@ -133,6 +133,9 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
         plan.refusal = FileVerdict::failure(source, refusal);
     plan.copyMode = sourceMode & 0777 & defaultFileMode();
     plan.toolOutput = HiddenFile::besideSource(source);
+    // No tool runs for a refused file, so its name is struck at once.
+    if (plan.refusal)
+        plan.toolOutput.remove();
     const QString name = plan.toolOutput.fileName();
     plan.request.program = toolPath;
     plan.request.workingDirectory = QFileInfo(source).absolutePath();
@@ -174,6 +177,7 @@ std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCo
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, structure.error);
     }
+    plan.toolOutput.recordIdentity();
     removed += structure.removed;
     return std::nullopt;
 }

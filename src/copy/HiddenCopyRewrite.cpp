@@ -2,10 +2,12 @@
 
 #include "CleanImage.h"
 #include "HiddenCopyRewriteSteps.h"
+#include "HiddenFileJournal.h"
 #include "core/SystemError.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -110,10 +112,20 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Writes the clean bytes beside the hidden copy and renames them over it.
-QString replace(int folder, const QByteArray &name, const struct stat &read, QByteArrayView bytes, const Fault &fault)
+struct Folder
 {
+    int fd;
+    QByteArray path;
+};
+
+// Writes the clean bytes beside the hidden copy and renames them over it.
+QString replace(const Folder &at, const QByteArray &name, const struct stat &read, QByteArrayView bytes,
+                const Fault &fault)
+{
+    const int folder = at.fd;
     const QByteArray temporary = QFile::encodeName(newName());
+    HiddenFileJournal &journal = HiddenFileJournal::forThisUser();
+    journal.recordMade(at.path, temporary);
     const mode_t mode = read.st_mode & 0777;
     Descriptor file(
         fault.at(RewriteStep::Create)
@@ -133,8 +145,8 @@ QString replace(int folder, const QByteArray &name, const struct stat &read, QBy
         problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
     else if (fault.at(RewriteStep::Rename) || ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot replace the copy: %1"), errno);
-    if (!problem.isEmpty())
-        ::unlinkat(folder, temporary.constData(), 0);
+    if (problem.isEmpty() || ::unlinkat(folder, temporary.constData(), 0) == 0 || errno == ENOENT)
+        journal.recordGone(at.path, temporary);
     return problem;
 }
 
@@ -171,7 +183,8 @@ HiddenCopyRewrite rewrite(const QString &path, const Fault &fault)
         result.error = cleaned.error;
         result.removed = cleaned.removed;
         if (cleaned.ok() && cleaned.changed)
-            result.error = replace(folder.get(), nativeName, info, cleaned.bytes, fault);
+            result.error = replace({folder.get(), QFile::encodeName(QFileInfo(path).absolutePath())}, nativeName,
+                                   info, cleaned.bytes, fault);
         result.rewritten = cleaned.changed && result.ok();
     }
     if (!result.ok())

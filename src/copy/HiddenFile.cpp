@@ -1,5 +1,6 @@
 #include "HiddenFile.h"
 
+#include "HiddenFileJournal.h"
 #include "core/FileHelpers.h"
 #include "core/SystemError.h"
 
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,7 +37,34 @@ HiddenFile::HiddenFile(const QString &path)
 HiddenFile HiddenFile::besideSource(const QString &source)
 {
     const QFileInfo info(source);
-    return HiddenFile(QDir(info.absolutePath()).filePath(hiddenName(info)));
+    const HiddenFile file(QDir(info.absolutePath()).filePath(hiddenName(info)));
+    HiddenFileJournal::forThisUser().recordMade(file.nativeFolder(), file.nativeName());
+    return file;
+}
+
+QByteArray HiddenFile::nativeFolder() const
+{
+    return m_native.left(m_native.lastIndexOf('/'));
+}
+
+QByteArray HiddenFile::nativeName() const
+{
+    return m_native.mid(m_native.lastIndexOf('/') + 1);
+}
+
+void HiddenFile::recordGone() const
+{
+    HiddenFileJournal::forThisUser().recordGone(nativeFolder(), nativeName());
+}
+
+void HiddenFile::recordIdentity() const
+{
+    struct stat info
+    {
+    };
+    if (!isNull() && ::lstat(m_native.constData(), &info) == 0)
+        HiddenFileJournal::forThisUser().recordMade(nativeFolder(), nativeName(), quint64(info.st_dev),
+                                                    quint64(info.st_ino));
 }
 
 QString HiddenFile::fileName() const
@@ -45,8 +75,10 @@ QString HiddenFile::fileName() const
 std::optional<QString> HiddenFile::moveIntoPlace(const QString &to, PlainFiles::Move way) const
 {
     const int error = PlainFiles::moveWithoutReplacing(m_native.constData(), ::nativePath(to).constData(), way);
-    if (error == 0)
+    if (error == 0) {
+        recordGone();
         return std::nullopt;
+    }
     remove();
     if (error == EEXIST)
         return AlreadyExistsReason(to);
@@ -55,8 +87,9 @@ std::optional<QString> HiddenFile::moveIntoPlace(const QString &to, PlainFiles::
 
 void HiddenFile::remove() const
 {
-    if (!isNull())
-        ::unlink(m_native.constData());
+    // A file that cannot be removed now stays recorded for the next start.
+    if (!isNull() && (::unlink(m_native.constData()) == 0 || errno == ENOENT))
+        recordGone();
 }
 
 QString AlreadyExistsReason(const QString &output)

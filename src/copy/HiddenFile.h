@@ -16,6 +16,9 @@
 // and runs with umask 077, so the copy is private from its first byte.
 // Ownership is explicit rather than tied to the object's life: a file a
 // launcher still writes when the program ends is the launcher's to finish.
+// Every name is written down in the user's journal of hidden copies before
+// the file can exist and struck when it is moved or removed, so a copy left
+// by a killed run is removed at the next start.
 class HiddenFile
 {
 public:
@@ -37,9 +40,15 @@ public:
     // Removes the file if it is there: a link is removed itself, never what
     // it points to, and a folder someone put at the name stays.
     void remove() const;
+    // Adds the device and inode of the file now at the name to its record,
+    // so the next start removes that file and no other.
+    void recordIdentity() const;
 
 private:
     explicit HiddenFile(const QString &path);
+    [[nodiscard]] QByteArray nativeFolder() const;
+    [[nodiscard]] QByteArray nativeName() const;
+    void recordGone() const;
 
     QString m_path;
     QByteArray m_native;

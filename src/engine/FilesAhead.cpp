@@ -296,6 +296,7 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
         return;
     }
     entry.copyIdentity = *copy;
+    entry.copy.recordIdentity();
     entry.state = State::ReadingCopy;
     entry.task = readTask(name, entry.index);
 }
