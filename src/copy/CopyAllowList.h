@@ -20,7 +20,7 @@ enum class PartRule
 //
 // PNG: IHDR, PLTE, IDAT, IEND, tRNS, gAMA, cHRM, sRGB, iCCP, cICP, mDCv, cLLi,
 // sBIT, bKGD, pHYs, and acTL, fcTL, fdAT (mDCV and cLLI too, the names
-// these two chunks have in the PNG specification's third edition), each with the length its
+// these two chunks have in the third edition of the PNG standard), each with the length its
 // definition gives it, so none can carry more than its values.
 //
 // Nothing after EOI or IEND is ever kept.

@@ -7,7 +7,7 @@ namespace {
 
 using Kind = StructureFinding::Kind;
 
-// PNG chunks registered in the PNG specification or its extensions (those
+// PNG chunks registered in the PNG standard or its extensions (those
 // a copy keeps too, when one of them is removed for its wrong length); every
 // other chunk is private or unknown.
 const char *const RegisteredChunks[] = {"tEXt", "zTXt", "iTXt", "eXIf", "tIME", "hIST", "sPLT", "oFFs", "pCAL",

@@ -13,8 +13,8 @@ struct StructureFinding
     enum class Kind
     {
         ContentCredentials, // PNG caBX, JPEG APP11 JUMBF holding a C2PA manifest
-        PrivateOrUnknownChunk, // a PNG chunk no specification names, or a private one
-        OtherChunk, // a PNG chunk a specification names but a copy does not keep (tEXt, dSIG, vpAg, ...)
+        PrivateOrUnknownChunk, // a PNG chunk no standard names, or a private one
+        OtherChunk, // a PNG chunk a standard names but a copy does not keep (tEXt, dSIG, vpAg, ...)
         Comment, // JPEG COM
         OtherSegment, // any other JPEG segment a copy does not keep (APP13 Photoshop 3.0, APP15, ...)
         Thumbnail, // a JFIF APP0 with a thumbnail
