@@ -22,6 +22,7 @@ private Q_SLOTS:
     void cleanup();
     void oneNotificationWithTheCounts_data();
     void oneNotificationWithTheCounts();
+    void theButtonOpensTheFolderOfTheCopies_data();
     void theButtonOpensTheFolderOfTheCopies();
     void withoutButtonsTheProgramEndsAtOnce();
     void withoutServiceItPrintsAsBefore_data();
@@ -165,12 +166,21 @@ void TestNotify::oneNotificationWithTheCounts()
     QCOMPARE(m_standIn->shownFolders, QStringList());
 }
 
+void TestNotify::theButtonOpensTheFolderOfTheCopies_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("pressed after the reply") << int(NotificationStandIn::Answer::PressButton);
+    // The press may come before the reply that names the notification.
+    QTest::newRow("pressed before the reply") << int(NotificationStandIn::Answer::PressButtonAtOnce);
+}
+
 void TestNotify::theButtonOpensTheFolderOfTheCopies()
 {
+    QFETCH(int, answer);
     QVERIFY(QDir(m_photos).mkdir(QStringLiteral("trip")));
     addNotAPhoto(QStringLiteral("broken.jpg"));
     addPhoto(QStringLiteral("Apple.jpg"), QStringLiteral("trip/Apple.jpg"));
-    m_standIn->answer = NotificationStandIn::Answer::PressButton;
+    m_standIn->answer = NotificationStandIn::Answer(answer);
     const Result result = run(
         {QStringLiteral("--clean"), QStringLiteral("--notify"), QStringLiteral("broken.jpg"), QStringLiteral("trip")});
     QCOMPARE(result.status, 1);

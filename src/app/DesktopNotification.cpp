@@ -96,10 +96,20 @@ void DesktopNotification::onNotifyAnswered(uint id, bool withAction)
         return;
     }
     Q_EMIT shown(withAction);
+    const bool acted = m_earlyActions.contains(id);
+    const bool closedEarly = m_earlyCloses.contains(id);
+    m_earlyActions.clear();
+    m_earlyCloses.clear();
+    if (acted)
+        onActionInvoked(id, ActionKey);
+    if (closedEarly)
+        onNotificationClosed(id, 0);
 }
 
 void DesktopNotification::onActionInvoked(uint id, const QString &key)
 {
+    if (m_id == 0 && key == ActionKey)
+        m_earlyActions.append(id);
     if (m_id != 0 && id == m_id && key == ActionKey)
         Q_EMIT actionInvoked();
 }
@@ -107,6 +117,8 @@ void DesktopNotification::onActionInvoked(uint id, const QString &key)
 void DesktopNotification::onNotificationClosed(uint id, uint reason)
 {
     Q_UNUSED(reason)
+    if (m_id == 0)
+        m_earlyCloses.append(id);
     if (m_id != 0 && id == m_id) {
         m_id = 0;
         Q_EMIT closed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -42,4 +43,8 @@ private:
     QString m_actionLabel;
     uint m_id = 0;
     bool m_listening = false;
+    // Answers that arrived before the reply that says which notification is
+    // ours: the service may send both at once, in either order.
+    QList<uint> m_earlyActions;
+    QList<uint> m_earlyCloses;
 };

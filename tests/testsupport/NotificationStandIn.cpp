@@ -63,15 +63,20 @@ uint NotificationStandIn::Notify(const QString &appName, uint, const QString &, 
 {
     notices.append({appName, summary, body, actions, hints});
     const uint id = uint(notices.size());
-    // After the reply has gone out, as a person would act.
-    QTimer::singleShot(0, this, [this, id, actions] { answerNotice(id, actions); });
+    // After the reply has gone out, as a person would act; or, as a busy
+    // service may, before it.
+    if (answer == Answer::PressButtonAtOnce)
+        answerNotice(id, actions);
+    else
+        QTimer::singleShot(0, this, [this, id, actions] { answerNotice(id, actions); });
     Q_EMIT noticeReceived();
     return id;
 }
 
 void NotificationStandIn::answerNotice(uint id, const QStringList &actions)
 {
-    if (answer == Answer::PressButton && !actions.isEmpty())
+    const bool pressed = answer == Answer::PressButton || answer == Answer::PressButtonAtOnce;
+    if (pressed && !actions.isEmpty())
         Q_EMIT ActionInvoked(id, actions.first());
     if (answer != Answer::None)
         Q_EMIT NotificationClosed(id, answer == Answer::Close ? 2 : 3);

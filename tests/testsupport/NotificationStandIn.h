@@ -19,6 +19,7 @@ public:
         None, // leave the notification showing
         PressButton, // the user presses its button, which closes it
         Close, // the user closes it
+        PressButtonAtOnce, // the button's answer goes out even before the reply with the id
     };
 
     struct Notice
