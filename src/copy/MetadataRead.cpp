@@ -48,6 +48,15 @@ QStringList MetadataReadArguments()
             QStringLiteral("-n")};
 }
 
+QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath)
+{
+    QList<QByteArray> command;
+    for (const QString &option : MetadataReadArguments())
+        command.append(option.toLatin1());
+    command.append(nativePath);
+    return command;
+}
+
 QList<MetadataField> ParseMetadataRead(const QByteArray &output)
 {
     QList<MetadataField> fields = allFields(output);

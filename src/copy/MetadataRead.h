@@ -22,6 +22,10 @@ struct MetadataField
 // about a quarter less than its JSON.
 [[nodiscard]] QStringList MetadataReadArguments();
 
+// The whole command of that read of one file (its native path), as ExifTool
+// is handed it.
+[[nodiscard]] QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath);
+
 // The fields of one file in ExifTool's order, without those that describe
 // the file rather than its content (the file system, the file's format,
 // ExifTool itself, values ExifTool computes). Empty for anything else.

@@ -95,11 +95,7 @@ quint64 ExifToolPool::runCommand(const QList<QByteArray> &arguments)
 quint64 ExifToolPool::read(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    QList<QByteArray> arguments;
-    for (const QString &option : MetadataReadArguments())
-        arguments.append(option.toLatin1());
-    arguments.append(native);
-    return queue(Kind::Read, arguments, 0, CleaningCommand::isCarriedPath(native.toStdString()));
+    return queue(Kind::Read, MetadataReadCommand(native), 0, CleaningCommand::isCarriedPath(native.toStdString()));
 }
 
 quint64 ExifToolPool::runTask(const QList<QByteArray> &arguments, int order)

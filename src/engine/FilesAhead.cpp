@@ -78,26 +78,21 @@ FilesAhead::~FilesAhead()
 
 std::optional<FilesAhead::Identity> FilesAhead::identityOf(const QByteArray &path, bool followLinks)
 {
-    struct stat info
-    {
-    };
-    if ((followLinks ? ::stat(path.constData(), &info) : ::lstat(path.constData(), &info)) != 0
-        || !S_ISREG(info.st_mode))
+    const std::optional<struct stat> info = statPath(path, followLinks ? Links::Follow : Links::DoNotFollow);
+    if (!info || !S_ISREG(info->st_mode))
         return std::nullopt;
     constexpr qint64 Billion = 1000000000;
-    return Identity{info.st_dev,
-                    info.st_ino,
-                    info.st_size,
-                    qint64(info.st_mtim.tv_sec) * Billion + info.st_mtim.tv_nsec,
-                    qint64(info.st_ctim.tv_sec) * Billion + info.st_ctim.tv_nsec};
+    return Identity{info->st_dev,
+                    info->st_ino,
+                    info->st_size,
+                    qint64(info->st_mtim.tv_sec) * Billion + info->st_mtim.tv_nsec,
+                    qint64(info->st_ctim.tv_sec) * Billion + info->st_ctim.tv_nsec};
 }
 
 // The engine's read of a file, as work ahead for the file at index.
 quint64 FilesAhead::readTask(const QByteArray &path, int index)
 {
-    QList<QByteArray> read = nativeArguments(MetadataReadArguments());
-    read.append(path);
-    return m_pool.runTask(read, index);
+    return m_pool.runTask(MetadataReadCommand(path), index);
 }
 
 bool FilesAhead::isUnchangedSource(const Entry &entry) const

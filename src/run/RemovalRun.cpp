@@ -211,7 +211,7 @@ void RemovalRun::onFileFinished(int exitCode)
 {
     if (auto failure = CheckToolOutput(m_plan, exitCode, readToolErrors(), m_findings)) {
         if (m_engineListening)
-            removeLater(m_plan.toolOutput);
+            m_lateRemovals.append(m_plan.toolOutput);
         conclude(*failure);
     } else if (m_engineListening) {
         // The copy is read back before it gets its name; onCopyRead continues.
@@ -225,11 +225,6 @@ void RemovalRun::onFileFinished(int exitCode)
         conclude(verdict);
     }
     startNextFile();
-}
-
-void RemovalRun::removeLater(const HiddenFile &copy)
-{
-    m_lateRemovals.append(copy);
 }
 
 void RemovalRun::onCommandEnded(const QByteArray &output)

@@ -74,7 +74,6 @@ private:
     void onSourceRead(bool complete, const QList<MetadataField> &fields);
     void onCopyRead(bool complete, const QList<MetadataField> &fields);
     void finishFile(const FileVerdict &verdict);
-    void removeLater(const HiddenFile &copy);
     void onCommandEnded(const QByteArray &output);
     void removeEveryLateCopy();
     void finishRun();
