@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libimage-exiftool-perl
-    liblcms2-dev zlib1g-dev
+    liblcms2-dev zlib1g-dev libexiv2-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon
     appstream desktop-file-utils dpkg-dev file

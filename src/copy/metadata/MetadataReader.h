@@ -1,0 +1,29 @@
+#pragma once
+
+#include "copy/MetadataRead.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// What the program's own reader found in a file, in ExifTool's terms: each
+// field under the family-1 group and the tag name ExifTool gives it, its value
+// as ExifTool prints it with -n, so that the summary, the look values and the
+// copy's check read it exactly as they read ExifTool's output.
+struct MetadataReading
+{
+    QString fileType; // "JPEG" or "PNG"; empty when the file is neither
+    QString error; // why the file could not be read through; empty when it was
+    QList<MetadataField> fields;
+};
+
+// Reads every field a JPEG or a PNG holds: EXIF (with the serials of the
+// maker notes), XMP, IPTC and Photoshop, comments, PNG text and the image's
+// own chunks, the ICC profile's header and text tags, trailing data.
+[[nodiscard]] MetadataReading ReadMetadata(QByteArrayView file);
+
+// The reading as ExifTool's "-args -G1 -a -u -n" prints it: one
+// "-Group:Tag=value" line a field, line breaks in values as '.', the file's
+// type as "-File:FileType=..." and a failure as "-ExifTool:Error=...".
+[[nodiscard]] QByteArray MetadataReadingAsArgs(const MetadataReading &reading);
