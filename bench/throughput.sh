@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
 # How long the program's headless run ("kelvane --clean FOLDER") takes against
-# one batch ExifTool call doing the same cleaning.
+# the batch command a user could type instead.
 #
 # Two sets, made once and kept in $KELVANE_BUILD/bench-cache:
 #   photos  100 JPEG photos of 3-4 MB with full camera metadata (EXIF with
 #           maker notes, XMP, IPTC, ICC) copied from a corpus camera file
 #   small   2,000 copies of tests/corpus/ExifTool.jpg
 # Each set is cleaned, in turns, by
-#   program  kelvane --clean FOLDER, with a private HOME, TEMP and runtime folder
-#   batch    exiftool <the run's own cleaning arguments> -o FOLDER/removed_%f.%e
-#            FILES..., one call writing the same removed_ copies
-#   pinned   the program again under taskset -c 0 (one core)
-#   batch1   the batch call under taskset -c 0
+#   program   kelvane --clean FOLDER, with a private HOME, TEMP and runtime
+#             folder: faithful copies, each checked and summed up
+#   plain     exiftool -all= -Photoshop:All= -XMP-crss:all=
+#             -o FOLDER/removed_%f.%e FILES..., the plain batch call (the
+#             baseline: what a user would type)
+#   faithful  the same call keeping the look as well (-tagsFromFile @
+#             -Orientation -ICC_Profile -ColorSpaceTags), unchecked
+#   pinned    the program again under taskset -c 0 (one core)
+#   plain1    the plain batch call under taskset -c 0
 # and the medians are printed per file. Once per set, outside the timed
 # rounds, the program runs under strace to count the processes it starts
-# (execve calls of the launcher and of ExifTool) and with a sampler that adds
-# up the memory of every process of the run's session every 20 ms (the peak
-# of that sum is the run's peak memory: proportional set sizes, with the plain
-# resident sizes beside them; GNU time's maximum resident size of the largest
-# single process is printed too).
+# (execve calls of the launcher, the reader and ExifTool) and with a sampler
+# that adds up the memory of every process of the run's session every 20 ms
+# (the peak of that sum is the run's peak memory: proportional set sizes, with
+# the plain resident sizes beside them; GNU time's maximum resident size of
+# the largest single process is printed too).
 #
 # Run from the project root: bash bench/throughput.sh
 # KELVANE_BUILD (default build), ROUNDS (3), PHOTOS (100), SMALL_FILES (2000),
 # SETS ("small photos": the sets to time, in that order)
-# The last line is "ratio <program / batch>" on the photo set.
+# The last line is "ratio <program / plain batch>" on the photo set (on the
+# last set timed when the photos are not among them).
 # --quick (or KELVANE_BENCH_QUICK=1): 3 photos and 10 small files made afresh
 # in a temporary folder (the kept sets stay as they are), one round, to show
 # that the bench still runs; its figures mean nothing.
@@ -53,7 +58,8 @@ for tool in exiftool taskset strace /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (tools/install-dependencies.sh)" >&2; exit 1; }
 done
 installed=$(command -v exiftool)
-mapfile -t cleaning < <("$harness" cleaning-arguments)
+plain=(-all= -Photoshop:All= -XMP-crss:all=)
+faithful=("${plain[@]}" -tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -99,11 +105,12 @@ run_program() { # dir [taskset prefix...]
     }
 }
 
-run_batch() { # dir [taskset prefix...]
-    local dir=$1
-    shift
+run_batch() { # plain|faithful dir [taskset prefix...]
+    local form=$1 dir=$2
+    shift 2
+    local -n options=$form
     mapfile -t files < <(find "$dir" -maxdepth 1 -name '*.jpg' ! -name 'removed_*' | sort)
-    "$@" exiftool "${cleaning[@]}" -o "$dir/removed_%f.%e" "${files[@]}" >/dev/null 2>&1
+    "$@" exiftool "${options[@]}" -o "$dir/removed_%f.%e" "${files[@]}" >/dev/null 2>&1
 }
 
 measure() { # method dir -> milliseconds
@@ -112,24 +119,23 @@ measure() { # method dir -> milliseconds
     start=$(now_ms)
     case $1 in
     program) run_program "$2" ;;
-    batch) run_batch "$2" ;;
+    plain) run_batch plain "$2" ;;
+    faithful) run_batch faithful "$2" ;;
     pinned) run_program "$2" taskset -c 0 ;;
-    batch1) run_batch "$2" taskset -c 0 ;;
+    plain1) run_batch plain "$2" taskset -c 0 ;;
     esac
     echo $(($(now_ms) - start))
 }
 
-# The program's copies are the batch call's copies, byte for byte.
-check_same_copies() {
-    local dir=$1 name
+# Every file of the set gets its copy from the program: a run that failed
+# files would look fast.
+check_every_copy() {
+    local dir=$1 sources copies
     clean "$dir"
     run_program "$dir"
-    mkdir -p "$work/check" && rm -f "$work/check"/*
-    for name in "$dir"/removed_*; do mv "$name" "$work/check/"; done
-    run_batch "$dir"
-    for name in "$work/check"/removed_*; do
-        cmp -s "$name" "$dir/${name##*/}" || { echo "copies differ: ${name##*/} in $dir" >&2; exit 1; }
-    done
+    sources=$(find "$dir" -maxdepth 1 -name '*.jpg' ! -name 'removed_*' | wc -l)
+    copies=$(find "$dir" -maxdepth 1 -name 'removed_*' | wc -l)
+    ((sources == copies)) || { echo "the program made $copies copies of $sources files in $dir" >&2; exit 1; }
     clean "$dir"
 }
 
@@ -139,10 +145,11 @@ count_processes() { # dir
         QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=execve -e signal=none -o "$work/strace" \
         "$kelvane" --clean "$1" >/dev/null 2>&1
     # The launcher lies at the tool path (a private folder's "exiftool"); ExifTool is the installed one.
-    local launchers exiftools
+    local launchers exiftools readers
     exiftools=$(grep -c "execve(\"$installed\".*= 0\$" "$work/strace" || true)
     launchers=$(($(grep -c 'execve("[^"]*/exiftool".*= 0$' "$work/strace" || true) - exiftools))
-    echo "tool processes (launchers) $launchers, ExifTool processes $exiftools"
+    readers=$(grep -c 'execve("[^"]*/kelvane-reader".*= 0$' "$work/strace" || true)
+    echo "tool processes (launchers) $launchers, ExifTool processes $exiftools, readers $readers"
 }
 
 # Proportional set size (shared pages divided among the processes that map
@@ -179,10 +186,10 @@ peak_memory() { # dir -> "pss KB, rss KB, largest KB"
 
 run_set() { # name dir
     local name=$1 dir=$2 round i method ms count
-    local -a methods=(program batch pinned batch1)
+    local -a methods=(program plain faithful pinned plain1)
     local -A times=()
     count=$(find "$dir" -maxdepth 1 -name '*.jpg' ! -name 'removed_*' | wc -l)
-    check_same_copies "$dir"
+    check_every_copy "$dir"
     echo "set $name: $count files, $(du -sm --exclude='removed_*' "$dir" | cut -f1) MB"
     for ((round = 0; round < rounds; round++)); do
         local line="  round $((round + 1)):"
@@ -203,13 +210,13 @@ run_set() { # name dir
     echo "  $name processes seen: $(count_processes "$dir")"
     echo "  $name peak memory: $(peak_memory "$dir")"
     clean "$dir"
-    echo "  $name ratio program/batch $(divide "${med[program]}" "${med[batch]}")"
-    echo "  $name ratio pinned/batch (both on one core) $(divide "${med[pinned]}" "${med[batch1]}")"
-    echo "  $name ratio pinned/batch (batch on every core) $(divide "${med[pinned]}" "${med[batch]}")"
-    last_ratio=$(divide "${med[program]}" "${med[batch]}")
+    echo "  $name ratio program/plain batch $(divide "${med[program]}" "${med[plain]}")"
+    echo "  $name ratio program/faithful batch $(divide "${med[program]}" "${med[faithful]}")"
+    echo "  $name ratio pinned/plain batch (both on one core) $(divide "${med[pinned]}" "${med[plain1]}")"
+    last_ratio=$(divide "${med[program]}" "${med[plain]}")
 }
 
-echo "cores: $(nproc); cleaning arguments: ${cleaning[*]}"
+echo "cores: $(nproc); plain batch: exiftool ${plain[*]}; faithful batch: exiftool ${faithful[*]}"
 for set in ${SETS:-small photos}; do
     case $set in
     small) make_small && run_set small "$cache/small" ;;

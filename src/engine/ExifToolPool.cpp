@@ -105,7 +105,10 @@ quint64 ExifToolPool::runTask(const QList<QByteArray> &arguments, int order)
 
 quint64 ExifToolPool::queue(Kind kind, const QList<QByteArray> &arguments, int order, bool runnable)
 {
-    const Job job{kind, ++m_lastId, arguments, order};
+    // Ids are unique across pools: the files ahead keep one table of the
+    // jobs they wait for, reads and writes alike.
+    static quint64 lastId = 0;
+    const Job job{kind, ++lastId, arguments, order};
     if (m_exiftool.isEmpty() || m_cannotStart || !runnable) {
         failLater(job);
         return job.id;

@@ -113,7 +113,6 @@ private:
     int m_toolsEnding = 0;
     int m_commandsRun = 0;
     int m_readsRun = 0;
-    quint64 m_lastId = 0;
 };
 
 // One ExifTool per core this process may run on, at most eight.

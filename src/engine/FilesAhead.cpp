@@ -53,10 +53,12 @@ bool FilesAhead::Identity::operator==(const Identity &other) const
 FilesAhead::FilesAhead(ResidentEngine &engine, QObject *parent)
     : QObject(parent)
     , m_pool(engine.pool())
+    , m_readers(engine.readers())
     , m_engine(engine)
 {
     connect(&m_pool, &ExifToolPool::taskFinished, this, &FilesAhead::onTaskFinished);
-    connect(&m_pool, &ExifToolPool::readFinished, this,
+    connect(&m_readers, &ExifToolPool::taskFinished, this, &FilesAhead::onTaskFinished);
+    connect(&m_readers, &ExifToolPool::readFinished, this,
             [this](quint64 read, bool ok, const QByteArray &output, const QByteArray &) {
                 if (const quint64 id = m_liveReads.take(read))
                     Q_EMIT readFinished(id, ok, output);
@@ -92,7 +94,7 @@ std::optional<FilesAhead::Identity> FilesAhead::identityOf(const QByteArray &pat
 // The engine's read of a file, as work ahead for the file at index.
 quint64 FilesAhead::readTask(const QByteArray &path, int index)
 {
-    return m_pool.runTask(MetadataReadCommand(path), index);
+    return m_readers.runTask(MetadataReadCommand(path), index);
 }
 
 bool FilesAhead::isUnchangedSource(const Entry &entry) const
@@ -312,7 +314,7 @@ void FilesAhead::drop(Entry &entry, Writer writer)
     switch (entry.state) {
     case State::ReadingSource:
     case State::SourceRead:
-        m_pool.withdraw(entry.task);
+        m_readers.withdraw(entry.task);
         break;
     case State::Writing:
     case State::Abandoned:
@@ -325,8 +327,8 @@ void FilesAhead::drop(Entry &entry, Writer writer)
         break;
     case State::ReadingCopy:
     case State::Ready:
-        if (!m_pool.withdraw(entry.task) && writer == Writer::Kill)
-            m_pool.cancelTask(entry.task);
+        if (!m_readers.withdraw(entry.task) && writer == Writer::Kill)
+            m_readers.cancelTask(entry.task);
         entry.copy.remove();
         break;
     case State::Claimed:
@@ -358,7 +360,7 @@ void FilesAhead::deliverSourceRead(Entry &entry, quint64 id)
 {
     if (!entry.isLive() || !isUnchangedSource(entry)) {
         drop(entry);
-        m_liveReads.insert(m_pool.read(QFile::decodeName(entry.source)), id);
+        m_liveReads.insert(m_readers.read(QFile::decodeName(entry.source)), id);
         return;
     }
     deliverLater(id, true, entry.sourceRead);
@@ -385,7 +387,7 @@ quint64 FilesAhead::readCopy(int index, const QString &copy)
 quint64 FilesAhead::readNow(const QString &path)
 {
     const quint64 id = ++m_lastId;
-    m_liveReads.insert(m_pool.read(path), id);
+    m_liveReads.insert(m_readers.read(path), id);
     return id;
 }
 

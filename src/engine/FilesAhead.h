@@ -14,8 +14,9 @@
 
 #include <sys/types.h>
 
-// The run's next files, prepared on the engine's idle ExifTools in the run's
-// order: what a source holds is read, the source is cleaned into a hidden name
+// The run's next files, prepared on the engine's idle processes in the run's
+// order: what a source holds is read (by the engine's readers), the source is
+// cleaned (by an ExifTool) into a hidden name
 // of its own beside it (privately, under a fresh name, as every copy is made)
 // and that copy is read back.
 //
@@ -137,7 +138,8 @@ private:
     quint64 readTask(const QByteArray &path, int index);
     [[nodiscard]] int window() const;
 
-    ExifToolPool &m_pool;
+    ExifToolPool &m_pool; // writes the copies
+    ExifToolPool &m_readers; // reads sources and copies
     ResidentEngine &m_engine;
     QStringList m_sources;
     bool m_active = false;

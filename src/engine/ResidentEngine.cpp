@@ -51,6 +51,9 @@ ResidentEngine::ResidentEngine(QObject *parent)
     : QObject(parent)
     , m_server(new QLocalServer(this))
 {
+    // A read takes a fraction of a write, so one reader keeps up with every
+    // ExifTool.
+    m_readers.setWorkerCount(1);
     connect(m_server, &QLocalServer::newConnection, this, &ResidentEngine::onNewConnection);
     connect(&m_pool, &ExifToolPool::commandStarted, this, &ResidentEngine::commandStarted);
     connect(&m_pool, &ExifToolPool::stopped, this, &ResidentEngine::stopped);
@@ -60,11 +63,12 @@ ResidentEngine::ResidentEngine(QObject *parent)
 // The pool's ExifTools get their signal before the launchers lose their connection.
 ResidentEngine::~ResidentEngine() = default;
 
-bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool)
+bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool, const QString &reader)
 {
     m_server->close();
     m_stopping = false;
     m_pool.open(exiftool);
+    m_readers.open(reader.isEmpty() ? exiftool : reader);
     m_socketPath = toolFolder + QLatin1Char('/')
         + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));
     removeStaleSockets(toolFolder);
@@ -81,6 +85,7 @@ void ResidentEngine::stop()
         client->abort();
     m_incoming.clear();
     m_pool.close();
+    m_readers.close();
 }
 
 void ResidentEngine::onNewConnection()

@@ -44,9 +44,11 @@ public:
     ~ResidentEngine() override;
 
     // Listens in the tool folder, which must already be private; ExifTool
-    // starts with the first file. False when the socket cannot be made: the
-    // launchers then run ExifTool themselves.
-    bool listen(const QString &toolFolder, const QString &exiftool);
+    // starts with the first file. Reads go to the reader program (the
+    // program's own, speaking ExifTool's stay-open protocol), or to ExifTool
+    // when there is none. False when the socket cannot be made: the launchers
+    // then run ExifTool themselves.
+    bool listen(const QString &toolFolder, const QString &exiftool, const QString &reader = QString());
     // Closes the socket and the pool; stopped() follows once every ExifTool
     // has ended.
     void stop();
@@ -54,6 +56,8 @@ public:
 
     [[nodiscard]] ExifToolPool &pool() { return m_pool; }
     [[nodiscard]] const ExifToolPool &pool() const { return m_pool; }
+    // The processes that read what files hold; they never write.
+    [[nodiscard]] ExifToolPool &readers() { return m_readers; }
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
     // The launchers' commands, answered by ExifTool or by work done ahead.
     [[nodiscard]] int commandsRun() const { return m_pool.commandsRun() + m_claimed; }
@@ -82,6 +86,7 @@ private:
 
     QLocalServer *m_server = nullptr;
     ExifToolPool m_pool;
+    ExifToolPool m_readers;
     QString m_socketPath;
     Claim m_claim;
     QHash<QLocalSocket *, QByteArray> m_incoming;

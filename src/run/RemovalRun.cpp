@@ -98,7 +98,7 @@ void RemovalRun::prepareTool()
     // copy, but neither the source nor the copy is read.
     m_engineListening = false;
     if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty()) {
-        m_engineListening = m_engine.listen(m_toolFolder, exiftool);
+        m_engineListening = m_engine.listen(m_toolFolder, exiftool, ReaderProgram(m_programFolder));
         if (!m_engineListening)
             qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
     }

@@ -83,6 +83,12 @@ QString InstalledExifTool()
     return QStandardPaths::findExecutable(QStringLiteral("exiftool"));
 }
 
+QString ReaderProgram(const QString &programFolder)
+{
+    const QFileInfo reader(programFolder + QStringLiteral("/kelvane-reader"));
+    return reader.isFile() && reader.isExecutable() ? reader.absoluteFilePath() : QString();
+}
+
 void ProvisionTool(const QString &toolPath, const QString &programFolder)
 {
     if (FileExists(toolPath))

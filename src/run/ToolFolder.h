@@ -20,6 +20,10 @@ void ensurePrivate(const QString &folder);
 // Where the run puts the tool it starts for every file.
 [[nodiscard]] QString ToolPath();
 
+// The program's own reader in the program folder, run from there; empty when
+// it is missing, so that ExifTool reads instead.
+[[nodiscard]] QString ReaderProgram(const QString &programFolder);
+
 // The installed exiftool found on PATH; empty when there is none.
 [[nodiscard]] QString InstalledExifTool();
 

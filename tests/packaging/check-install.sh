@@ -10,7 +10,7 @@ trap 'rm -rf "$root"' EXIT
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 prefix=$root/usr
-for path in lib/kelvane/kelvane lib/kelvane/kelvane-exiftool lib/kelvane/HAND-M.CUR lib/kelvane/drag.ico lib/kelvane/x/o.cjs \
+for path in lib/kelvane/kelvane lib/kelvane/kelvane-exiftool lib/kelvane/kelvane-reader lib/kelvane/HAND-M.CUR lib/kelvane/drag.ico lib/kelvane/x/o.cjs \
             share/applications/app.kelvane.Kelvane.desktop share/metainfo/app.kelvane.Kelvane.metainfo.xml \
             share/icons/hicolor/scalable/apps/kelvane.svg share/icons/hicolor/48x48/apps/kelvane.png \
             lib/kelvane/x/o-dark.cjs lib/kelvane/translations/kelvane_de.qm lib/kelvane/translations/kelvane_zh_CN.qm \

@@ -1,0 +1,157 @@
+// The program's own reader of what a file holds, as a resident process the
+// run starts like an ExifTool. It speaks the part of ExifTool's stay-open
+// protocol the run uses (arguments one a line, "-echo4" with "${status}",
+// "-executeN", "-stay_open False") and answers a read in ExifTool's -args
+// form, so the run can hand its reads to either.
+//
+// Reading runs here, out of the window's process, so that a file built to
+// break a parser (or the maker-note library) can at worst end this process:
+// the run fails that one file and starts a new reader for the next.
+
+#include "copy/metadata/MetadataReader.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void writeAll(int fd, QByteArrayView data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.data() + done, std::size_t(data.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            std::_Exit(1); // the run is gone
+        done += written;
+    }
+}
+
+// A file's bytes, mapped for as long as they are read.
+class MappedFile
+{
+public:
+    explicit MappedFile(const QByteArray &path)
+    {
+        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (m_fd < 0)
+            return;
+        struct stat info{};
+        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        m_size = std::size_t(info.st_size);
+        if (m_size == 0) {
+            m_opened = true;
+            return;
+        }
+        void *data = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, m_fd, 0);
+        if (data == MAP_FAILED)
+            return;
+        m_data = data;
+        m_opened = true;
+    }
+    ~MappedFile()
+    {
+        if (m_data)
+            ::munmap(m_data, m_size);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+
+    [[nodiscard]] bool isOpen() const { return m_opened; }
+    [[nodiscard]] QByteArrayView bytes() const
+    {
+        return m_data ? QByteArrayView(static_cast<const char *>(m_data), qsizetype(m_size)) : QByteArrayView();
+    }
+
+private:
+    int m_fd = -1;
+    void *m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_opened = false;
+};
+
+// One read: the options ExifTool would take are ignored, the last argument
+// names the file. Returns the exit status ExifTool would give.
+int readFile(const QList<QByteArray> &arguments)
+{
+    QByteArray path;
+    for (const QByteArray &argument : arguments) {
+        if (!argument.startsWith('-'))
+            path = argument;
+    }
+    MetadataReading reading;
+    if (path.isEmpty()) {
+        reading.error = QStringLiteral("No file specified");
+    } else if (MappedFile file(path); !file.isOpen()) {
+        reading.error = QStringLiteral("Error opening file");
+    } else {
+        reading = ReadMetadata(file.bytes());
+    }
+    writeAll(STDOUT_FILENO, MetadataReadingAsArgs(reading));
+    return reading.error.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A file changed under the map raises SIGBUS; that ends this process and
+    // fails only the file being read, as any crash here does.
+    ::signal(SIGPIPE, SIG_IGN);
+    if (argc != 5 || std::string(argv[1]) != "-stay_open" || std::string(argv[3]) != "-@"
+        || std::string(argv[4]) != "-") {
+        std::fprintf(stderr, "usage: %s -stay_open True -@ -\n", argv[0]);
+        return 2;
+    }
+    QList<QByteArray> arguments;
+    QByteArray echo;
+    bool echoNext = false;
+    bool stayOpenNext = false;
+    std::string line;
+    int c = 0;
+    while ((c = std::getchar()) != EOF) {
+        if (c != '\n') {
+            line.push_back(char(c));
+            continue;
+        }
+        const QByteArray argument = QByteArray::fromStdString(line);
+        line.clear();
+        if (echoNext) {
+            echo = argument;
+            echoNext = false;
+        } else if (stayOpenNext) {
+            if (argument.compare("false", Qt::CaseInsensitive) == 0)
+                return 0;
+            stayOpenNext = false;
+        } else if (argument == "-echo4") {
+            echoNext = true;
+        } else if (argument == "-stay_open") {
+            stayOpenNext = true;
+        } else if (argument.startsWith("-execute")) {
+            const int status = readFile(arguments);
+            writeAll(STDOUT_FILENO, "{ready" + argument.mid(8) + "}\n");
+            if (!echo.isEmpty())
+                writeAll(STDERR_FILENO, echo.replace("${status}", QByteArray::number(status)) + '\n');
+            arguments.clear();
+            echo.clear();
+        } else {
+            arguments.append(argument);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "copy/MetadataRead.h"
+#include "copy/SourceSummary.h"
+#include "engine/ResidentEngine.h"
+#include "engine/StayOpenTool.h"
+#include "run/ToolFolder.h"
+#include "testsupport/TestSupport.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+struct ReadResult
+{
+    bool ok = false;
+    QByteArray output;
+};
+
+} // namespace
+
+// The engine's reads go to the program's own reader, a resident process of
+// its own that answers in ExifTool's terms: the run reads what a file holds
+// without ExifTool, and a reader that dies costs one file, not the window.
+class TestReaderProcess : public QObject
+{
+    Q_OBJECT
+
+    ReadResult readWith(ResidentEngine &engine, const QString &path)
+    {
+        QSignalSpy finished(&engine.readers(), &ExifToolPool::readFinished);
+        const quint64 id = engine.readers().read(path);
+        if (!finished.wait(60000) && finished.isEmpty())
+            return {};
+        const QList<QVariant> reply = finished.takeFirst();
+        if (reply.at(0).toULongLong() != id)
+            return {};
+        return {reply.at(1).toBool(), reply.at(2).toByteArray()};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_reader = ReaderProgram(QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        QVERIFY2(!m_reader.isEmpty(), "kelvane-reader is not built beside the tests");
+        m_exiftool = InstalledExifTool();
+        QVERIFY2(!m_exiftool.isEmpty(), "ExifTool is not installed");
+        QVERIFY(m_folder.isValid());
+        QVERIFY(m_engine.listen(m_folder.path(), m_exiftool, m_reader));
+    }
+
+    void readsWhatAPhotoCarried()
+    {
+        const ReadResult result = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Apple.jpg"));
+        QVERIFY(result.ok);
+        QVERIFY2(IsCompleteRead(result.output), result.output.left(400).constData());
+        QCOMPARE(m_engine.pool().readsRun(), 0); // no ExifTool read it
+        const SourceSummary summary = SummariseSource(ParseMetadataRead(result.output));
+        QCOMPARE(summary.gpsPosition, QStringLiteral("53.38285, -1.45668"));
+        QCOMPARE(summary.camera, QStringLiteral("Apple iPhone 7"));
+    }
+
+    void filesItCannotReadAreSaid_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::newRow("missing") << QStringLiteral("none.jpg") << QByteArray();
+        QTest::newRow("not an image") << QStringLiteral("text.jpg") << QByteArray("just some words\n");
+        QTest::newRow("cut after the signature") << QStringLiteral("cut.jpg") << QByteArray("\xFF\xD8\xFF\xE1\x10", 5);
+    }
+
+    void filesItCannotReadAreSaid()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = m_folder.filePath(name);
+        if (!content.isEmpty())
+            QVERIFY(writeFile(path, content));
+        const ReadResult result = readWith(m_engine, path);
+        QVERIFY(result.ok);
+        QVERIFY2(!IsCompleteRead(result.output), result.output.constData());
+        QVERIFY2(!MetadataReadError(result.output).isEmpty(), result.output.constData());
+    }
+
+    // The stay-open protocol as the pool's tools speak it: every command ends
+    // with its numbered ready line and the echoed status on the error stream.
+    void answersCommandAfterCommand()
+    {
+        StayOpenTool tool(m_reader);
+        QSignalSpy executed(&tool, &StayOpenTool::executed);
+        for (const QString &path :
+             {QStringLiteral(KELVANE_CORPUS "/PNG.png"), m_folder.filePath(QStringLiteral("none.jpg"))}) {
+            tool.execute(MetadataReadCommand(QFile::encodeName(path)));
+            QVERIFY(executed.wait(30000));
+        }
+        QCOMPARE(executed.at(0).at(0).toInt(), 0);
+        QVERIFY(executed.at(0).at(1).toByteArray().startsWith("-File:FileType=PNG\n"));
+        QCOMPARE(executed.at(1).at(0).toInt(), 1);
+        QSignalSpy ended(&tool, &StayOpenTool::ended);
+        tool.stop();
+        QVERIFY(ended.wait(30000));
+        QVERIFY(!ended.at(0).at(1).toBool()); // between commands, not in one
+    }
+
+    // A reader that dies fails the read it was on; the next read gets a new one.
+    void aDeadReaderIsReplaced()
+    {
+        QVERIFY(readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Google.jpg")).ok);
+        const QList<qint64> readers = m_engine.readers().exiftoolProcessIds();
+        QCOMPARE(readers.size(), 1);
+        ::kill(pid_t(readers.first()), SIGKILL);
+        QTRY_VERIFY(!m_engine.readers().exiftoolProcessIds().contains(readers.first()));
+        const ReadResult again = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Google.jpg"));
+        QVERIFY(again.ok);
+        QVERIFY(IsCompleteRead(again.output));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_reader;
+    QString m_exiftool;
+    ResidentEngine m_engine;
+};
+
+QTEST_GUILESS_MAIN(TestReaderProcess)
+#include "tst_readerprocess.moc"
