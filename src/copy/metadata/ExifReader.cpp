@@ -71,6 +71,9 @@ public:
 private:
     IfdLinks readIfd(Ifd ifd, quint32 offset);
     bool readEntry(Ifd ifd, qint64 entry, IfdLinks &links);
+    bool readLink(Ifd ifd, const TiffEntry &value, IfdLinks &links) const;
+    [[nodiscard]] std::optional<quint32> firstNumber(const TiffEntry &value) const;
+    void addEntry(Ifd ifd, const TiffEntry &value);
     void addField(Ifd ifd, const QString &tag, const QString &value);
     void addMakerNote(QByteArrayView makerNote);
     void addImage(Ifd ifd);
@@ -167,10 +170,10 @@ bool ExifWalk::readEntry(Ifd ifd, qint64 entry, IfdLinks &links)
     const int typeSize = TiffTypeSize(type);
     if (typeSize == 0)
         return false;
-    const qint64 size = qint64(count) * typeSize;
-    const qint64 valueOffset = size > 4 ? qint64(*m_tiff.u32(entry + 8)) : entry + 8;
     if (count > maxValueCount && type != 2 && type != 7)
         return true;
+    const qint64 size = qint64(count) * typeSize;
+    const qint64 valueOffset = size > 4 ? qint64(*m_tiff.u32(entry + 8)) : entry + 8;
     const auto bytes = m_tiff.slice(valueOffset, size);
     if (!bytes) {
         fail(QCoreApplication::translate("ExifReader", "A value in the EXIF directory %1 lies outside the EXIF data")
@@ -178,40 +181,64 @@ bool ExifWalk::readEntry(Ifd ifd, qint64 entry, IfdLinks &links)
         return true;
     }
     const TiffEntry value{tag, type, count, *bytes};
-    const auto firstNumber = [&]() -> quint32 {
-        return type == 3 ? m_tiff.u16(valueOffset).value_or(0) : m_tiff.u32(valueOffset).value_or(0);
-    };
-    const bool pointer = type == 3 || type == 4 || type == 13;
-    if (ifd == Ifd::Ifd0 && tag == 0x8769 && pointer) {
-        links.exif = firstNumber();
-    } else if (ifd == Ifd::Ifd0 && tag == 0x8825 && pointer) {
-        links.gps = firstNumber();
-    } else if (ifd == Ifd::Exif && tag == 0xa005 && pointer) {
-        links.interop = firstNumber();
-    } else if (ifd == Ifd::Exif && tag == 0x927c) {
-        addMakerNote(*bytes);
-    } else if ((tag == 0x0201 || tag == 0x0202) && ifd != Ifd::Gps) {
+    if (!readLink(ifd, value, links))
+        addEntry(ifd, value);
+    return true;
+}
+
+// The pointers to other directories, which ExifTool does not show as fields.
+bool ExifWalk::readLink(Ifd ifd, const TiffEntry &value, IfdLinks &links) const
+{
+    if (value.tag != 0x8769 && value.tag != 0x8825 && value.tag != 0xa005 && value.tag != 0x014a)
+        return false;
+    if (ifd == Ifd::Gps)
+        return false;
+    const std::optional<quint32> offset = firstNumber(value);
+    if (ifd == Ifd::Ifd0 && value.tag == 0x8769)
+        links.exif = offset;
+    else if (ifd == Ifd::Ifd0 && value.tag == 0x8825)
+        links.gps = offset;
+    else if (ifd == Ifd::Exif && value.tag == 0xa005)
+        links.interop = offset;
+    return true;
+}
+
+std::optional<quint32> ExifWalk::firstNumber(const TiffEntry &value) const
+{
+    const TiffCursor number(value.bytes, m_tiff.littleEndian());
+    if (value.type == 3)
+        return number.u16(0);
+    if (value.type == 4 || value.type == 13)
+        return number.u32(0);
+    return std::nullopt;
+}
+
+void ExifWalk::addEntry(Ifd ifd, const TiffEntry &value)
+{
+    const bool littleEndian = m_tiff.littleEndian();
+    if (ifd == Ifd::Exif && value.tag == 0x927c) {
+        addMakerNote(value.bytes);
+    } else if ((value.tag == 0x0201 || value.tag == 0x0202) && ifd != Ifd::Gps) {
         // ExifTool names the pair by the directory: IFD1 holds the thumbnail.
         const bool thumbnail = ifd == Ifd::Ifd1;
-        if (tag == 0x0201) {
-            m_imageStart = firstNumber();
+        if (value.tag == 0x0201) {
+            m_imageStart = firstNumber(value);
             addField(ifd, thumbnail ? QStringLiteral("ThumbnailOffset") : QStringLiteral("OtherImageStart"),
-                     ExifValueText(value, ExifConversion::Offset, m_tiff.littleEndian(), m_filePosition));
+                     ExifValueText(value, ExifConversion::Offset, littleEndian, m_filePosition));
         } else {
-            m_imageLength = firstNumber();
+            m_imageLength = firstNumber(value);
             addField(ifd, thumbnail ? QStringLiteral("ThumbnailLength") : QStringLiteral("OtherImageLength"),
-                     ExifValueText(value, ExifConversion::Plain, m_tiff.littleEndian(), m_filePosition));
+                     ExifValueText(value, ExifConversion::Plain, littleEndian, m_filePosition));
         }
     } else {
-        const ExifTag *known = ifd == Ifd::Gps ? FindGpsTag(tag) : FindExifTag(tag);
+        const ExifTag *known = ifd == Ifd::Gps ? FindGpsTag(value.tag) : FindExifTag(value.tag);
         const QString name = known ? QString::fromLatin1(known->name)
                                    : (ifd == Ifd::Gps ? QStringLiteral("GPS_0x") : QStringLiteral("Exif_0x"))
-                + QString::number(tag, 16).rightJustified(4, u'0');
+                + QString::number(value.tag, 16).rightJustified(4, u'0');
         addField(ifd, name,
-                 ExifValueText(value, known ? known->conversion : ExifConversion::Plain, m_tiff.littleEndian(),
+                 ExifValueText(value, known ? known->conversion : ExifConversion::Plain, littleEndian,
                                m_filePosition));
     }
-    return true;
 }
 
 void ExifWalk::addField(Ifd ifd, const QString &tag, const QString &value)
