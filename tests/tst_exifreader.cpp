@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -162,6 +163,8 @@ private Q_SLOTS:
     void valueKinds_data();
     void valueKinds();
     void thumbnail();
+    void damagedCorpusStructures_data();
+    void damagedCorpusStructures();
     void corpusMatchesExifTool_data();
     void corpusMatchesExifTool();
 };
@@ -358,6 +361,40 @@ void TestExifReader::thumbnail()
              QStringLiteral("(Binary data 4 bytes, use -b option to extract)"));
     // ExifTool prints the offset from the start of the file.
     QCOMPARE(valueOf(fields, QStringLiteral("IFD1:ThumbnailOffset")), QString::number(at + 12));
+}
+
+void TestExifReader::damagedCorpusStructures_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : {"Canon1DmkIII.jpg", "Apple.jpg", "pr_1994_poc2.jpg", "exif.png"})
+        QTest::newRow(name) << QDir(QStringLiteral(KELVANE_CORPUS)).filePath(QString::fromLatin1(name));
+}
+
+// Real structures with a few bytes changed or cut short, the same each run:
+// every reading ends with fields of its own groups only, and the sanitizer
+// build sees no read outside the bytes.
+void TestExifReader::damagedCorpusStructures()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto exif = exifOf(file.readAll());
+    QVERIFY(exif);
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = exif->first;
+        const int changes = 1 + int(random.bounded(4));
+        for (int i = 0; i < changes; ++i)
+            damaged[int(random.bounded(damaged.size()))] = char(random.bounded(256));
+        if (round % 10 == 0)
+            damaged.truncate(int(random.bounded(damaged.size())));
+        QList<MetadataField> fields;
+        // An empty directory is no fault: no reason and no field is a fair answer.
+        const QString reason = ReadExifFields(damaged, fields);
+        for (const MetadataField &field : std::as_const(fields))
+            QVERIFY2(isExifField(field) || field.tag.startsWith(QLatin1String("MakerNote")),
+                     qPrintable(QStringLiteral("round %1: %2:%3").arg(round).arg(field.group, field.tag)));
+    }
 }
 
 void TestExifReader::corpusMatchesExifTool_data()
