@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -149,6 +150,28 @@ std::optional<std::pair<QByteArray, qint64>> exifOf(const QByteArray &file)
             return std::pair{file.mid(part.dataOffset, part.dataSize), qint64(part.dataOffset)};
     }
     return std::nullopt;
+}
+
+// ExifTool's read of the file, the fields this reader answers for.
+QList<MetadataField> exifToolFields(const QString &path)
+{
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), MetadataReadArguments() << path);
+    if (!exiftool.waitForFinished(60000))
+        return {};
+    QList<MetadataField> fields = ParseMetadataRead(exiftool.readAllStandardOutput());
+    fields.removeIf([](const MetadataField &field) { return !isExifField(field); });
+    return fields;
+}
+
+// A JPEG that holds nothing but the structure, at byte 12 ("Exif\0\0" after
+// the APP1 marker and length), as a camera stores it.
+QByteArray jpegWith(const QByteArray &tiff)
+{
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray length(2, '\0');
+    qToBigEndian(quint16(app1.size() + 2), length.data());
+    return QByteArray("\xff\xd8\xff\xe1", 4) + length + app1 + QByteArray("\xff\xd9", 2);
 }
 
 } // namespace
@@ -341,9 +364,17 @@ void TestExifReader::valueKinds()
     QFETCH(QString, value);
 
     QList<MetadataField> fields;
-    const QString reason = ReadExifFields(tiff, fields);
+    const QString reason = ReadExifFields(tiff, fields, 12);
     QVERIFY2(reason.isEmpty(), qPrintable(reason));
     QCOMPARE(valueOf(fields, field), value);
+
+    // And every field of the structure as ExifTool reads the same bytes.
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("value.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(jpegWith(tiff));
+    file.close();
+    QCOMPARE(fieldLines(fields), fieldLines(exifToolFields(file.fileName())));
 }
 
 void TestExifReader::thumbnail()
@@ -438,11 +469,7 @@ void TestExifReader::corpusMatchesExifTool()
     const QString reason = ReadExifFields(exif->first, ours, exif->second);
     QVERIFY2(reason.isEmpty(), qPrintable(reason));
 
-    QProcess exiftool;
-    exiftool.start(QStringLiteral("exiftool"), MetadataReadArguments() << path);
-    QVERIFY(exiftool.waitForFinished(60000));
-    QList<MetadataField> theirs = ParseMetadataRead(exiftool.readAllStandardOutput());
-    theirs.removeIf([](const MetadataField &field) { return !isExifField(field); });
+    const QList<MetadataField> theirs = exifToolFields(path);
 
     QStringList ourLines = fieldLines(ours);
     QStringList theirLines = fieldLines(theirs);
