@@ -209,14 +209,14 @@ void TestExifReader::malformedStructures_data()
                                            << QStringLiteral("TIFF header") << QStringList() << QStringList();
     QTest::newRow("wrong magic number") << QByteArray("II+\0", 4) + le32(8) + le16(0) + le32(0)
                                         << QStringLiteral("TIFF header") << QStringList() << QStringList();
-    QTest::newRow("IFD0 offset past the end") << QByteArray("II*\0", 4) + le32(1000) << QStringLiteral("IFD0 lies")
-                                              << QStringList() << QStringList();
-    QTest::newRow("IFD0 offset wrapping") << QByteArray("II*\0", 4) + le32(0xfffffffe) << QStringLiteral("IFD0 lies")
-                                          << QStringList() << QStringList();
-    QTest::newRow("entries past the end") << ifd0Of(5, orientation) << QStringLiteral("IFD0 lies") << QStringList()
-                                          << QStringList();
-    QTest::newRow("huge entry count") << ifd0Of(1001, QByteArray(1001 * 12 + 4, '\0'))
-                                      << QStringLiteral("1001 entries") << QStringList() << QStringList();
+    QTest::newRow("IFD0 offset past the end")
+        << QByteArray("II*\0", 4) + le32(1000) << QStringLiteral("IFD0 lies") << QStringList() << QStringList();
+    QTest::newRow("IFD0 offset wrapping")
+        << QByteArray("II*\0", 4) + le32(0xfffffffe) << QStringLiteral("IFD0 lies") << QStringList() << QStringList();
+    QTest::newRow("entries past the end")
+        << ifd0Of(5, orientation) << QStringLiteral("IFD0 lies") << QStringList() << QStringList();
+    QTest::newRow("huge entry count") << ifd0Of(1001, QByteArray(1001 * 12 + 4, '\0')) << QStringLiteral("1001 entries")
+                                      << QStringList() << QStringList();
     QTest::newRow("first entry of no type") << ifd0Of(1, entry(0x0112, 0, 1, le16(6)) + le32(0))
                                             << QStringLiteral("no known type") << QStringList() << QStringList();
     QTest::newRow("IFD0 leads to IFD0") << ifd0Of(1, orientation + le32(8)) << QStringLiteral("IFD1 leads back")
@@ -228,8 +228,9 @@ void TestExifReader::malformedStructures_data()
     // IFD0 at 8 (one entry, 18 bytes), GPS at 26 pointing at itself: that
     // pointer means nothing inside GPS and is not followed.
     QTest::newRow("GPS pointer to itself")
-        << ifd0Of(1, entry(0x8825, 4, 1, le32(26)) + le32(0) + le16(2) + entry(0x0001, 2, 2, "N")
-                         + entry(0x8825, 4, 1, le32(26)) + le32(0))
+        << ifd0Of(1,
+                  entry(0x8825, 4, 1, le32(26)) + le32(0) + le16(2) + entry(0x0001, 2, 2, "N")
+                      + entry(0x8825, 4, 1, le32(26)) + le32(0))
         << QString() << QStringList{QStringLiteral("GPS:GPSLatitudeRef")} << QStringList();
     QTest::newRow("ASCII count times size past 4 GiB")
         << ifd0Of(2, orientation + entry(0x010e, 2, 0xffffffff, le32(8)) + le32(0))
@@ -238,24 +239,20 @@ void TestExifReader::malformedStructures_data()
     QTest::newRow("rational count times size wrapping 32 bits")
         << ifd0Of(2, orientation + entry(0x011a, 5, 0x20000001, le32(8)) + le32(0)) << QString() << orientationRead
         << QStringList{QStringLiteral("IFD0:XResolution")};
-    QTest::newRow("value offset past the end")
-        << ifd0Of(2, orientation + entry(0x010e, 2, 10, le32(4000)) + le32(0))
-        << QStringLiteral("value in the EXIF directory IFD0") << orientationRead
-        << QStringList{QStringLiteral("IFD0:ImageDescription")};
-    QTest::newRow("value offset wrapping")
-        << ifd0Of(2, orientation + entry(0x010e, 2, 10, le32(0xfffffff8)) + le32(0))
-        << QStringLiteral("value in the EXIF directory IFD0") << orientationRead
-        << QStringList{QStringLiteral("IFD0:ImageDescription")};
+    QTest::newRow("value offset past the end") << ifd0Of(2, orientation + entry(0x010e, 2, 10, le32(4000)) + le32(0))
+                                               << QStringLiteral("value in the EXIF directory IFD0") << orientationRead
+                                               << QStringList{QStringLiteral("IFD0:ImageDescription")};
+    QTest::newRow("value offset wrapping") << ifd0Of(2, orientation + entry(0x010e, 2, 10, le32(0xfffffff8)) + le32(0))
+                                           << QStringLiteral("value in the EXIF directory IFD0") << orientationRead
+                                           << QStringList{QStringLiteral("IFD0:ImageDescription")};
     QTest::newRow("IFD1 past the end") << ifd0Of(1, orientation + le32(5000)) << QStringLiteral("IFD1 lies")
                                        << orientationRead << QStringList();
     QTest::newRow("thumbnail past the end")
-        << buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {},
-                     {{0x0201, 4, 1, le32(8)}, {0x0202, 4, 1, le32(100000)}})
+        << buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(8)}, {0x0202, 4, 1, le32(100000)}})
         << QString() << QStringList{QStringLiteral("IFD1:ThumbnailOffset"), QStringLiteral("IFD1:ThumbnailLength")}
         << QStringList{QStringLiteral("IFD1:ThumbnailImage")};
     QTest::newRow("thumbnail offset wrapping")
-        << buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {},
-                     {{0x0201, 4, 1, le32(0xfffffff0)}, {0x0202, 4, 1, le32(0x20)}})
+        << buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(0xfffffff0)}, {0x0202, 4, 1, le32(0x20)}})
         << QString() << QStringList{QStringLiteral("IFD1:ThumbnailOffset")}
         << QStringList{QStringLiteral("IFD1:ThumbnailImage")};
     QTest::newRow("maker note of garbage")
@@ -297,8 +294,7 @@ void TestExifReader::valueKinds_data()
         QTest::newRow(name) << buildTiff({}, {value}) << QString::fromLatin1(field) << QString::fromUtf8(expected);
     };
     const auto gps = [](const char *name, Entry value, const char *field, const char *expected) {
-        QTest::newRow(name) << buildTiff({}, {}, {value}) << QString::fromLatin1(field)
-                            << QString::fromUtf8(expected);
+        QTest::newRow(name) << buildTiff({}, {}, {value}) << QString::fromLatin1(field) << QString::fromUtf8(expected);
     };
     ifd0("rational", {0x011a, 5, 1, rationals({1, 3})}, "IFD0:XResolution", "0.3333333333");
     ifd0("whole rational", {0x011a, 5, 1, rationals({72, 1})}, "IFD0:XResolution", "72");
@@ -311,24 +307,31 @@ void TestExifReader::valueKinds_data()
     ifd0("signed bytes", {0xabd4, 6, 2, QByteArray("\xff\x05", 2)}, "IFD0:Exif_0xabd4", "-1 5");
     ifd0("several shorts", {0x0102, 3, 3, le16(8) + le16(8) + le16(8)}, "IFD0:BitsPerSample", "8 8 8");
     ifd0("float", {0xabd1, 11, 1, le32(0x3dcccccd)}, "IFD0:Exif_0xabd1", "0.100000001490116");
-    ifd0("double", {0xabd2, 12, 1, QByteArray::fromHex("555555555555d53f")}, "IFD0:Exif_0xabd2",
-         "0.333333333333333");
+    ifd0("double", {0xabd2, 12, 1, QByteArray::fromHex("555555555555d53f")}, "IFD0:Exif_0xabd2", "0.333333333333333");
     ifd0("ASCII trailing spaces and NULs", {0x010e, 2, 12, QByteArray("Hello  \0\0\0\0\0", 12)},
          "IFD0:ImageDescription", "Hello");
     ifd0("ASCII leading space kept", {0x0110, 2, 4, QByteArray(" x \0", 4)}, "IFD0:Model", " x");
     ifd0("Make without trailing tab", {0x010f, 2, 6, QByteArray("Mk\t \0\0", 6)}, "IFD0:Make", "Mk");
     ifd0("ASCII after its NUL", {0x010f, 2, 8, QByteArray("Mk\0junk\0", 8)}, "IFD0:Make", "Mk");
-    ifd0("control character", {0xabd9, 2, 3, QByteArray("a\x01" "b", 3)}, "IFD0:Exif_0xabd9", "a.b");
-    ifd0("unknown undefined bytes", {0xabcd, 7, 6, QByteArray("\x01\x02\x03" "abc", 6)}, "IFD0:Exif_0xabcd",
-         "...abc");
+    ifd0("control character",
+         {0xabd9, 2, 3,
+          QByteArray("a\x01"
+                     "b",
+                     3)},
+         "IFD0:Exif_0xabd9", "a.b");
+    ifd0("unknown undefined bytes",
+         {0xabcd, 7, 6,
+          QByteArray("\x01\x02\x03"
+                     "abc",
+                     6)},
+         "IFD0:Exif_0xabcd", "...abc");
     ifd0("UTF-8 text", {0x013b, 2, 6, QByteArray("J\xc3\xa9r\xc3\xb4", 6)}, "IFD0:Artist", "Jérô");
-    ifd0("copyright of photographer and editor", {0x8298, 2, 10, QByteArray("Ph \0Ed \0xx", 10)},
-         "IFD0:Copyright", "Ph.Ed");
+    ifd0("copyright of photographer and editor", {0x8298, 2, 10, QByteArray("Ph \0Ed \0xx", 10)}, "IFD0:Copyright",
+         "Ph.Ed");
     ifd0("Windows title", {0x9c9b, 1, 10, QByteArray("T\0\xef\0t\0l\0e\0", 10)}, "IFD0:XPTitle", "Tïtle");
     ifd0("big orientation as long", {0x0112, 4, 1, le32(3)}, "IFD0:Orientation", "3");
     exif("EXIF version", {0x9000, 7, 4, "0230"}, "ExifIFD:ExifVersion", "0230");
-    exif("components", {0x9101, 7, 4, QByteArray("\x01\x02\x03\0", 4)}, "ExifIFD:ComponentsConfiguration",
-         "1 2 3 0");
+    exif("components", {0x9101, 7, 4, QByteArray("\x01\x02\x03\0", 4)}, "ExifIFD:ComponentsConfiguration", "1 2 3 0");
     exif("file source", {0xa300, 7, 1, "\x03"}, "ExifIFD:FileSource", "3");
     exif("ASCII user comment", {0x9286, 7, 20, QByteArray("ASCII\0\0\0Comment  \0  ", 20)}, "ExifIFD:UserComment",
          "Comment");
@@ -350,10 +353,10 @@ void TestExifReader::valueKinds_data()
     ifd0("undefined with a NUL inside", {0xabd8, 7, 3, QByteArray("a\0b", 3)}, "IFD0:Exif_0xabd8", "ab");
     ifd0("empty ASCII", {0x010e, 2, 0, {}}, "IFD0:ImageDescription", "");
     ifd0("editor's copyright only", {0x8298, 2, 5, QByteArray(" \0Ed\0", 5)}, "IFD0:Copyright", ".Ed");
-    ifd0("Windows comment with a byte order mark", {0x9c9c, 1, 6, QByteArray("\xfe\xff\0a\0b", 6)},
-         "IFD0:XPComment", "ab");
-    exif("user comment of unknown code", {0x9286, 7, 12, QByteArray("Foo\0\0\0\0\0text", 12)},
-         "ExifIFD:UserComment", "Footext");
+    ifd0("Windows comment with a byte order mark", {0x9c9c, 1, 6, QByteArray("\xfe\xff\0a\0b", 6)}, "IFD0:XPComment",
+         "ab");
+    exif("user comment of unknown code", {0x9286, 7, 12, QByteArray("Foo\0\0\0\0\0text", 12)}, "ExifIFD:UserComment",
+         "Footext");
     exif("Unicode user comment in the other order", {0x9286, 7, 12, QByteArray("UNICODE\0\0a\0b", 12)},
          "ExifIFD:UserComment", "ab");
     exif("shutter speed out of range", {0x9201, 10, 1, rationals({200, 1})}, "ExifIFD:ShutterSpeedValue", "0");
@@ -366,8 +369,7 @@ void TestExifReader::valueKinds_data()
          "(Binary data 4 bytes, use -b option to extract)");
     gps("latitude over zero", {0x0002, 5, 3, rationals({40, 1, 24, 0, 0, 1})}, "GPS:GPSLatitude", "");
     gps("time stamp of zeros", {0x0007, 5, 3, rationals({0, 0, 0, 0, 0, 0})}, "GPS:GPSTimeStamp", "00:00:00");
-    gps("date stamp with its NUL", {0x001d, 2, 11, QByteArray("2023:10:06\0", 11)}, "GPS:GPSDateStamp",
-        "2023:10:06");
+    gps("date stamp with its NUL", {0x001d, 2, 11, QByteArray("2023:10:06\0", 11)}, "GPS:GPSDateStamp", "2023:10:06");
     gps("latitude reference", {0x0001, 2, 2, QByteArray("N\0", 2)}, "GPS:GPSLatitudeRef", "N");
     gps("latitude", {0x0002, 5, 3, rationals({40, 1, 24, 1, 1234, 100})}, "GPS:GPSLatitude", "40.4034277777778");
     gps("longitude", {0x0004, 5, 3, rationals({3, 1, 42, 1, 0, 1})}, "GPS:GPSLongitude", "3.7");
@@ -414,8 +416,8 @@ void TestExifReader::thumbnail()
     // The thumbnail follows the structure, whose size does not depend on the offset.
     const quint32 at = quint32(
         buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(0)}, {0x0202, 4, 1, le32(4)}}).size());
-    const QByteArray tiff = buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(at)}, {0x0202, 4, 1, le32(4)}})
-        + thumbnail;
+    const QByteArray tiff =
+        buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(at)}, {0x0202, 4, 1, le32(4)}}) + thumbnail;
 
     QList<MetadataField> fields;
     QVERIFY(ReadExifFields(tiff, fields, 12).isEmpty());

@@ -236,8 +236,7 @@ void ExifWalk::addEntry(Ifd ifd, const TiffEntry &value)
                                    : (ifd == Ifd::Gps ? QStringLiteral("GPS_0x") : QStringLiteral("Exif_0x"))
                 + QString::number(value.tag, 16).rightJustified(4, u'0');
         addField(ifd, name,
-                 ExifValueText(value, known ? known->conversion : ExifConversion::Plain, littleEndian,
-                               m_filePosition));
+                 ExifValueText(value, known ? known->conversion : ExifConversion::Plain, littleEndian, m_filePosition));
     }
 }
 

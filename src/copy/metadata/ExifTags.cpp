@@ -5,7 +5,8 @@
 
 namespace {
 
-// Names as ExifTool gives them; the tables are sorted by id.
+// Names as ExifTool gives them; the tables are sorted by id, one tag a line.
+// clang-format off
 const ExifTag exifTags[] = {
     {0x0001, "InteropIndex", ExifConversion::Plain},
     {0x0002, "InteropVersion", ExifConversion::Plain},
@@ -196,8 +197,7 @@ const ExifTag gpsTags[] = {
     {0x001f, "GPSHPositioningError", ExifConversion::Plain},
 };
 
-template<std::size_t N>
-const ExifTag *find(const ExifTag (&table)[N], quint16 id)
+template <std::size_t N> const ExifTag *find(const ExifTag (&table)[N], quint16 id)
 {
     const auto found = std::lower_bound(std::begin(table), std::end(table), id,
                                         [](const ExifTag &tag, quint16 wanted) { return tag.id < wanted; });

@@ -137,8 +137,9 @@ QByteArray trimmedEnd(QByteArray text, const char *characters)
 // with more distinct values is the low one.
 QByteArray utf16Text(QByteArrayView bytes, bool littleEndian, bool guessOrder)
 {
-    if (bytes.size() >= 2 && ((uchar(bytes.at(0)) == 0xfe && uchar(bytes.at(1)) == 0xff)
-                              || (uchar(bytes.at(0)) == 0xff && uchar(bytes.at(1)) == 0xfe))) {
+    if (bytes.size() >= 2
+        && ((uchar(bytes.at(0)) == 0xfe && uchar(bytes.at(1)) == 0xff)
+            || (uchar(bytes.at(0)) == 0xff && uchar(bytes.at(1)) == 0xfe))) {
         littleEndian = uchar(bytes.at(0)) == 0xff;
         bytes = bytes.sliced(2);
         guessOrder = false;
@@ -248,8 +249,7 @@ QByteArray cfaPattern(QByteArray value, bool littleEndian)
 
 QList<double> numbersIn(const QByteArray &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"([+-]?(?=\d|\.\d)\d*(?:\.\d*)?(?:[Ee][+-]\d+)?)"));
+    static const QRegularExpression number(QStringLiteral(R"([+-]?(?=\d|\.\d)\d*(?:\.\d*)?(?:[Ee][+-]\d+)?)"));
     QList<double> found;
     auto matches = number.globalMatch(QString::fromLatin1(text));
     while (matches.hasNext())

@@ -16,9 +16,9 @@ namespace {
 QString exifToolGroup(const std::string &exiv2Group)
 {
     static const std::pair<const char *, const char *> makers[] = {
-        {"Canon", "Canon"},     {"Casio", "Casio"},         {"Fujifilm", "FujiFilm"}, {"Minolta", "Minolta"},
-        {"Nikon", "Nikon"},     {"Olympus", "Olympus"},     {"Panasonic", "Panasonic"}, {"Pentax", "Pentax"},
-        {"Samsung", "Samsung"}, {"Sigma", "Sigma"},         {"Sony", "Sony"},
+        {"Canon", "Canon"},     {"Casio", "Casio"},     {"Fujifilm", "FujiFilm"},   {"Minolta", "Minolta"},
+        {"Nikon", "Nikon"},     {"Olympus", "Olympus"}, {"Panasonic", "Panasonic"}, {"Pentax", "Pentax"},
+        {"Samsung", "Samsung"}, {"Sigma", "Sigma"},     {"Sony", "Sony"},
     };
     for (const auto &[prefix, group] : makers) {
         if (exiv2Group.rfind(prefix, 0) == 0)
