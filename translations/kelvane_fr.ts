@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
-        <translation>impossible d’intercepter SIGINT et SIGTERM ; ils mettent fin au programme immédiatement</translation>
+        <translation>impossible d’intercepter SIGINT et SIGTERM ; ils mettent fin au programme immédiatement</translation>
     </message>
     <message numerus="yes">
         <source>stopped; %1 of %n file(s) were not reached.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Cannot set the permissions of the clean copy: %1</source>
-        <translation>Impossible de définir les permissions de la copie nettoyée : %1</translation>
+        <translation>Impossible de définir les permissions de la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
         <source>It is a folder, not an image file</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
-        <translation>Le dossier %1 est en lecture seule pour vous : aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
+        <translation>Le dossier %1 est en lecture seule pour vous : aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
     </message>
     <message>
         <source>ExifTool stopped unexpectedly</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
-        <translation>Nettoyer les fichiers et dossiers indiqués sans ouvrir de fenêtre : écrire une copie nettoyée « removed_&lt;nom&gt; » à côté de chaque fichier et afficher une ligne par fichier.</translation>
+        <translation>Nettoyer les fichiers et dossiers indiqués sans ouvrir de fenêtre : écrire une copie nettoyée « removed_&lt;nom&gt; » à côté de chaque fichier et afficher une ligne par fichier.</translation>
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option : .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
+        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option : .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
-        <translation>Avec --clean, terminer chaque enregistrement sur la sortie standard par NUL au lieu d’un saut de ligne et écrire les noms sans guillemets ; --files-from lit alors des chemins séparés par NUL.</translation>
+        <translation>Avec --clean, terminer chaque enregistrement sur la sortie standard par NUL au lieu d’un saut de ligne et écrire les noms sans guillemets ; --files-from lit alors des chemins séparés par NUL.</translation>
     </message>
     <message>
         <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
@@ -206,11 +206,11 @@
     <name>CommandLinePrompts</name>
     <message>
         <source>%1 (answered No: there is nobody to ask)</source>
-        <translation>%1 (réponse Non : personne à qui demander)</translation>
+        <translation>%1 (réponse Non : personne à qui demander)</translation>
     </message>
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
-        <translation>%1 (annulé : personne à qui demander)</translation>
+        <translation>%1 (annulé : personne à qui demander)</translation>
     </message>
 </context>
 <context>
@@ -236,11 +236,11 @@
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
-        <translation>Impossible de lire le fichier de pointeur %1 : %2</translation>
+        <translation>Impossible de lire le fichier de pointeur %1 : %2</translation>
     </message>
     <message>
         <source>Invalid picture: %1 is not a Windows cursor file</source>
-        <translation>Image non valide : %1 n’est pas un fichier de curseur Windows</translation>
+        <translation>Image non valide : %1 n’est pas un fichier de curseur Windows</translation>
     </message>
 </context>
 <context>
@@ -312,17 +312,17 @@
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Saisissez l’extension des fichiers à charger :
+        <translation>Saisissez l’extension des fichiers à charger :
 
 (* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier :</translation>
     </message>
     <message>
         <source>These could not be listed, so the photos in them are not in the list:</source>
-        <translation>Ces chemins n’ont pas pu être lus, les photos qu’ils contiennent ne sont donc pas dans la liste :</translation>
+        <translation>Ces chemins n’ont pas pu être lus, les photos qu’ils contiennent ne sont donc pas dans la liste :</translation>
     </message>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
@@ -375,11 +375,11 @@
     </message>
     <message>
         <source>Cannot read the clean copy: %1</source>
-        <translation>Impossible de lire la copie nettoyée : %1</translation>
+        <translation>Impossible de lire la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>Cannot write the clean copy: %1</source>
-        <translation>Impossible d’écrire la copie nettoyée : %1</translation>
+        <translation>Impossible d’écrire la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>The copy was replaced while it was checked</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Cannot replace the copy: %1</source>
-        <translation>Impossible de remplacer la copie : %1</translation>
+        <translation>Impossible de remplacer la copie : %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a copy this program made</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Cannot open the clean copy: %1</source>
-        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
+        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>The clean copy is not a regular file</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Processing: </source>
-        <translation>Traitement : </translation>
+        <translation>Traitement : </translation>
     </message>
     <message>
         <source>Done.</source>
@@ -842,7 +842,7 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
-        <translation>Impossible d’ouvrir le dossier : %1</translation>
+        <translation>Impossible d’ouvrir le dossier : %1</translation>
     </message>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
@@ -860,7 +860,7 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>Skin</name>
     <message>
         <source>Cannot read the skin file %1: %2</source>
-        <translation>Impossible de lire le fichier d’habillage %1 : %2</translation>
+        <translation>Impossible de lire le fichier d’habillage %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>StructureFindings</name>
     <message>
         <source>colour profile: names removed, colours kept</source>
-        <translation>profil de couleurs : noms supprimés, couleurs conservées</translation>
+        <translation>profil de couleurs : noms supprimés, couleurs conservées</translation>
     </message>
     <message>
         <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
@@ -980,11 +980,11 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>ToolFolder</name>
     <message>
         <source>Cannot create the tool folder %1: %2</source>
-        <translation>Impossible de créer le dossier d’outils %1 : %2</translation>
+        <translation>Impossible de créer le dossier d’outils %1 : %2</translation>
     </message>
     <message>
         <source>Cannot read the tool folder %1: %2</source>
-        <translation>Impossible de lire le dossier d’outils %1 : %2</translation>
+        <translation>Impossible de lire le dossier d’outils %1 : %2</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1004,22 +1004,22 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     </message>
     <message>
         <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
-        <translation>Le dossier d’outils %1 n’est pas sûr : %2. Aucun outil n’a été lancé.</translation>
+        <translation>Le dossier d’outils %1 n’est pas sûr : %2. Aucun outil n’a été lancé.</translation>
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool n’est pas installé : aucune métadonnée ne peut être supprimée. Installez le paquet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) puis cliquez à nouveau sur « Lancer le nettoyage ».</translation>
+        <translation>ExifTool n’est pas installé : aucune métadonnée ne peut être supprimée. Installez le paquet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) puis cliquez à nouveau sur « Lancer le nettoyage ».</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>
-        <translation>Impossible d’écrire l’outil %1 : %2</translation>
+        <translation>Impossible d’écrire l’outil %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>VerdictRow</name>
     <message>
         <source>Removed:</source>
-        <translation>Supprimé :</translation>
+        <translation>Supprimé :</translation>
     </message>
     <message>
         <source>It carried no metadata to remove.</source>

@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>Cannot set the permissions of the clean copy: %1</source>
-        <translation>メタデータを除いたコピーのアクセス権を設定できません: %1</translation>
+        <translation>メタデータを除いたコピーのアクセス権を設定できません：%1</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation>ファイルを読み取れません: %1</translation>
+        <translation>ファイルを読み取れません：%1</translation>
     </message>
     <message>
         <source>It is a folder, not an image file</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
-        <translation>コピーに「%1」という名前を付けられません: %2</translation>
+        <translation>コピーに「%1」という名前を付けられません：%2</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>--ext needs a pattern, e.g. --ext jpg or --ext &quot;*&quot;.</source>
-        <translation>--ext にはパターンが必要です（例: --ext jpg、--ext &quot;*&quot;）。</translation>
+        <translation>--ext にはパターンが必要です（例：--ext jpg、--ext &quot;*&quot;）。</translation>
     </message>
     <message>
         <source>--clean needs at least one file or folder.</source>
@@ -204,11 +204,11 @@
     <name>CommandLinePrompts</name>
     <message>
         <source>%1 (answered No: there is nobody to ask)</source>
-        <translation>%1（「いいえ」と回答: 確認できる相手がいません）</translation>
+        <translation>%1（「いいえ」と回答：確認できる相手がいません）</translation>
     </message>
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
-        <translation>%1（キャンセル: 確認できる相手がいません）</translation>
+        <translation>%1（キャンセル：確認できる相手がいません）</translation>
     </message>
 </context>
 <context>
@@ -234,11 +234,11 @@
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
-        <translation>ポインターファイル %1 を読み込めません: %2</translation>
+        <translation>ポインターファイル %1 を読み込めません：%2</translation>
     </message>
     <message>
         <source>Invalid picture: %1 is not a Windows cursor file</source>
-        <translation>無効な画像: %1 は Windows のカーソルファイルではありません</translation>
+        <translation>無効な画像：%1 は Windows のカーソルファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -310,17 +310,17 @@
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>読み込むファイルの拡張子を入力してください:
+        <translation>読み込むファイルの拡張子を入力してください：
 
 （* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル など）</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>フォルダーを選択してください:</translation>
+        <translation>フォルダーを選択してください：</translation>
     </message>
     <message>
         <source>These could not be listed, so the photos in them are not in the list:</source>
-        <translation>次のパスは読み取れなかったため、その中の写真は一覧にありません:</translation>
+        <translation>次のパスは読み取れなかったため、その中の写真は一覧にありません：</translation>
     </message>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
@@ -372,11 +372,11 @@
     </message>
     <message>
         <source>Cannot read the clean copy: %1</source>
-        <translation>メタデータを除いたコピーを読み取れません: %1</translation>
+        <translation>メタデータを除いたコピーを読み取れません：%1</translation>
     </message>
     <message>
         <source>Cannot write the clean copy: %1</source>
-        <translation>メタデータを除いたコピーを書き込めません: %1</translation>
+        <translation>メタデータを除いたコピーを書き込めません：%1</translation>
     </message>
     <message>
         <source>The copy was replaced while it was checked</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Cannot replace the copy: %1</source>
-        <translation>コピーを置き換えられません: %1</translation>
+        <translation>コピーを置き換えられません：%1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a copy this program made</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Cannot open the clean copy: %1</source>
-        <translation>メタデータを除いたコピーを開けません: %1</translation>
+        <translation>メタデータを除いたコピーを開けません：%1</translation>
     </message>
     <message>
         <source>The clean copy is not a regular file</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Processing: </source>
-        <translation>処理中: </translation>
+        <translation>処理中：</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -661,31 +661,31 @@
     </message>
     <message>
         <source>File: %1</source>
-        <translation>ファイル: %1</translation>
+        <translation>ファイル：%1</translation>
     </message>
     <message>
         <source>Copy: %1</source>
-        <translation>コピー: %1</translation>
+        <translation>コピー：%1</translation>
     </message>
     <message>
         <source>Copy: none</source>
-        <translation>コピー: なし</translation>
+        <translation>コピー：なし</translation>
     </message>
     <message>
         <source>Why:</source>
-        <translation>理由:</translation>
+        <translation>理由：</translation>
     </message>
     <message>
         <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>確認: コピーを読み直し、画像の見た目を決める情報だけが残っていることを確かめました。</translation>
+        <translation>確認：コピーを読み直し、画像の見た目を決める情報だけが残っていることを確かめました。</translation>
     </message>
     <message>
         <source>Check: none, the copy could not be read back.</source>
-        <translation>確認: なし。コピーを読み直せませんでした。</translation>
+        <translation>確認：なし。コピーを読み直せませんでした。</translation>
     </message>
     <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
-        <translation>確認: コピーを読み直しましたが、ExifTool では除去できないデータがまだ残っています。</translation>
+        <translation>確認：コピーを読み直しましたが、ExifTool では除去できないデータがまだ残っています。</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
@@ -818,7 +818,7 @@
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
-        <translation>フォルダーを開けませんでした: %1</translation>
+        <translation>フォルダーを開けませんでした：%1</translation>
     </message>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
@@ -836,7 +836,7 @@
     <name>Skin</name>
     <message>
         <source>Cannot read the skin file %1: %2</source>
-        <translation>スキン ファイル %1 を読み込めません: %2</translation>
+        <translation>スキン ファイル %1 を読み込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -900,11 +900,11 @@
     <name>StructureFindings</name>
     <message>
         <source>colour profile: names removed, colours kept</source>
-        <translation>カラープロファイル: 名前を削除、色は保持</translation>
+        <translation>カラープロファイル：名前を削除、色は保持</translation>
     </message>
     <message>
         <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
-        <translation>カラープロファイル「%1」: 名前を削除、色は保持</translation>
+        <translation>カラープロファイル「%1」：名前を削除、色は保持</translation>
     </message>
     <message>
         <source>a damaged colour profile (removed)</source>
@@ -951,11 +951,11 @@
     <name>ToolFolder</name>
     <message>
         <source>Cannot create the tool folder %1: %2</source>
-        <translation>ツールフォルダー %1 を作成できません: %2</translation>
+        <translation>ツールフォルダー %1 を作成できません：%2</translation>
     </message>
     <message>
         <source>Cannot read the tool folder %1: %2</source>
-        <translation>ツールフォルダー %1 を読み取れません: %2</translation>
+        <translation>ツールフォルダー %1 を読み取れません：%2</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
-        <translation>ツールフォルダー %1 は安全ではありません: %2。ツールは起動されませんでした。</translation>
+        <translation>ツールフォルダー %1 は安全ではありません：%2。ツールは起動されませんでした。</translation>
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
@@ -983,14 +983,14 @@
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>
-        <translation>ツール %1 を書き込めません: %2</translation>
+        <translation>ツール %1 を書き込めません：%2</translation>
     </message>
 </context>
 <context>
     <name>VerdictRow</name>
     <message>
         <source>Removed:</source>
-        <translation>削除したもの:</translation>
+        <translation>削除したもの：</translation>
     </message>
     <message>
         <source>It carried no metadata to remove.</source>
