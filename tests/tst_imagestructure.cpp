@@ -150,7 +150,8 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     QTest::newRow("JPEG: garbage between segments")
         << soi + "garbage" + good.mid(2) << QStringLiteral("Unexpected data at byte 2");
     QTest::newRow("JPEG: end marker missing") << withoutEnd(good, 2) << QStringLiteral("inside the image data");
-    QTest::newRow("JPEG: cut in the middle") << good.left(good.size() / 2) << QStringLiteral("remain");
+    QTest::newRow("JPEG: cut in the middle")
+        << good.left(good.size() / 2) << QStringLiteral("more than the file has left");
     QTest::newRow("JPEG: second start") << soi + soi << QStringLiteral("second start of image");
     QTest::newRow("JPEG: scan before frame")
         << soi + jpegSegment(0xDA, "x") + "\xFF\xD9" << QStringLiteral("before its frame header");

@@ -428,7 +428,7 @@ void TestRemovalRun::unsafeToolFolder()
     QVERIFY(errors.first().contains(QStringLiteral("in Tessoran2021/08/31.Form1.PushButton2_Click at line 108")));
     QVERIFY(!QFile::exists(log));
     QVERIFY(!QFile::exists(m_pictures->filePath(QStringLiteral("removed_Apple.jpg"))));
-    QVERIFY(message().startsWith(QStringLiteral("Done.\n\n1 of 1 files")));
+    QVERIFY(message().startsWith(QStringLiteral("Done.\n\n1 of 1 file got no clean copy.")));
     if (kind != QStringLiteral("file"))
         QVERIFY2(planted.exists(), "nothing is deleted in a folder that is not ours");
 }

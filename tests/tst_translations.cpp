@@ -8,10 +8,96 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace {
+
+// One message with plural forms, as a .ts file holds it.
+struct NumerusMessage
+{
+    QString context;
+    QString source;
+    QString disambiguation;
+    QStringList forms;
+};
+
+QList<NumerusMessage> numerusMessages(QXmlStreamReader &ts, QString &language)
+{
+    QList<NumerusMessage> messages;
+    QString context;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("TS"))
+            language = ts.attributes().value(QLatin1String("language")).toString();
+        else if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        if (ts.name() != QLatin1String("message")
+            || ts.attributes().value(QLatin1String("numerus")) != QLatin1String("yes"))
+            continue;
+        NumerusMessage message{context, {}, {}, {}};
+        while (ts.readNextStartElement()) {
+            if (ts.name() == QLatin1String("source"))
+                message.source = ts.readElementText();
+            else if (ts.name() == QLatin1String("comment"))
+                message.disambiguation = ts.readElementText();
+            else if (ts.name() == QLatin1String("translation")) {
+                while (ts.readNextStartElement())
+                    message.forms.append(ts.readElementText());
+            } else
+                ts.skipCurrentElement();
+        }
+        messages.append(message);
+    }
+    return messages;
+}
+
+// A language's plural rule: how many forms it has and which one a count takes.
+struct PluralRule
+{
+    int forms;
+    std::function<int(int)> formFor;
+};
+
+bool endsInTwoToFour(int n)
+{
+    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20);
+}
+
+PluralRule pluralRule(const QString &language)
+{
+    // "1 file", "2 files": the singular only for one.
+    const PluralRule oneOrMore{2, [](int n) { return n == 1 ? 0 : 1; }};
+    if (language == QLatin1String("fr") || language == QLatin1String("pt_BR"))
+        return {2, [](int n) { return n < 2 ? 0 : 1; }}; // "0 fichier", "1 fichier", "2 fichiers"
+    if (language == QLatin1String("pl"))
+        return {3, [](int n) { return n == 1 ? 0 : endsInTwoToFour(n) ? 1 : 2; }}; // plik, pliki, plików
+    if (language == QLatin1String("ru"))
+        return {3, [](int n) { return n % 10 == 1 && n % 100 != 11 ? 0 : endsInTwoToFour(n) ? 1 : 2; }};
+    if (language == QLatin1String("ja") || language == QLatin1String("zh_CN"))
+        return {1, [](int) { return 0; }}; // no plural
+    return oneOrMore;
+}
+
+// The placeholders a text holds, "%Ln" read as "%n".
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%L?([n1-9])"));
+    for (auto match = placeholder.globalMatch(text); match.hasNext();)
+        found.append(match.next().captured(1));
+    found.sort();
+    return found;
+}
+
+} // namespace
 
 // Each shipped language loads and knows the window's main button.
 class TestTranslations : public QObject
@@ -23,6 +109,8 @@ private Q_SLOTS:
     void eachLanguageLoads();
     void everyTranslationIsFinished_data();
     void everyTranslationIsFinished();
+    void everyNumerusMessageHasItsForms_data();
+    void everyNumerusMessageHasItsForms();
     void captionsFitTheirButtons_data();
     void captionsFitTheirButtons();
     void verdictsFitTheResultColumn_data();
@@ -35,13 +123,13 @@ void TestTranslations::eachLanguageLoads_data()
     QTest::addColumn<QString>("startRemoving");
     QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Entfernen starten");
     QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("Lancer le nettoyage");
-    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("Empezar a eliminar");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("Quitar metadatos");
     QTest::newRow("Italian") << QStringLiteral("it") << QStringLiteral("Avvia la rimozione");
     QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR") << QStringLiteral("Iniciar remoção");
-    QTest::newRow("Dutch") << QStringLiteral("nl") << QStringLiteral("Verwijderen starten");
-    QTest::newRow("Polish") << QStringLiteral("pl") << QStringLiteral("Rozpocznij usuwanie");
-    QTest::newRow("Russian") << QStringLiteral("ru") << QStringLiteral("Начать удаление");
-    QTest::newRow("Japanese") << QStringLiteral("ja") << QStringLiteral("削除を開始");
+    QTest::newRow("Dutch") << QStringLiteral("nl") << QStringLiteral("Metadata verwijderen");
+    QTest::newRow("Polish") << QStringLiteral("pl") << QStringLiteral("Usuń metadane");
+    QTest::newRow("Russian") << QStringLiteral("ru") << QStringLiteral("Удалить метаданные");
+    QTest::newRow("Japanese") << QStringLiteral("ja") << QStringLiteral("メタデータを削除");
     QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN") << QStringLiteral("开始移除");
 }
 
@@ -82,6 +170,45 @@ void TestTranslations::everyTranslationIsFinished()
     QVERIFY2(!text.contains("<translation></translation>"), qPrintable(file));
 }
 
+void TestTranslations::everyNumerusMessageHasItsForms_data()
+{
+    everyTranslationIsFinished_data();
+}
+
+// Each count's message has as many forms as its language's plural rule needs,
+// none empty, each with the source's placeholders, and the built translation
+// picks them by that rule.
+void TestTranslations::everyNumerusMessageHasItsForms()
+{
+    QFETCH(QString, file);
+    QFile ts(file);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&ts);
+    QString language;
+    const QList<NumerusMessage> messages = numerusMessages(reader, language);
+    QVERIFY2(!reader.hasError(), qPrintable(file + QStringLiteral(": ") + reader.errorString()));
+    QVERIFY2(!messages.isEmpty(), qPrintable(file));
+    const PluralRule rule = pluralRule(language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(KELVANE_PROGRAM_FOLDER "/translations/kelvane_") + language));
+    for (const NumerusMessage &message : messages) {
+        const QString where = language + QStringLiteral(": ") + message.source;
+        QVERIFY2(message.forms.size() == rule.forms,
+                 qPrintable(where + QStringLiteral(": %1 forms, not %2").arg(message.forms.size()).arg(rule.forms)));
+        for (const QString &form : message.forms) {
+            QVERIFY2(!form.trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(placeholders(form) == placeholders(message.source),
+                     qPrintable(where + QStringLiteral(" -> ") + form));
+        }
+        for (int n = 0; n <= 130; ++n) {
+            const QString chosen = translator.translate(message.context.toUtf8(), message.source.toUtf8(),
+                                                        message.disambiguation.toUtf8().constData(), n);
+            QVERIFY2(chosen == message.forms.at(rule.formFor(n)),
+                     qPrintable(where + QStringLiteral(" for %1: ").arg(n) + chosen));
+        }
+    }
+}
+
 void TestTranslations::captionsFitTheirButtons_data()
 {
     eachLanguageLoads_data();
@@ -116,9 +243,9 @@ void TestTranslations::verdictsFitTheResultColumn_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
-    const QStringList languages{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-                                QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("nl"),
-                                QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("ja"),
+    const QStringList languages{QStringLiteral("de"),   QStringLiteral("fr"),    QStringLiteral("es"),
+                                QStringLiteral("it"),   QStringLiteral("pt_BR"), QStringLiteral("nl"),
+                                QStringLiteral("pl"),   QStringLiteral("ru"),    QStringLiteral("ja"),
                                 QStringLiteral("zh_CN")};
     for (const QString &language : languages)
         QTest::newRow(qPrintable(language)) << language;

@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%1 von %2 Dateien haben keine bereinigte Kopie erhalten.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>der Name ist kein gültiges UTF-8</translation>
     </message>
@@ -26,9 +22,19 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>SIGINT und SIGTERM können nicht abgefangen werden; sie beenden das Programm sofort</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>angehalten; %1 von %2 Dateien wurden nicht mehr bearbeitet.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>angehalten; %1 von %n Datei nicht mehr bearbeitet.</numerusform>
+            <numerusform>angehalten; %1 von %n Dateien nicht mehr bearbeitet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>für %1 von %n Datei entstand keine bereinigte Kopie.</numerusform>
+            <numerusform>für %1 von %n Dateien entstand keine bereinigte Kopie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,8 +228,8 @@
         <translation>Herstellerdaten</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>nicht entfernbar, daher wurde keine Kopie behalten: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>ließ sich nicht entfernen, daher wurde keine Kopie behalten: %1</translation>
     </message>
 </context>
 <context>
@@ -318,9 +324,12 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>Folgende Pfade konnten nicht gelesen werden, daher fehlen die Fotos darin in der Liste:</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>und %1 weitere (siehe Details)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>und %n weiterer Eintrag (siehe Details)</numerusform>
+            <numerusform>und %n weitere Einträge (siehe Details)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -466,14 +475,6 @@
         <translation>Das JPEG endet innerhalb des %1-Segments bei Byte %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Das %1-Segment des JPEG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Das %1-Segment des JPEG bei Byte %2 gibt %3 Byte an, es bleiben aber nur %4</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>Die Bilddaten des JPEG bei Byte %1 stehen vor seinem Frame-Header</translation>
     </message>
@@ -498,14 +499,6 @@
         <translation>Unerwartete Daten bei Byte %1 des PNG, wo ein Chunk beginnen sollte</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Der %1-Chunk des PNG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Der %1-Chunk des PNG bei Byte %2 gibt %3 Byte an, es bleiben aber nur %4</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>Der %1-Chunk des PNG bei Byte %2 ist beschädigt (seine CRC stimmt nicht)</translation>
     </message>
@@ -524,6 +517,96 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>Das PNG enthält keine Bilddaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Das %1-Segment des JPEG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</numerusform>
+            <numerusform>Das %1-Segment des JPEG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Der %1-Chunk des PNG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</numerusform>
+            <numerusform>Der %1-Chunk des PNG bei Byte %2 gibt eine unmögliche Länge von %3 Byte an</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Der %1-Chunk des PNG bei Byte %2 gibt %3 Byte an, mehr als die Datei noch enthält (%4)</numerusform>
+            <numerusform>Der %1-Chunk des PNG bei Byte %2 gibt %3 Byte an, mehr als die Datei noch enthält (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Das %1-Segment des JPEG bei Byte %2 gibt %3 Byte an, mehr als die Datei noch enthält (%4)</numerusform>
+            <numerusform>Das %1-Segment des JPEG bei Byte %2 gibt %3 Byte an, mehr als die Datei noch enthält (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>JPG/PNG-Dateien</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>Die zu bereinigenden Dateien, ein vollständiger Pfad pro Zeile. Entf oder ein Doppelklick nimmt die ausgewählte Zeile aus der Liste; zum Verschieben eine Zeile ziehen oder Strg+Nach-oben bzw. Strg+Nach-unten drücken.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>JPEG- oder PNG-Dateien auswählen, die der Liste hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Alle Dateien mit einer gewählten Endung aus einem Ordner und allen seinen Unterordnern hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Alle Dateien aus der Liste nehmen.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>Die mit dem Programm gelieferten Beispielbilder hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Neben jede Datei der Liste eine bereinigte Kopie schreiben, deren Name aus removed_ und dem Dateinamen besteht.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Zeigt, welche Datei gerade bereinigt wird und wie weit der Durchlauf ist.</translation>
     </message>
 </context>
 <context>
@@ -545,36 +628,42 @@
         <translation>Fertig.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Fertig.
-
-%1 von %2 Dateien haben keine bereinigte Kopie erhalten. Die Details nennen den Grund.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 Datei enthielt Daten, die sich nicht entfernen ließen, und erhielt daher keine Kopie:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>%1 Dateien enthielten Daten, die sich nicht entfernen ließen, und erhielten daher keine Kopie:</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Angehalten.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 Datei wurde nicht mehr bearbeitet.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Fertig.
+
+Für %1 von %n Datei entstand keine bereinigte Kopie. Die Details nennen den Grund.</numerusform>
+            <numerusform>Fertig.
+
+Für %1 von %n Dateien entstand keine bereinigte Kopie. Die Details nennen den Grund.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>%1 Dateien wurden nicht mehr bearbeitet.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht mehr bearbeitet.</numerusform>
+            <numerusform>%n Dateien wurden nicht mehr bearbeitet.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%1 von %2 Dateien haben keine bereinigte Kopie erhalten. Die Details nennen den Grund.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Für %1 von %n Datei entstand keine bereinigte Kopie. Die Details nennen den Grund.</numerusform>
+            <numerusform>Für %1 von %n Dateien entstand keine bereinigte Kopie. Die Details nennen den Grund.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n Datei enthielt Daten, die sich nicht entfernen ließen, und erhielt daher keine Kopie:</numerusform>
+            <numerusform>%n Dateien enthielten Daten, die sich nicht entfernen ließen, und erhielten daher keine Kopie:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,57 +774,68 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>%1 hatten eine GPS-Position</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n hatte eine GPS-Position</numerusform>
+            <numerusform>%n hatten eine GPS-Position</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>%1 nannten die Kamera</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n nannte die Kamera</numerusform>
+            <numerusform>%n nannten die Kamera</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>%1 nannten ihre Seriennummer</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n nannte ihre Seriennummer</numerusform>
+            <numerusform>%n nannten ihre Seriennummer</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>%1 nannten Personen oder ein Urheberrecht</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n nannte Personen oder einen Urheberrechtsvermerk</numerusform>
+            <numerusform>%n nannten Personen oder einen Urheberrechtsvermerk</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>%1 enthielten Miniaturen oder Vorschauen</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n enthielt Miniaturen oder Vorschauen</numerusform>
+            <numerusform>%n enthielten Miniaturen oder Vorschauen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>1 Datei bereinigt</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n Datei bereinigt</numerusform>
+            <numerusform>%n Dateien bereinigt</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>%1 Dateien bereinigt</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n Datei enthielt Daten, die sich nicht entfernen ließen (Reste, keine Kopie)</numerusform>
+            <numerusform>%n Dateien enthielten Daten, die sich nicht entfernen ließen (Reste, keine Kopie)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>1 Datei bereinigt, nicht geprüft</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n Datei bereinigt, nicht geprüft</numerusform>
+            <numerusform>%n Dateien bereinigt, nicht geprüft</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>%1 Dateien bereinigt, nicht geprüft</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 Datei fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 Dateien fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>1 Datei enthielt Daten, die sich nicht entfernen ließen (Reste, keine Kopie)</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>%1 Dateien enthielten Daten, die sich nicht entfernen ließen (Reste, keine Kopie)</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n Datei fehlgeschlagen</numerusform>
+            <numerusform>%n Dateien fehlgeschlagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,16 +870,8 @@
         <translation>GPS-Daten</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>GPS-Position: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Kameradaten</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Kamera: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -794,16 +886,41 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Miniaturen und Vorschauen: %1</translation>
+        <source>serial %1</source>
+        <translation>Seriennummer %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Beschreibungen und Kommentare: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, Seriennummer %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>%1 weitere Felder</translation>
+        <source>GPS position: %1</source>
+        <translation>GPS-Position: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Kamera: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Miniaturen und Vorschauen: %n</numerusform>
+            <numerusform>Miniaturen und Vorschauen: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Beschreibungen und Kommentare: %n</numerusform>
+            <numerusform>Beschreibungen und Kommentare: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n weiteres Feld</numerusform>
+            <numerusform>%n weitere Felder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,13 +961,19 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>eine JFIF-Miniatur (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>Bytes nach dem Ende des Bildes (%1 Byte)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>Bytes nach dem Ende des Bildes (%1 Byte)</numerusform>
+            <numerusform>Bytes nach dem Ende des Bildes (%1 Byte)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>ein weiteres Bild nach dem Ende des Bildes (%1 Byte)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>ein weiteres Bild nach dem Ende des Bildes (%1 Byte)</numerusform>
+            <numerusform>ein weiteres Bild nach dem Ende des Bildes (%1 Byte)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

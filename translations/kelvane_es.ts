@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%1 de %2 archivos no recibieron una copia limpia.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>el nombre no es UTF-8 válido</translation>
     </message>
@@ -26,9 +22,19 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>no se pueden capturar SIGINT y SIGTERM; terminan el programa de inmediato</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>detenido; %1 de %2 archivos no se llegaron a procesar.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>detenido; %1 de %n archivo sin procesar.</numerusform>
+            <numerusform>detenido; %1 de los %n archivos sin procesar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>no se pudo crear una copia limpia para %1 de %n archivo.</numerusform>
+            <numerusform>no se pudo crear una copia limpia para %1 de los %n archivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,8 +228,8 @@
         <translation>notas del fabricante</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>no se pudo eliminar, así que no se conservó ninguna copia: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>no se pudo eliminar, así que no se conservó ninguna copia: %1</translation>
     </message>
 </context>
 <context>
@@ -318,9 +324,12 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>No se pudieron leer estas rutas, así que las fotos que contienen no están en la lista:</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>y %1 más (ver los detalles)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>y %n más (ver los detalles)</numerusform>
+            <numerusform>y %n más (ver los detalles)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -335,7 +344,7 @@
     </message>
     <message>
         <source>Start Removing</source>
-        <translation>Empezar a eliminar</translation>
+        <translation>Quitar metadatos</translation>
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
@@ -466,14 +475,6 @@
         <translation>El JPEG termina dentro del segmento %1 en el byte %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>El segmento %1 del JPEG en el byte %2 indica una longitud imposible de %3 bytes</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>El segmento %1 del JPEG en el byte %2 declara %3 bytes, pero solo quedan %4</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>Los datos de imagen del JPEG en el byte %1 aparecen antes de su encabezado de trama</translation>
     </message>
@@ -498,14 +499,6 @@
         <translation>Datos inesperados en el byte %1 del PNG, donde debería empezar un chunk</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>El chunk %1 del PNG en el byte %2 indica una longitud imposible de %3 bytes</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>El chunk %1 del PNG en el byte %2 declara %3 bytes, pero solo quedan %4</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>El chunk %1 del PNG en el byte %2 está dañado (su CRC no coincide)</translation>
     </message>
@@ -524,6 +517,96 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>El PNG no contiene datos de imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>El segmento %1 del JPEG en el byte %2 indica una longitud imposible de %3 byte</numerusform>
+            <numerusform>El segmento %1 del JPEG en el byte %2 indica una longitud imposible de %3 bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>El chunk %1 del PNG en el byte %2 indica una longitud imposible de %3 byte</numerusform>
+            <numerusform>El chunk %1 del PNG en el byte %2 indica una longitud imposible de %3 bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>El chunk %1 del PNG en el byte %2 declara %3 byte, más de los que quedan en el archivo (%4)</numerusform>
+            <numerusform>El chunk %1 del PNG en el byte %2 declara %3 bytes, más de los que quedan en el archivo (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>El segmento %1 del JPEG en el byte %2 declara %3 byte, más de los que quedan en el archivo (%4)</numerusform>
+            <numerusform>El segmento %1 del JPEG en el byte %2 declara %3 bytes, más de los que quedan en el archivo (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>Archivos JPG/PNG</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>Los archivos que se van a limpiar, una ruta completa por fila. Supr o un doble clic quita la fila seleccionada de la lista; arrastre una fila, o pulse Ctrl+Arriba o Ctrl+Abajo, para moverla.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>Elegir archivos JPEG o PNG para añadirlos a la lista.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Añadir todos los archivos con la extensión elegida de una carpeta y de todas sus subcarpetas.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Quitar todos los archivos de la lista.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>Añadir las imágenes de ejemplo que incluye el programa.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Escribir junto a cada archivo de la lista una copia limpia llamada removed_ seguido del nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Muestra qué archivo se está limpiando y cuánto ha avanzado el proceso.</translation>
     </message>
 </context>
 <context>
@@ -545,36 +628,42 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Listo.
-
-%1 de %2 archivos no recibieron una copia limpia. Los detalles explican por qué.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 archivo contenía datos que no se pudieron eliminar, así que no recibió copia:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>%1 archivos contenían datos que no se pudieron eliminar, así que no recibieron copia:</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Detenido.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 archivo no se llegó a procesar.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Listo.
+
+No se pudo crear una copia limpia para %1 de %n archivo. Los detalles explican por qué.</numerusform>
+            <numerusform>Listo.
+
+No se pudo crear una copia limpia para %1 de los %n archivos. Los detalles explican por qué.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>%1 archivos no se llegaron a procesar.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n archivo no se llegó a procesar.</numerusform>
+            <numerusform>%n archivos no se llegaron a procesar.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%1 de %2 archivos no recibieron una copia limpia. Los detalles explican por qué.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>No se pudo crear una copia limpia para %1 de %n archivo. Los detalles explican por qué.</numerusform>
+            <numerusform>No se pudo crear una copia limpia para %1 de los %n archivos. Los detalles explican por qué.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n archivo contenía datos que no se pudieron eliminar, así que no recibió copia:</numerusform>
+            <numerusform>%n archivos contenían datos que no se pudieron eliminar, así que no recibieron copia:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,57 +774,68 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>%1 tenían una posición GPS</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n tenía una posición GPS</numerusform>
+            <numerusform>%n tenían una posición GPS</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>%1 indicaban la cámara</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n indicaba la cámara</numerusform>
+            <numerusform>%n indicaban la cámara</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>%1 daban su número de serie</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n daba su número de serie</numerusform>
+            <numerusform>%n daban su número de serie</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>%1 nombraban personas o un copyright</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n nombraba personas o un copyright</numerusform>
+            <numerusform>%n nombraban personas o un copyright</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>%1 contenían miniaturas o vistas previas</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n contenía miniaturas o vistas previas</numerusform>
+            <numerusform>%n contenían miniaturas o vistas previas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>1 archivo limpio</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n archivo limpiado</numerusform>
+            <numerusform>%n archivos limpiados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>%1 archivos limpios</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n archivo contenía datos que no se pudieron eliminar (restos, sin copia)</numerusform>
+            <numerusform>%n archivos contenían datos que no se pudieron eliminar (restos, sin copia)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>1 archivo limpio, sin comprobar</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n archivo limpiado, sin comprobar</numerusform>
+            <numerusform>%n archivos limpiados, sin comprobar</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>%1 archivos limpios, sin comprobar</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 archivo con error</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 archivos con error</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>1 archivo contenía datos que no se pudieron eliminar (restos, sin copia)</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>%1 archivos contenían datos que no se pudieron eliminar (restos, sin copia)</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n archivo con error</numerusform>
+            <numerusform>%n archivos con error</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,16 +870,8 @@
         <translation>Datos GPS</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>Posición GPS: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Datos de la cámara</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Cámara: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -794,16 +886,41 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Miniaturas y vistas previas: %1</translation>
+        <source>serial %1</source>
+        <translation>número de serie %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Descripciones y comentarios: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, número de serie %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>%1 campos más</translation>
+        <source>GPS position: %1</source>
+        <translation>Posición GPS: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Cámara: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Miniaturas y vistas previas: %n</numerusform>
+            <numerusform>Miniaturas y vistas previas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Descripciones y comentarios: %n</numerusform>
+            <numerusform>Descripciones y comentarios: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n campo más</numerusform>
+            <numerusform>%n campos más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,13 +961,19 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>una miniatura JFIF (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>bytes tras el final de la imagen (%1 bytes)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>bytes tras el final de la imagen (%1 byte)</numerusform>
+            <numerusform>bytes tras el final de la imagen (%1 bytes)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>otra imagen tras el final de la imagen (%1 bytes)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>otra imagen tras el final de la imagen (%1 byte)</numerusform>
+            <numerusform>otra imagen tras el final de la imagen (%1 bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -885,7 +1008,7 @@
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool no está instalado, así que no se pueden eliminar metadatos. Instale el paquete libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) y pulse de nuevo «Empezar a eliminar».</translation>
+        <translation>ExifTool no está instalado, así que no se pueden eliminar metadatos. Instale el paquete libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) y pulse de nuevo «Quitar metadatos».</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>

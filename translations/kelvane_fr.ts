@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>le nom n’est pas en UTF-8 valide</translation>
     </message>
@@ -24,11 +20,21 @@
     </message>
     <message>
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
-        <translation>impossible d’intercepter SIGINT et SIGTERM ; ils mettent fin au programme immédiatement</translation>
+        <translation>impossible d’intercepter SIGINT et SIGTERM ; ils mettent fin au programme immédiatement</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>arrêté ; %1 fichier(s) sur %2 n’ont pas été traités.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>arrêté&#xa0;; %1 fichier sur %n non traité.</numerusform>
+            <numerusform>arrêté&#xa0;; %1 des %n fichiers non traités.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>aucune copie nettoyée pour %1 fichier sur %n.</numerusform>
+            <numerusform>aucune copie nettoyée pour %1 des %n fichiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -43,11 +49,11 @@
     </message>
     <message>
         <source>Cannot set the permissions of the clean copy: %1</source>
-        <translation>Impossible de définir les permissions de la copie nettoyée : %1</translation>
+        <translation>Impossible de définir les permissions de la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
         <source>It is a folder, not an image file</source>
@@ -59,7 +65,7 @@
     </message>
     <message>
         <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
-        <translation>Le dossier %1 est en lecture seule pour vous : aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
+        <translation>Le dossier %1 est en lecture seule pour vous : aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
     </message>
     <message>
         <source>ExifTool stopped unexpectedly</source>
@@ -105,11 +111,11 @@
     </message>
     <message>
         <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
-        <translation>Nettoyer les fichiers et dossiers indiqués sans ouvrir de fenêtre : écrire une copie nettoyée « removed_&lt;nom&gt; » à côté de chaque fichier et afficher une ligne par fichier.</translation>
+        <translation>Nettoyer les fichiers et dossiers indiqués sans ouvrir de fenêtre : écrire une copie nettoyée « removed_&lt;nom&gt; » à côté de chaque fichier et afficher une ligne par fichier.</translation>
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option : .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
+        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option : .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -177,7 +183,7 @@
     </message>
     <message>
         <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
-        <translation>Avec --clean, terminer chaque enregistrement sur la sortie standard par NUL au lieu d’un saut de ligne et écrire les noms sans guillemets ; --files-from lit alors des chemins séparés par NUL.</translation>
+        <translation>Avec --clean, terminer chaque enregistrement sur la sortie standard par NUL au lieu d’un saut de ligne et écrire les noms sans guillemets ; --files-from lit alors des chemins séparés par NUL.</translation>
     </message>
     <message>
         <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
@@ -200,11 +206,11 @@
     <name>CommandLinePrompts</name>
     <message>
         <source>%1 (answered No: there is nobody to ask)</source>
-        <translation>%1 (réponse Non : personne à qui demander)</translation>
+        <translation>%1 (réponse Non : personne à qui demander)</translation>
     </message>
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
-        <translation>%1 (annulé : personne à qui demander)</translation>
+        <translation>%1 (annulé : personne à qui demander)</translation>
     </message>
 </context>
 <context>
@@ -222,19 +228,19 @@
         <translation>notes du fabricant</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>impossible à supprimer, aucune copie n’a donc été conservée : </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>impossible à supprimer, aucune copie n’a donc été conservée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
-        <translation>Impossible de lire le fichier de pointeur %1 : %2</translation>
+        <translation>Impossible de lire le fichier de pointeur %1 : %2</translation>
     </message>
     <message>
         <source>Invalid picture: %1 is not a Windows cursor file</source>
-        <translation>Image non valide : %1 n’est pas un fichier de curseur Windows</translation>
+        <translation>Image non valide : %1 n’est pas un fichier de curseur Windows</translation>
     </message>
 </context>
 <context>
@@ -306,21 +312,24 @@
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Saisissez l’extension des fichiers à charger :
+        <translation>Saisissez l’extension des fichiers à charger :
 
 (* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier :</translation>
     </message>
     <message>
         <source>These could not be listed, so the photos in them are not in the list:</source>
-        <translation>Ces chemins n’ont pas pu être lus, les photos qu’ils contiennent ne sont donc pas dans la liste :</translation>
+        <translation>Ces chemins n’ont pas pu être lus, les photos qu’ils contiennent ne sont donc pas dans la liste :</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>et %1 de plus (voir les détails)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>et %n autre (voir les détails)</numerusform>
+            <numerusform>et %n autres (voir les détails)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -366,11 +375,11 @@
     </message>
     <message>
         <source>Cannot read the clean copy: %1</source>
-        <translation>Impossible de lire la copie nettoyée : %1</translation>
+        <translation>Impossible de lire la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>Cannot write the clean copy: %1</source>
-        <translation>Impossible d’écrire la copie nettoyée : %1</translation>
+        <translation>Impossible d’écrire la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>The copy was replaced while it was checked</source>
@@ -378,7 +387,7 @@
     </message>
     <message>
         <source>Cannot replace the copy: %1</source>
-        <translation>Impossible de remplacer la copie : %1</translation>
+        <translation>Impossible de remplacer la copie : %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a copy this program made</source>
@@ -386,7 +395,7 @@
     </message>
     <message>
         <source>Cannot open the clean copy: %1</source>
-        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
+        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
     </message>
     <message>
         <source>The clean copy is not a regular file</source>
@@ -466,14 +475,6 @@
         <translation>Le JPEG se termine dans le segment %1 à l’octet %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Le segment %1 du JPEG à l’octet %2 indique une longueur impossible de %3 octets</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Le segment %1 du JPEG à l’octet %2 annonce %3 octets, mais il n’en reste que %4</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>Les données d’image du JPEG à l’octet %1 précèdent son en-tête de trame</translation>
     </message>
@@ -498,14 +499,6 @@
         <translation>Données inattendues à l’octet %1 du PNG, là où un chunk devrait commencer</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Le chunk %1 du PNG à l’octet %2 indique une longueur impossible de %3 octets</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Le chunk %1 du PNG à l’octet %2 annonce %3 octets, mais il n’en reste que %4</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>Le chunk %1 du PNG à l’octet %2 est endommagé (son CRC ne correspond pas)</translation>
     </message>
@@ -525,6 +518,96 @@
         <source>The PNG holds no image data</source>
         <translation>Le PNG ne contient aucune donnée d’image</translation>
     </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Le segment %1 du JPEG à l’octet %2 indique une longueur impossible de %3 octet</numerusform>
+            <numerusform>Le segment %1 du JPEG à l’octet %2 indique une longueur impossible de %3 octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Le chunk %1 du PNG à l’octet %2 indique une longueur impossible de %3 octet</numerusform>
+            <numerusform>Le chunk %1 du PNG à l’octet %2 indique une longueur impossible de %3 octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Le chunk %1 du PNG à l’octet %2 annonce %3 octet, plus qu’il n’en reste dans le fichier (%4)</numerusform>
+            <numerusform>Le chunk %1 du PNG à l’octet %2 annonce %3 octets, plus qu’il n’en reste dans le fichier (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Le segment %1 du JPEG à l’octet %2 annonce %3 octet, plus qu’il n’en reste dans le fichier (%4)</numerusform>
+            <numerusform>Le segment %1 du JPEG à l’octet %2 annonce %3 octets, plus qu’il n’en reste dans le fichier (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>Fichiers JPG/PNG</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>Les fichiers à nettoyer, un chemin complet par ligne. Suppr ou un double-clic retire la ligne sélectionnée de la liste&#xa0;; faites glisser une ligne, ou appuyez sur Ctrl+Haut ou Ctrl+Bas, pour la déplacer.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>Choisir des fichiers JPEG ou PNG à ajouter à la liste.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Ajouter tous les fichiers ayant l’extension choisie dans un dossier et tous ses sous-dossiers.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Retirer tous les fichiers de la liste.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>Ajouter les images d’exemple fournies avec le programme.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Écrire à côté de chaque fichier de la liste une copie nettoyée nommée removed_ suivi du nom du fichier.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Indique le fichier en cours de nettoyage et l’avancement du traitement.</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRun</name>
@@ -538,43 +621,49 @@
     </message>
     <message>
         <source>Processing: </source>
-        <translation>Traitement : </translation>
+        <translation>Traitement : </translation>
     </message>
     <message>
         <source>Done.</source>
         <translation>Terminé.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Terminé.
-
-%1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée. Les détails en donnent la raison.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 fichier contenait des données impossibles à supprimer, il n’a donc reçu aucune copie :</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>%1 fichiers contenaient des données impossibles à supprimer, ils n’ont donc reçu aucune copie :</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Arrêté.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 fichier n’a pas été traité.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Terminé.
+
+Aucune copie nettoyée pour %1 fichier sur %n. Les détails en donnent la raison.</numerusform>
+            <numerusform>Terminé.
+
+Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raison.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>%1 fichiers n’ont pas été traités.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n fichier n’a pas été traité.</numerusform>
+            <numerusform>%n fichiers n’ont pas été traités.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%1 fichier(s) sur %2 n’ont pas reçu de copie nettoyée. Les détails en donnent la raison.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Aucune copie nettoyée pour %1 fichier sur %n. Les détails en donnent la raison.</numerusform>
+            <numerusform>Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raison.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n fichier contenait des données impossibles à supprimer, il n’a donc reçu aucune copie&#xa0;:</numerusform>
+            <numerusform>%n fichiers contenaient des données impossibles à supprimer, ils n’ont donc reçu aucune copie&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,64 +774,75 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>%1 avaient une position GPS</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n avait une position GPS</numerusform>
+            <numerusform>%n avaient une position GPS</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>%1 nommaient l’appareil photo</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n indiquait l’appareil photo</numerusform>
+            <numerusform>%n indiquaient l’appareil photo</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>%1 donnaient son numéro de série</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n donnait son numéro de série</numerusform>
+            <numerusform>%n donnaient leur numéro de série</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>%1 nommaient des personnes ou un droit d’auteur</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n mentionnait des personnes ou des droits d’auteur</numerusform>
+            <numerusform>%n mentionnaient des personnes ou des droits d’auteur</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>%1 contenaient des vignettes ou des aperçus</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n contenait des vignettes ou des aperçus</numerusform>
+            <numerusform>%n contenaient des vignettes ou des aperçus</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>1 fichier nettoyé</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n fichier nettoyé</numerusform>
+            <numerusform>%n fichiers nettoyés</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>%1 fichiers nettoyés</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n fichier contenait des données impossibles à supprimer (restes, pas de copie)</numerusform>
+            <numerusform>%n fichiers contenaient des données impossibles à supprimer (restes, pas de copie)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>1 fichier nettoyé, non vérifié</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n fichier nettoyé, non vérifié</numerusform>
+            <numerusform>%n fichiers nettoyés, non vérifiés</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>%1 fichiers nettoyés, non vérifiés</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 fichier en échec</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 fichiers en échec</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>1 fichier contenait des données impossibles à supprimer (restes, pas de copie)</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>%1 fichiers contenaient des données impossibles à supprimer (restes, pas de copie)</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n fichier en échec</numerusform>
+            <numerusform>%n fichiers en échec</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
-        <translation>Impossible d’ouvrir le dossier : %1</translation>
+        <translation>Impossible d’ouvrir le dossier : %1</translation>
     </message>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
@@ -760,7 +860,7 @@
     <name>Skin</name>
     <message>
         <source>Cannot read the skin file %1: %2</source>
-        <translation>Impossible de lire le fichier d’habillage %1 : %2</translation>
+        <translation>Impossible de lire le fichier d’habillage %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -770,16 +870,8 @@
         <translation>Données GPS</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>Position GPS : </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Détails de l’appareil photo</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Appareil photo : </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -794,23 +886,48 @@
         <translation>Logiciel</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Vignettes et aperçus : %1</translation>
+        <source>serial %1</source>
+        <translation>numéro de série %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Descriptions et commentaires : %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, numéro de série %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>%1 autres champs</translation>
+        <source>GPS position: %1</source>
+        <translation>Position GPS&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Appareil photo&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Vignettes et aperçus&#xa0;: %n</numerusform>
+            <numerusform>Vignettes et aperçus&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Descriptions et commentaires&#xa0;: %n</numerusform>
+            <numerusform>Descriptions et commentaires&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n autre champ</numerusform>
+            <numerusform>%n autres champs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StructureFindings</name>
     <message>
         <source>colour profile: names removed, colours kept</source>
-        <translation>profil de couleurs : noms supprimés, couleurs conservées</translation>
+        <translation>profil de couleurs : noms supprimés, couleurs conservées</translation>
     </message>
     <message>
         <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
@@ -844,24 +961,30 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>une vignette JFIF (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>octets après la fin de l’image (%1 octets)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>octets après la fin de l’image (%1 octet)</numerusform>
+            <numerusform>octets après la fin de l’image (%1 octets)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>une autre image après la fin de l’image (%1 octets)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>une autre image après la fin de l’image (%1 octet)</numerusform>
+            <numerusform>une autre image après la fin de l’image (%1 octets)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ToolFolder</name>
     <message>
         <source>Cannot create the tool folder %1: %2</source>
-        <translation>Impossible de créer le dossier d’outils %1 : %2</translation>
+        <translation>Impossible de créer le dossier d’outils %1 : %2</translation>
     </message>
     <message>
         <source>Cannot read the tool folder %1: %2</source>
-        <translation>Impossible de lire le dossier d’outils %1 : %2</translation>
+        <translation>Impossible de lire le dossier d’outils %1 : %2</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -881,22 +1004,22 @@
     </message>
     <message>
         <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
-        <translation>Le dossier d’outils %1 n’est pas sûr : %2. Aucun outil n’a été lancé.</translation>
+        <translation>Le dossier d’outils %1 n’est pas sûr : %2. Aucun outil n’a été lancé.</translation>
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool n’est pas installé : aucune métadonnée ne peut être supprimée. Installez le paquet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) puis cliquez à nouveau sur « Lancer le nettoyage ».</translation>
+        <translation>ExifTool n’est pas installé : aucune métadonnée ne peut être supprimée. Installez le paquet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) puis cliquez à nouveau sur « Lancer le nettoyage ».</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>
-        <translation>Impossible d’écrire l’outil %1 : %2</translation>
+        <translation>Impossible d’écrire l’outil %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>VerdictRow</name>
     <message>
         <source>Removed:</source>
-        <translation>Supprimé :</translation>
+        <translation>Supprimé :</translation>
     </message>
     <message>
         <source>It carried no metadata to remove.</source>

@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%1 file su %2 non hanno ricevuto una copia pulita.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>il nome non è UTF-8 valido</translation>
     </message>
@@ -26,9 +22,19 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>impossibile intercettare SIGINT e SIGTERM; terminano subito il programma</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>interrotto; %1 file su %2 non sono stati elaborati.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>interrotto; file non elaborati: %1 su %n.</numerusform>
+            <numerusform>interrotto; file non elaborati: %1 su %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>nessuna copia pulita per %1 file su %n.</numerusform>
+            <numerusform>nessuna copia pulita per %1 file su %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,8 +228,8 @@
         <translation>note del produttore</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>impossibile da rimuovere, quindi non è stata conservata alcuna copia: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>impossibile da rimuovere, quindi non è stata conservata alcuna copia: %1</translation>
     </message>
 </context>
 <context>
@@ -318,9 +324,12 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>Non è stato possibile leggere questi percorsi, quindi le foto che contengono non sono nell’elenco:</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>e altri %1 (vedi i dettagli)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>e %n altro (vedi i dettagli)</numerusform>
+            <numerusform>e altri %n (vedi i dettagli)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -466,14 +475,6 @@
         <translation>Il JPEG termina all’interno del segmento %1 al byte %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Il segmento %1 del JPEG al byte %2 indica una lunghezza impossibile di %3 byte</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Il segmento %1 del JPEG al byte %2 dichiara %3 byte, ma ne restano solo %4</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>I dati immagine del JPEG al byte %1 precedono l’intestazione del frame</translation>
     </message>
@@ -498,14 +499,6 @@
         <translation>Dati inattesi al byte %1 del PNG, dove dovrebbe iniziare un chunk</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Il chunk %1 del PNG al byte %2 indica una lunghezza impossibile di %3 byte</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Il chunk %1 del PNG al byte %2 dichiara %3 byte, ma ne restano solo %4</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>Il chunk %1 del PNG al byte %2 è danneggiato (il suo CRC non corrisponde)</translation>
     </message>
@@ -524,6 +517,96 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>Il PNG non contiene dati immagine</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Il segmento %1 del JPEG al byte %2 indica una lunghezza impossibile di %3 byte</numerusform>
+            <numerusform>Il segmento %1 del JPEG al byte %2 indica una lunghezza impossibile di %3 byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Il chunk %1 del PNG al byte %2 indica una lunghezza impossibile di %3 byte</numerusform>
+            <numerusform>Il chunk %1 del PNG al byte %2 indica una lunghezza impossibile di %3 byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Il chunk %1 del PNG al byte %2 dichiara %3 byte, più di quanti ne restino nel file (%4)</numerusform>
+            <numerusform>Il chunk %1 del PNG al byte %2 dichiara %3 byte, più di quanti ne restino nel file (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Il segmento %1 del JPEG al byte %2 dichiara %3 byte, più di quanti ne restino nel file (%4)</numerusform>
+            <numerusform>Il segmento %1 del JPEG al byte %2 dichiara %3 byte, più di quanti ne restino nel file (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>File JPG/PNG</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>I file da pulire, un percorso completo per riga. Canc o un doppio clic toglie la riga selezionata dall’elenco; trascina una riga, o premi Ctrl+Su o Ctrl+Giù, per spostarla.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>Scegli file JPEG o PNG da aggiungere all’elenco.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Aggiungi tutti i file con l’estensione scelta da una cartella e da tutte le sue sottocartelle.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Togli tutti i file dall’elenco.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>Aggiungi le immagini di esempio fornite con il programma.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Scrivi accanto a ogni file dell’elenco una copia pulita chiamata removed_ seguito dal nome del file.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Mostra quale file viene pulito e a che punto è l’elaborazione.</translation>
     </message>
 </context>
 <context>
@@ -545,36 +628,42 @@
         <translation>Fatto.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Fatto.
-
-%1 file su %2 non hanno ricevuto una copia pulita. I dettagli spiegano il motivo.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 file conteneva dati che non è stato possibile rimuovere, quindi non ha ricevuto alcuna copia:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>%1 file contenevano dati che non è stato possibile rimuovere, quindi non hanno ricevuto alcuna copia:</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Interrotto.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 file non è stato elaborato.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Fatto.
+
+Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusform>
+            <numerusform>Fatto.
+
+Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>%1 file non sono stati elaborati.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n file non è stato elaborato.</numerusform>
+            <numerusform>%n file non sono stati elaborati.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%1 file su %2 non hanno ricevuto una copia pulita. I dettagli spiegano il motivo.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusform>
+            <numerusform>Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n file conteneva dati che non è stato possibile rimuovere, quindi non ha ricevuto alcuna copia:</numerusform>
+            <numerusform>%n file contenevano dati che non è stato possibile rimuovere, quindi non hanno ricevuto alcuna copia:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,57 +774,68 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>%1 avevano una posizione GPS</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n aveva una posizione GPS</numerusform>
+            <numerusform>%n avevano una posizione GPS</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>%1 indicavano la fotocamera</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n indicava la fotocamera</numerusform>
+            <numerusform>%n indicavano la fotocamera</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>%1 riportavano il numero di serie</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n riportava il numero di serie</numerusform>
+            <numerusform>%n riportavano il numero di serie</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>%1 nominavano persone o un copyright</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n nominava persone o un copyright</numerusform>
+            <numerusform>%n nominavano persone o un copyright</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>%1 contenevano miniature o anteprime</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n conteneva miniature o anteprime</numerusform>
+            <numerusform>%n contenevano miniature o anteprime</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>1 file pulito</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n file pulito</numerusform>
+            <numerusform>%n file puliti</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>%1 file puliti</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n file conteneva dati che non è stato possibile rimuovere (residui, nessuna copia)</numerusform>
+            <numerusform>%n file contenevano dati che non è stato possibile rimuovere (residui, nessuna copia)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>1 file pulito, non verificato</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n file pulito, non verificato</numerusform>
+            <numerusform>%n file puliti, non verificati</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>%1 file puliti, non verificati</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 file non riuscito</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 file non riusciti</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>1 file conteneva dati che non è stato possibile rimuovere (residui, nessuna copia)</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>%1 file contenevano dati che non è stato possibile rimuovere (residui, nessuna copia)</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n file non riuscito</numerusform>
+            <numerusform>%n file non riusciti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,16 +870,8 @@
         <translation>Dati GPS</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>Posizione GPS: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Dettagli della fotocamera</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Fotocamera: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -794,16 +886,41 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Miniature e anteprime: %1</translation>
+        <source>serial %1</source>
+        <translation>numero di serie %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Descrizioni e commenti: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, numero di serie %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>altri %1 campi</translation>
+        <source>GPS position: %1</source>
+        <translation>Posizione GPS: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Fotocamera: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Miniature e anteprime: %n</numerusform>
+            <numerusform>Miniature e anteprime: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Descrizioni e commenti: %n</numerusform>
+            <numerusform>Descrizioni e commenti: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n altro campo</numerusform>
+            <numerusform>altri %n campi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,13 +961,19 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>una miniatura JFIF (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>byte dopo la fine dell’immagine (%1 byte)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>byte dopo la fine dell’immagine (%1 byte)</numerusform>
+            <numerusform>byte dopo la fine dell’immagine (%1 byte)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>un’altra immagine dopo la fine dell’immagine (%1 byte)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>un’altra immagine dopo la fine dell’immagine (%1 byte)</numerusform>
+            <numerusform>un’altra immagine dopo la fine dell’immagine (%1 byte)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,24 +11,28 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>名前が正しい UTF-8 ではありません</translation>
     </message>
     <message>
         <source>no file to clean was found</source>
-        <translation>クリーンにするファイルが見つかりませんでした</translation>
+        <translation>メタデータを削除するファイルが見つかりませんでした</translation>
     </message>
     <message>
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>SIGINT と SIGTERM を捕捉できません。受け取るとプログラムはすぐに終了します</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>中止しました。%2 個中 %1 個のファイルは処理されませんでした。</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>中止しました。%n 個中 %1 個のファイルは処理されませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルは、メタデータを除いたコピーを作成できませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -43,11 +47,11 @@
     </message>
     <message>
         <source>Cannot set the permissions of the clean copy: %1</source>
-        <translation>クリーンなコピーのアクセス権を設定できません: %1</translation>
+        <translation>メタデータを除いたコピーのアクセス権を設定できません：%1</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation>ファイルを読み取れません: %1</translation>
+        <translation>ファイルを読み取れません：%1</translation>
     </message>
     <message>
         <source>It is a folder, not an image file</source>
@@ -59,7 +63,7 @@
     </message>
     <message>
         <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
-        <translation>フォルダー %1 は読み取り専用のため、画像の隣にクリーンなコピーを書き込めません。画像を自分のフォルダーにコピーし、そこでクリーンにしてください。</translation>
+        <translation>フォルダー %1 は読み取り専用のため、画像の隣にメタデータを除いたコピーを書き込めません。画像を自分のフォルダーにコピーし、そこでメタデータを削除してください。</translation>
     </message>
     <message>
         <source>ExifTool stopped unexpectedly</source>
@@ -79,18 +83,18 @@
     </message>
     <message>
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
-        <translation>コピーに「%1」という名前を付けられません: %2</translation>
+        <translation>コピーに「%1」という名前を付けられません：%2</translation>
     </message>
 </context>
 <context>
     <name>CleanImage</name>
     <message>
         <source>The image could not be rewritten cleanly</source>
-        <translation>画像をクリーンに書き直せませんでした</translation>
+        <translation>メタデータを除いて画像を書き直すことができませんでした</translation>
     </message>
     <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
-        <translation>PNG に、クリーンなコピーには残せない必須チャンク「%1」があり、これがないと画像を表示できません</translation>
+        <translation>PNG に、メタデータを除いたコピーには残せない必須チャンク「%1」があり、これがないと画像を表示できません</translation>
     </message>
 </context>
 <context>
@@ -105,7 +109,7 @@
     </message>
     <message>
         <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
-        <translation>指定したファイルとフォルダーをウィンドウを開かずにクリーンにします。各ファイルの隣にクリーンなコピー「removed_&lt;名前&gt;」を書き込み、ファイルごとに 1 行出力します。</translation>
+        <translation>指定したファイルとフォルダーから、ウィンドウを開かずにメタデータを削除します。各ファイルの隣にメタデータを除いたコピー「removed_&lt;名前&gt;」を書き込み、ファイルごとに 1 行出力します。</translation>
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
@@ -125,11 +129,11 @@
     </message>
     <message>
         <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>JPEG と PNG の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にクリーンなコピーを書き込みます。</translation>
+        <translation>JPEG と PNG の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にメタデータを除いたコピーを書き込みます。</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
-        <translation>一覧に追加またはクリーンにするファイルとフォルダー。</translation>
+        <translation>一覧に追加する、またはメタデータを削除するファイルとフォルダー。</translation>
     </message>
     <message>
         <source>[PATH...]</source>
@@ -141,7 +145,7 @@
     </message>
     <message>
         <source>--ext needs a pattern, e.g. --ext jpg or --ext &quot;*&quot;.</source>
-        <translation>--ext にはパターンが必要です（例: --ext jpg、--ext &quot;*&quot;）。</translation>
+        <translation>--ext にはパターンが必要です（例：--ext jpg、--ext &quot;*&quot;）。</translation>
     </message>
     <message>
         <source>--clean needs at least one file or folder.</source>
@@ -181,7 +185,7 @@
     </message>
     <message>
         <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
-        <translation>--clean と一緒に使うと、ファイル に 1 行に 1 つずつ書かれたパスもクリーンにします（&quot;-&quot; は標準入力）。</translation>
+        <translation>--clean と一緒に使うと、ファイル に 1 行に 1 つずつ書かれたパスからもメタデータを削除します（&quot;-&quot; は標準入力）。</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -200,11 +204,11 @@
     <name>CommandLinePrompts</name>
     <message>
         <source>%1 (answered No: there is nobody to ask)</source>
-        <translation>%1（「いいえ」と回答: 確認できる相手がいません）</translation>
+        <translation>%1（「いいえ」と回答：確認できる相手がいません）</translation>
     </message>
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
-        <translation>%1（キャンセル: 確認できる相手がいません）</translation>
+        <translation>%1（キャンセル：確認できる相手がいません）</translation>
     </message>
 </context>
 <context>
@@ -222,19 +226,19 @@
         <translation>メーカーノート</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>削除できなかったため、コピーは残していません: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>削除できなかったため、コピーは残していません：%1</translation>
     </message>
 </context>
 <context>
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
-        <translation>ポインターファイル %1 を読み込めません: %2</translation>
+        <translation>ポインターファイル %1 を読み込めません：%2</translation>
     </message>
     <message>
         <source>Invalid picture: %1 is not a Windows cursor file</source>
-        <translation>無効な画像: %1 は Windows のカーソルファイルではありません</translation>
+        <translation>無効な画像：%1 は Windows のカーソルファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -306,28 +310,30 @@
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>読み込むファイルの拡張子を入力してください:
+        <translation>読み込むファイルの拡張子を入力してください：
 
 （* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル など）</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>フォルダーを選択してください:</translation>
+        <translation>フォルダーを選択してください：</translation>
     </message>
     <message>
         <source>These could not be listed, so the photos in them are not in the list:</source>
-        <translation>次のパスは読み取れなかったため、その中の写真は一覧にありません:</translation>
+        <translation>次のパスは読み取れなかったため、その中の写真は一覧にありません：</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>ほか %1 件（詳細を参照）</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>ほか %n 件（詳細を参照）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>ここにファイルをドラッグ＆ドロップしてください。項目をダブルクリックすると削除されます。| の線を右へウィンドウの外まで動かすと、名前全体が表示されます。</translation>
+        <translation>ここにファイルをドラッグ＆ドロップしてください。項目をダブルクリックすると、リストから外れます。| の線を右へウィンドウの外まで動かすと、名前全体が表示されます。</translation>
     </message>
     <message>
         <source>Add JPG/PNG File(s)</source>
@@ -335,7 +341,7 @@
     </message>
     <message>
         <source>Start Removing</source>
-        <translation>削除を開始</translation>
+        <translation>メタデータを削除</translation>
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
@@ -362,15 +368,15 @@
     <name>HiddenCopyRewrite</name>
     <message>
         <source>The clean copy is too large to check</source>
-        <translation>クリーンなコピーが大きすぎて確認できません</translation>
+        <translation>メタデータを除いたコピーが大きすぎて確認できません</translation>
     </message>
     <message>
         <source>Cannot read the clean copy: %1</source>
-        <translation>クリーンなコピーを読み取れません: %1</translation>
+        <translation>メタデータを除いたコピーを読み取れません：%1</translation>
     </message>
     <message>
         <source>Cannot write the clean copy: %1</source>
-        <translation>クリーンなコピーを書き込めません: %1</translation>
+        <translation>メタデータを除いたコピーを書き込めません：%1</translation>
     </message>
     <message>
         <source>The copy was replaced while it was checked</source>
@@ -378,7 +384,7 @@
     </message>
     <message>
         <source>Cannot replace the copy: %1</source>
-        <translation>コピーを置き換えられません: %1</translation>
+        <translation>コピーを置き換えられません：%1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a copy this program made</source>
@@ -386,11 +392,11 @@
     </message>
     <message>
         <source>Cannot open the clean copy: %1</source>
-        <translation>クリーンなコピーを開けません: %1</translation>
+        <translation>メタデータを除いたコピーを開けません：%1</translation>
     </message>
     <message>
         <source>The clean copy is not a regular file</source>
-        <translation>クリーンなコピーが通常のファイルではありません</translation>
+        <translation>メタデータを除いたコピーが通常のファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -466,14 +472,6 @@
         <translation>JPEG がバイト %2 の %1 セグメントの途中で終わっています</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>JPEG のバイト %2 にある %1 セグメントが、ありえない長さ %3 バイトを示しています</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>JPEG のバイト %2 にある %1 セグメントは %3 バイトを示していますが、残りは %4 バイトしかありません</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>JPEG のバイト %1 の画像データがフレームヘッダーより前にあります</translation>
     </message>
@@ -498,14 +496,6 @@
         <translation>PNG のバイト %1 に、チャンクが始まるはずの位置で予期しないデータがあります</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>PNG のバイト %2 にある %1 チャンクが、ありえない長さ %3 バイトを示しています</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>PNG のバイト %2 にある %1 チャンクは %3 バイトを示していますが、残りは %4 バイトしかありません</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>PNG のバイト %2 にある %1 チャンクが壊れています（CRC が一致しません）</translation>
     </message>
@@ -525,6 +515,92 @@
         <source>The PNG holds no image data</source>
         <translation>PNG に画像データがありません</translation>
     </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>JPEG のバイト %2 にある %1 セグメントが、ありえない長さ %3 バイトを示しています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>PNG のバイト %2 にある %1 チャンクが、ありえない長さ %3 バイトを示しています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>PNG のバイト %2 にある %1 チャンクは %3 バイトを示していますが、ファイルの残り（%4 バイト）より長くなっています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>JPEG のバイト %2 にある %1 セグメントは %3 バイトを示していますが、ファイルの残り（%4 バイト）より長くなっています</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>／</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>JPG/PNG ファイル</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>メタデータを削除するファイルです。1 行に 1 つのフルパスが入ります。Delete キーまたはダブルクリックで、選択した行をリストから外します。行をドラッグするか Ctrl+↑ または Ctrl+↓ キーを押すと、行を移動できます。</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>リストに追加する JPEG または PNG ファイルを選びます。</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>フォルダーとそのすべてのサブフォルダーから、選んだ拡張子のファイルをすべて追加します。</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>リストからすべてのファイルを外します。</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>プログラムに付属のサンプル画像を追加します。</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>リストの各ファイルの隣に、removed_ にファイル名を続けた名前で、メタデータを除いたコピーを書き込みます。</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>メタデータを削除しているファイルと、処理の進み具合を示します。</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRun</name>
@@ -538,43 +614,43 @@
     </message>
     <message>
         <source>Processing: </source>
-        <translation>処理中: </translation>
+        <translation>処理中：</translation>
     </message>
     <message>
         <source>Done.</source>
         <translation>完了しました。</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>完了しました。
-
-%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。理由は詳細を参照してください。</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 個のファイルに削除できないデータがあったため、コピーを作成しませんでした:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>%1 個のファイルに削除できないデータがあったため、コピーを作成しませんでした:</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>中止しました。</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 個のファイルは処理されませんでした。</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>完了しました。
+
+%n 個中 %1 個のファイルは、メタデータを除いたコピーを作成できませんでした。理由は詳細を参照してください。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>%1 個のファイルは処理されませんでした。</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n 個のファイルは処理されませんでした。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%2 個中 %1 個のファイルはクリーンなコピーを作成できませんでした。理由は詳細を参照してください。</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルは、メタデータを除いたコピーを作成できませんでした。理由は詳細を参照してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n 個のファイルに削除できないデータがあったため、コピーを作成しませんでした：</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -585,35 +661,35 @@
     </message>
     <message>
         <source>File: %1</source>
-        <translation>ファイル: %1</translation>
+        <translation>ファイル：%1</translation>
     </message>
     <message>
         <source>Copy: %1</source>
-        <translation>コピー: %1</translation>
+        <translation>コピー：%1</translation>
     </message>
     <message>
         <source>Copy: none</source>
-        <translation>コピー: なし</translation>
+        <translation>コピー：なし</translation>
     </message>
     <message>
         <source>Why:</source>
-        <translation>理由:</translation>
+        <translation>理由：</translation>
     </message>
     <message>
         <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>確認: コピーを読み直し、画像の見た目を決める情報だけが残っていることを確かめました。</translation>
+        <translation>確認：コピーを読み直し、画像の見た目を決める情報だけが残っていることを確かめました。</translation>
     </message>
     <message>
         <source>Check: none, the copy could not be read back.</source>
-        <translation>確認: なし。コピーを読み直せませんでした。</translation>
+        <translation>確認：なし。コピーを読み直せませんでした。</translation>
     </message>
     <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
-        <translation>確認: コピーを読み直しましたが、ExifTool では除去できないデータがまだ残っています。</translation>
+        <translation>確認：コピーを読み直しましたが、ExifTool では除去できないデータがまだ残っています。</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
-        <translation>クリーンなコピーは書き込まれませんでした。</translation>
+        <translation>メタデータを除いたコピーは書き込まれませんでした。</translation>
     </message>
 </context>
 <context>
@@ -635,7 +711,7 @@
     <name>RowVerdict</name>
     <message>
         <source>cleaned</source>
-        <translation>クリーン済み</translation>
+        <translation>除去済み</translation>
     </message>
     <message>
         <source>not checked</source>
@@ -654,7 +730,7 @@
     <name>RunNotice</name>
     <message>
         <source>No photos to clean</source>
-        <translation>クリーンにする写真がありません</translation>
+        <translation>メタデータを削除する写真がありません</translation>
     </message>
     <message>
         <source>Metadata removed</source>
@@ -662,18 +738,18 @@
     </message>
     <message>
         <source>Some photos could not be cleaned</source>
-        <translation>一部の写真をクリーンにできませんでした</translation>
+        <translation>一部の写真からメタデータを削除できませんでした</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) cleaned.</source>
         <translation>
-            <numerusform>%n 個のファイルをクリーンにしました。</numerusform>
+            <numerusform>%n 個のファイルからメタデータを削除しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be cleaned.</source>
         <translation>
-            <numerusform>%n 個のファイルをクリーンにできませんでした。</numerusform>
+            <numerusform>%n 個のファイルからメタデータを削除できませんでした。</numerusform>
         </translation>
     </message>
     <message>
@@ -683,64 +759,66 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>GPS 位置あり %1 個</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>GPS 位置情報あり %n 個</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>カメラ名あり %1 個</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>カメラ名あり %n 個</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>シリアル番号あり %1 個</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>シリアル番号あり %n 個</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>人名または著作権あり %1 個</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>人名または著作権情報あり %n 個</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>サムネイルまたはプレビューあり %1 個</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>サムネイルまたはプレビューあり %n 個</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>1 個のファイルをクリーンにしました</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n 個のファイルからメタデータを削除しました</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>%1 個のファイルをクリーンにしました</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n 個のファイルに削除できないデータがありました（残存データあり、コピーなし）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>1 個のファイルをクリーンにしました（未確認）</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n 個のファイルからメタデータを削除しました（未確認）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>%1 個のファイルをクリーンにしました（未確認）</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 個のファイルが失敗しました</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 個のファイルが失敗しました</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>1 個のファイルに削除できないデータがありました（残存データ、コピーなし）</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>%1 個のファイルに削除できないデータがありました（残存データ、コピーなし）</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n 個のファイルで失敗しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
-        <translation>フォルダーを開けませんでした: %1</translation>
+        <translation>フォルダーを開けませんでした：%1</translation>
     </message>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
@@ -758,7 +836,7 @@
     <name>Skin</name>
     <message>
         <source>Cannot read the skin file %1: %2</source>
-        <translation>スキン ファイル %1 を読み込めません: %2</translation>
+        <translation>スキン ファイル %1 を読み込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -768,16 +846,8 @@
         <translation>GPS データ</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>GPS 位置: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>カメラの詳細</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>カメラ: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -792,27 +862,49 @@
         <translation>ソフトウェア</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>サムネイルとプレビュー: %1</translation>
+        <source>serial %1</source>
+        <translation>シリアル番号 %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>説明とコメント: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1、シリアル番号 %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>その他のフィールド %1 個</translation>
+        <source>GPS position: %1</source>
+        <translation>GPS 位置：%1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>カメラ：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>サムネイルとプレビュー：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>説明とコメント：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>その他のフィールド %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StructureFindings</name>
     <message>
         <source>colour profile: names removed, colours kept</source>
-        <translation>カラープロファイル: 名前を削除、色は保持</translation>
+        <translation>カラープロファイル：名前を削除、色は保持</translation>
     </message>
     <message>
         <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
-        <translation>カラープロファイル「%1」: 名前を削除、色は保持</translation>
+        <translation>カラープロファイル「%1」：名前を削除、色は保持</translation>
     </message>
     <message>
         <source>a damaged colour profile (removed)</source>
@@ -842,24 +934,28 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>JFIF サムネイル（%1）</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>画像の終端より後ろのバイト（%1 バイト）</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>画像の終端より後ろのバイト（%1 バイト）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>画像の終端より後ろにある別の画像（%1 バイト）</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>画像の終端より後ろにある別の画像（%1 バイト）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ToolFolder</name>
     <message>
         <source>Cannot create the tool folder %1: %2</source>
-        <translation>ツールフォルダー %1 を作成できません: %2</translation>
+        <translation>ツールフォルダー %1 を作成できません：%2</translation>
     </message>
     <message>
         <source>Cannot read the tool folder %1: %2</source>
-        <translation>ツールフォルダー %1 を読み取れません: %2</translation>
+        <translation>ツールフォルダー %1 を読み取れません：%2</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -879,22 +975,22 @@
     </message>
     <message>
         <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
-        <translation>ツールフォルダー %1 は安全ではありません: %2。ツールは起動されませんでした。</translation>
+        <translation>ツールフォルダー %1 は安全ではありません：%2。ツールは起動されませんでした。</translation>
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool がインストールされていないため、メタデータを削除できません。パッケージ libimage-exiftool-perl をインストールし（sudo apt install libimage-exiftool-perl）、もう一度「削除を開始」を押してください。</translation>
+        <translation>ExifTool がインストールされていないため、メタデータを削除できません。パッケージ libimage-exiftool-perl をインストールし（sudo apt install libimage-exiftool-perl）、もう一度「メタデータを削除」を押してください。</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>
-        <translation>ツール %1 を書き込めません: %2</translation>
+        <translation>ツール %1 を書き込めません：%2</translation>
     </message>
 </context>
 <context>
     <name>VerdictRow</name>
     <message>
         <source>Removed:</source>
-        <translation>削除したもの:</translation>
+        <translation>削除したもの：</translation>
     </message>
     <message>
         <source>It carried no metadata to remove.</source>
@@ -902,7 +998,7 @@
     </message>
     <message>
         <source>cleaned, not checked</source>
-        <translation>クリーン済み、未確認</translation>
+        <translation>除去済み、未確認</translation>
     </message>
 </context>
 <context>

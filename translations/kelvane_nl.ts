@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%1 van %2 bestanden kregen geen opgeschoonde kopie.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>de naam is geen geldige UTF-8</translation>
     </message>
@@ -26,9 +22,19 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>SIGINT en SIGTERM kunnen niet worden opgevangen; ze beëindigen het programma direct</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>gestopt; %1 van %2 bestanden zijn niet meer aan de beurt gekomen.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>gestopt; niet meer aan de beurt gekomen: %1 van %n bestand.</numerusform>
+            <numerusform>gestopt; niet meer aan de beurt gekomen: %1 van de %n bestanden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>geen opgeschoonde kopie voor %1 van %n bestand.</numerusform>
+            <numerusform>geen opgeschoonde kopie voor %1 van de %n bestanden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,8 +228,8 @@
         <translation>fabrikantgegevens</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>kon niet worden verwijderd, dus er is geen kopie bewaard: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>kon niet worden verwijderd, dus er is geen kopie bewaard: %1</translation>
     </message>
 </context>
 <context>
@@ -318,16 +324,19 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>Deze paden konden niet worden gelezen, dus de foto’s erin staan niet in de lijst:</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>en nog %1 (zie de details)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>en nog %n (zie de details)</numerusform>
+            <numerusform>en nog %n (zie de details)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>Sleep bestanden hierheen. Dubbelklik op een item om het te verwijderen. Schuif de lijn | naar rechts, buiten het venster, om de volledige namen te zien.</translation>
+        <translation>Sleep bestanden hierheen. Dubbelklik op een item om het uit de lijst te halen. Schuif de lijn | naar rechts, buiten het venster, om de volledige namen te zien.</translation>
     </message>
     <message>
         <source>Add JPG/PNG File(s)</source>
@@ -335,7 +344,7 @@
     </message>
     <message>
         <source>Start Removing</source>
-        <translation>Verwijderen starten</translation>
+        <translation>Metadata verwijderen</translation>
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
@@ -466,14 +475,6 @@
         <translation>De JPEG eindigt binnen het %1-segment bij byte %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Het %1-segment van de JPEG bij byte %2 geeft een onmogelijke lengte van %3 bytes op</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Het %1-segment van de JPEG bij byte %2 claimt %3 bytes, maar er resten nog maar %4</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>De beeldgegevens van de JPEG bij byte %1 komen vóór de frameheader</translation>
     </message>
@@ -498,14 +499,6 @@
         <translation>Onverwachte gegevens bij byte %1 van de PNG, waar een chunk had moeten beginnen</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>De %1-chunk van de PNG bij byte %2 geeft een onmogelijke lengte van %3 bytes op</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>De %1-chunk van de PNG bij byte %2 claimt %3 bytes, maar er resten nog maar %4</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>De %1-chunk van de PNG bij byte %2 is beschadigd (de CRC klopt niet)</translation>
     </message>
@@ -524,6 +517,96 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>De PNG bevat geen beeldgegevens</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Het %1-segment van de JPEG bij byte %2 geeft een onmogelijke lengte van %3 byte op</numerusform>
+            <numerusform>Het %1-segment van de JPEG bij byte %2 geeft een onmogelijke lengte van %3 bytes op</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>De %1-chunk van de PNG bij byte %2 geeft een onmogelijke lengte van %3 byte op</numerusform>
+            <numerusform>De %1-chunk van de PNG bij byte %2 geeft een onmogelijke lengte van %3 bytes op</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>De %1-chunk van de PNG bij byte %2 claimt %3 byte, meer dan er in het bestand over is (%4)</numerusform>
+            <numerusform>De %1-chunk van de PNG bij byte %2 claimt %3 bytes, meer dan er in het bestand over is (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Het %1-segment van de JPEG bij byte %2 claimt %3 byte, meer dan er in het bestand over is (%4)</numerusform>
+            <numerusform>Het %1-segment van de JPEG bij byte %2 claimt %3 bytes, meer dan er in het bestand over is (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>JPG/PNG-bestanden</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>De bestanden die worden opgeschoond, één volledig pad per rij. Delete of dubbelklikken haalt de geselecteerde rij uit de lijst; sleep een rij, of druk op Ctrl+Omhoog of Ctrl+Omlaag, om hem te verplaatsen.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>JPEG- of PNG-bestanden kiezen om aan de lijst toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Alle bestanden met een gekozen extensie uit een map en alle onderliggende mappen toevoegen.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Alle bestanden uit de lijst halen.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>De voorbeeldafbeeldingen toevoegen die bij het programma horen.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Naast elk bestand in de lijst een opgeschoonde kopie schrijven met de naam removed_ gevolgd door de bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Toont welk bestand wordt opgeschoond en hoe ver de verwerking is.</translation>
     </message>
 </context>
 <context>
@@ -545,36 +628,42 @@
         <translation>Klaar.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Klaar.
-
-%1 van %2 bestanden kregen geen opgeschoonde kopie. De details vermelden waarom.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 bestand bevatte gegevens die niet verwijderd konden worden en kreeg daarom geen kopie:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>%1 bestanden bevatten gegevens die niet verwijderd konden worden en kregen daarom geen kopie:</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Gestopt.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 bestand is niet meer aan de beurt gekomen.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Klaar.
+
+Geen opgeschoonde kopie voor %1 van %n bestand. De details vermelden waarom.</numerusform>
+            <numerusform>Klaar.
+
+Geen opgeschoonde kopie voor %1 van de %n bestanden. De details vermelden waarom.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>%1 bestanden zijn niet meer aan de beurt gekomen.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n bestand is niet meer aan de beurt gekomen.</numerusform>
+            <numerusform>%n bestanden zijn niet meer aan de beurt gekomen.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%1 van %2 bestanden kregen geen opgeschoonde kopie. De details vermelden waarom.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Geen opgeschoonde kopie voor %1 van %n bestand. De details vermelden waarom.</numerusform>
+            <numerusform>Geen opgeschoonde kopie voor %1 van de %n bestanden. De details vermelden waarom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n bestand bevatte gegevens die niet verwijderd konden worden en kreeg daarom geen kopie:</numerusform>
+            <numerusform>%n bestanden bevatten gegevens die niet verwijderd konden worden en kregen daarom geen kopie:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,57 +774,68 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>%1 hadden een GPS-positie</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n had een GPS-positie</numerusform>
+            <numerusform>%n hadden een GPS-positie</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>%1 noemden de camera</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n noemde de camera</numerusform>
+            <numerusform>%n noemden de camera</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>%1 gaven het serienummer</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n gaf het serienummer</numerusform>
+            <numerusform>%n gaven het serienummer</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>%1 noemden personen of een copyright</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n noemde personen of een copyright</numerusform>
+            <numerusform>%n noemden personen of een copyright</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>%1 bevatten miniaturen of voorbeelden</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n bevatte miniaturen of voorbeelden</numerusform>
+            <numerusform>%n bevatten miniaturen of voorbeelden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>1 bestand opgeschoond</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n bestand opgeschoond</numerusform>
+            <numerusform>%n bestanden opgeschoond</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>%1 bestanden opgeschoond</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n bestand bevatte gegevens die niet verwijderd konden worden (restanten, geen kopie)</numerusform>
+            <numerusform>%n bestanden bevatten gegevens die niet verwijderd konden worden (restanten, geen kopie)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>1 bestand opgeschoond, niet gecontroleerd</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n bestand opgeschoond, niet gecontroleerd</numerusform>
+            <numerusform>%n bestanden opgeschoond, niet gecontroleerd</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>%1 bestanden opgeschoond, niet gecontroleerd</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 bestand mislukt</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 bestanden mislukt</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>1 bestand bevatte gegevens die niet verwijderd konden worden (restanten, geen kopie)</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>%1 bestanden bevatten gegevens die niet verwijderd konden worden (restanten, geen kopie)</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n bestand mislukt</numerusform>
+            <numerusform>%n bestanden mislukt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,16 +870,8 @@
         <translation>GPS-gegevens</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>GPS-positie: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Cameragegevens</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Camera: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -794,16 +886,41 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Miniaturen en voorbeelden: %1</translation>
+        <source>serial %1</source>
+        <translation>serienummer %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Beschrijvingen en opmerkingen: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, serienummer %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>%1 andere velden</translation>
+        <source>GPS position: %1</source>
+        <translation>GPS-positie: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Camera: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Miniaturen en voorbeelden: %n</numerusform>
+            <numerusform>Miniaturen en voorbeelden: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Beschrijvingen en opmerkingen: %n</numerusform>
+            <numerusform>Beschrijvingen en opmerkingen: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n ander veld</numerusform>
+            <numerusform>%n andere velden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,13 +961,19 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>een JFIF-miniatuur (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>bytes na het einde van de afbeelding (%1 bytes)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>bytes na het einde van de afbeelding (%1 byte)</numerusform>
+            <numerusform>bytes na het einde van de afbeelding (%1 bytes)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>nog een afbeelding na het einde van de afbeelding (%1 bytes)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>nog een afbeelding na het einde van de afbeelding (%1 byte)</numerusform>
+            <numerusform>nog een afbeelding na het einde van de afbeelding (%1 bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -885,7 +1008,7 @@
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool is niet geïnstalleerd, dus er kunnen geen metadata worden verwijderd. Installeer het pakket libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) en klik opnieuw op &quot;Verwijderen starten&quot;.</translation>
+        <translation>ExifTool is niet geïnstalleerd, dus er kunnen geen metadata worden verwijderd. Installeer het pakket libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) en klik opnieuw op &quot;Metadata verwijderen&quot;.</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>

@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%1 z %2 plików nie otrzymało oczyszczonej kopii.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>nazwa nie jest poprawnym UTF-8</translation>
     </message>
@@ -26,9 +22,21 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>nie można przechwycić SIGINT i SIGTERM; kończą one program natychmiast</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>zatrzymano; nieprzetworzone pliki: %1 z %2.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>zatrzymano; nie przetworzono %1 z %n pliku.</numerusform>
+            <numerusform>zatrzymano; nie przetworzono %1 z %n plików.</numerusform>
+            <numerusform>zatrzymano; nie przetworzono %1 z %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>nie udało się utworzyć oczyszczonej kopii dla %1 z %n pliku.</numerusform>
+            <numerusform>nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików.</numerusform>
+            <numerusform>nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,8 +230,8 @@
         <translation>dane producenta</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>nie udało się usunąć, więc nie zachowano kopii: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>nie udało się usunąć, więc nie zachowano kopii: %1</translation>
     </message>
 </context>
 <context>
@@ -318,16 +326,20 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>Tych ścieżek nie udało się odczytać, więc znajdujących się w nich zdjęć nie ma na liście:</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>i %1 więcej (zobacz szczegóły)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>i jeszcze %n (zobacz szczegóły)</numerusform>
+            <numerusform>i jeszcze %n (zobacz szczegóły)</numerusform>
+            <numerusform>i jeszcze %n (zobacz szczegóły)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>Przeciągnij i upuść tutaj pliki. Kliknij dwukrotnie element, aby go usunąć. Przesuń linię | w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
+        <translation>Przeciągnij i upuść tutaj pliki. Kliknij dwukrotnie element, aby usunąć go z listy. Przesuń linię | w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
     </message>
     <message>
         <source>Add JPG/PNG File(s)</source>
@@ -335,7 +347,7 @@
     </message>
     <message>
         <source>Start Removing</source>
-        <translation>Rozpocznij usuwanie</translation>
+        <translation>Usuń metadane</translation>
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
@@ -466,14 +478,6 @@
         <translation>Plik JPEG kończy się wewnątrz segmentu %1 od bajtu %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Segment %1 pliku JPEG od bajtu %2 podaje niemożliwą długość: %3 B</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Segment %1 pliku JPEG od bajtu %2 deklaruje %3 B, a zostało tylko %4 B</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>Dane obrazu pliku JPEG od bajtu %1 występują przed nagłówkiem ramki</translation>
     </message>
@@ -498,14 +502,6 @@
         <translation>Nieoczekiwane dane w bajcie %1 pliku PNG, tam gdzie powinien zaczynać się blok</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Blok %1 pliku PNG od bajtu %2 podaje niemożliwą długość: %3 B</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Blok %1 pliku PNG od bajtu %2 deklaruje %3 B, a zostało tylko %4 B</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>Blok %1 pliku PNG od bajtu %2 jest uszkodzony (suma CRC się nie zgadza)</translation>
     </message>
@@ -524,6 +520,100 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>Plik PNG nie zawiera danych obrazu</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Segment %1 pliku JPEG od bajtu %2 podaje niemożliwą długość: %3 bajt</numerusform>
+            <numerusform>Segment %1 pliku JPEG od bajtu %2 podaje niemożliwą długość: %3 bajty</numerusform>
+            <numerusform>Segment %1 pliku JPEG od bajtu %2 podaje niemożliwą długość: %3 bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Blok %1 pliku PNG od bajtu %2 podaje niemożliwą długość: %3 bajt</numerusform>
+            <numerusform>Blok %1 pliku PNG od bajtu %2 podaje niemożliwą długość: %3 bajty</numerusform>
+            <numerusform>Blok %1 pliku PNG od bajtu %2 podaje niemożliwą długość: %3 bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Blok %1 pliku PNG od bajtu %2 deklaruje %3 bajt, więcej niż pozostało w pliku (%4)</numerusform>
+            <numerusform>Blok %1 pliku PNG od bajtu %2 deklaruje %3 bajty, więcej niż pozostało w pliku (%4)</numerusform>
+            <numerusform>Blok %1 pliku PNG od bajtu %2 deklaruje %3 bajtów, więcej niż pozostało w pliku (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Segment %1 pliku JPEG od bajtu %2 deklaruje %3 bajt, więcej niż pozostało w pliku (%4)</numerusform>
+            <numerusform>Segment %1 pliku JPEG od bajtu %2 deklaruje %3 bajty, więcej niż pozostało w pliku (%4)</numerusform>
+            <numerusform>Segment %1 pliku JPEG od bajtu %2 deklaruje %3 bajtów, więcej niż pozostało w pliku (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>Pliki JPG/PNG</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>Pliki do oczyszczenia, jedna pełna ścieżka w wierszu. Delete lub dwukrotne kliknięcie usuwa zaznaczony wiersz z listy; przeciągnij wiersz albo naciśnij Ctrl+Strzałka w górę lub Ctrl+Strzałka w dół, aby go przesunąć.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>Wybierz pliki JPEG lub PNG do dodania do listy.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Dodaj wszystkie pliki o wybranym rozszerzeniu z folderu i wszystkich jego podfolderów.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Usuń wszystkie pliki z listy.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>Dodaj przykładowe obrazy dołączone do programu.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Zapisz obok każdego pliku z listy oczyszczoną kopię o nazwie złożonej z removed_ i nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Pokazuje, który plik jest oczyszczany i jak daleko zaszło przetwarzanie.</translation>
     </message>
 </context>
 <context>
@@ -545,36 +635,48 @@
         <translation>Gotowe.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Gotowe.
-
-%1 z %2 plików nie otrzymało oczyszczonej kopii. Szczegóły podają przyczynę.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 plik zawierał dane, których nie udało się usunąć, więc nie otrzymał kopii:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>Pliki bez kopii, bo zawierały dane, których nie udało się usunąć (%1):</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Zatrzymano.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 plik nie został przetworzony.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Gotowe.
+
+Nie udało się utworzyć oczyszczonej kopii dla %1 z %n pliku. Szczegóły podają przyczynę.</numerusform>
+            <numerusform>Gotowe.
+
+Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły podają przyczynę.</numerusform>
+            <numerusform>Gotowe.
+
+Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły podają przyczynę.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>Nieprzetworzone pliki: %1.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n plik nie został przetworzony.</numerusform>
+            <numerusform>%n pliki nie zostały przetworzone.</numerusform>
+            <numerusform>%n plików nie zostało przetworzonych.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%1 z %2 plików nie otrzymało oczyszczonej kopii. Szczegóły podają przyczynę.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Nie udało się utworzyć oczyszczonej kopii dla %1 z %n pliku. Szczegóły podają przyczynę.</numerusform>
+            <numerusform>Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły podają przyczynę.</numerusform>
+            <numerusform>Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły podają przyczynę.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n plik zawierał dane, których nie udało się usunąć, więc nie otrzymał kopii:</numerusform>
+            <numerusform>%n pliki zawierały dane, których nie udało się usunąć, więc nie otrzymały kopii:</numerusform>
+            <numerusform>%n plików zawierało dane, których nie udało się usunąć, więc nie otrzymało kopii:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -687,57 +789,77 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>z pozycją GPS: %1</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n miał pozycję GPS</numerusform>
+            <numerusform>%n miały pozycję GPS</numerusform>
+            <numerusform>%n miało pozycję GPS</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>z nazwą aparatu: %1</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n podawał nazwę aparatu</numerusform>
+            <numerusform>%n podawały nazwę aparatu</numerusform>
+            <numerusform>%n podawało nazwę aparatu</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>z numerem seryjnym: %1</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n podawał numer seryjny</numerusform>
+            <numerusform>%n podawały numer seryjny</numerusform>
+            <numerusform>%n podawało numer seryjny</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>z nazwiskami osób lub prawami autorskimi: %1</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n wymieniał osoby lub prawa autorskie</numerusform>
+            <numerusform>%n wymieniały osoby lub prawa autorskie</numerusform>
+            <numerusform>%n wymieniało osoby lub prawa autorskie</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>z miniaturami lub podglądami: %1</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n zawierał miniatury lub podglądy</numerusform>
+            <numerusform>%n zawierały miniatury lub podglądy</numerusform>
+            <numerusform>%n zawierało miniatury lub podglądy</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>Oczyszczone pliki: 1</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n plik oczyszczony</numerusform>
+            <numerusform>%n pliki oczyszczone</numerusform>
+            <numerusform>%n plików oczyszczonych</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>Oczyszczone pliki: %1</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n plik zawierał dane, których nie udało się usunąć (pozostałości, bez kopii)</numerusform>
+            <numerusform>%n pliki zawierały dane, których nie udało się usunąć (pozostałości, bez kopii)</numerusform>
+            <numerusform>%n plików zawierało dane, których nie udało się usunąć (pozostałości, bez kopii)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>Pliki oczyszczone, niesprawdzone: 1</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n plik oczyszczony, niesprawdzony</numerusform>
+            <numerusform>%n pliki oczyszczone, niesprawdzone</numerusform>
+            <numerusform>%n plików oczyszczonych, niesprawdzonych</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>Pliki oczyszczone, niesprawdzone: %1</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>Pliki z niepowodzeniem: 1</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>Pliki z niepowodzeniem: %1</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>Pliki z danymi, których nie udało się usunąć (pozostałości, bez kopii): 1</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>Pliki z danymi, których nie udało się usunąć (pozostałości, bez kopii): %1</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n plik z błędem</numerusform>
+            <numerusform>%n pliki z błędem</numerusform>
+            <numerusform>%n plików z błędem</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -772,16 +894,8 @@
         <translation>Dane GPS</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>Pozycja GPS: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Dane aparatu</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Aparat: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -796,16 +910,44 @@
         <translation>Oprogramowanie</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Miniatury i podglądy: %1</translation>
+        <source>serial %1</source>
+        <translation>numer seryjny %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Opisy i komentarze: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, numer seryjny %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>Inne pola: %1</translation>
+        <source>GPS position: %1</source>
+        <translation>Pozycja GPS: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Aparat: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Miniatury i podglądy: %n</numerusform>
+            <numerusform>Miniatury i podglądy: %n</numerusform>
+            <numerusform>Miniatury i podglądy: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Opisy i komentarze: %n</numerusform>
+            <numerusform>Opisy i komentarze: %n</numerusform>
+            <numerusform>Opisy i komentarze: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n inne pole</numerusform>
+            <numerusform>%n inne pola</numerusform>
+            <numerusform>%n innych pól</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -846,13 +988,21 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>miniatura JFIF (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>bajty za końcem obrazu (%1 B)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>bajty za końcem obrazu (%1 bajt)</numerusform>
+            <numerusform>bajty za końcem obrazu (%1 bajty)</numerusform>
+            <numerusform>bajty za końcem obrazu (%1 bajtów)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>kolejny obraz za końcem obrazu (%1 B)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>kolejny obraz za końcem obrazu (%1 bajt)</numerusform>
+            <numerusform>kolejny obraz za końcem obrazu (%1 bajty)</numerusform>
+            <numerusform>kolejny obraz za końcem obrazu (%1 bajtów)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -887,7 +1037,7 @@
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool nie jest zainstalowany, więc nie można usunąć metadanych. Zainstaluj pakiet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) i ponownie kliknij „Rozpocznij usuwanie”.</translation>
+        <translation>ExifTool nie jest zainstalowany, więc nie można usunąć metadanych. Zainstaluj pakiet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) i ponownie kliknij „Usuń metadane”.</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>

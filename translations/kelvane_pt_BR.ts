@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%1 de %2 arquivos não receberam uma cópia limpa.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>o nome não é UTF-8 válido</translation>
     </message>
@@ -26,9 +22,19 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>não é possível capturar SIGINT e SIGTERM; eles encerram o programa imediatamente</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>interrompido; %1 de %2 arquivos não chegaram a ser processados.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>interrompido; arquivo não processado: %1 de %n.</numerusform>
+            <numerusform>interrompido; arquivos não processados: %1 de %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>não foi possível gerar uma cópia limpa de %1 de %n arquivo.</numerusform>
+            <numerusform>não foi possível gerar uma cópia limpa de %1 dos %n arquivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,8 +228,8 @@
         <translation>notas do fabricante</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>não foi possível remover, por isso nenhuma cópia foi mantida: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>não foi possível remover, por isso nenhuma cópia foi mantida: %1</translation>
     </message>
 </context>
 <context>
@@ -318,9 +324,12 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>Não foi possível ler estes caminhos, por isso as fotos neles não estão na lista:</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>e mais %1 (veja os detalhes)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>e mais %n (veja os detalhes)</numerusform>
+            <numerusform>e mais %n (veja os detalhes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -466,14 +475,6 @@
         <translation>O JPEG termina dentro do segmento %1 no byte %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>O segmento %1 do JPEG no byte %2 indica um comprimento impossível de %3 bytes</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>O segmento %1 do JPEG no byte %2 declara %3 bytes, mas restam apenas %4</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>Os dados de imagem do JPEG no byte %1 vêm antes do cabeçalho de quadro</translation>
     </message>
@@ -498,14 +499,6 @@
         <translation>Dados inesperados no byte %1 do PNG, onde deveria começar um chunk</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>O chunk %1 do PNG no byte %2 indica um comprimento impossível de %3 bytes</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>O chunk %1 do PNG no byte %2 declara %3 bytes, mas restam apenas %4</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>O chunk %1 do PNG no byte %2 está danificado (o CRC não confere)</translation>
     </message>
@@ -524,6 +517,96 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>O PNG não contém dados de imagem</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>O segmento %1 do JPEG no byte %2 indica um comprimento impossível de %3 byte</numerusform>
+            <numerusform>O segmento %1 do JPEG no byte %2 indica um comprimento impossível de %3 bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>O chunk %1 do PNG no byte %2 indica um comprimento impossível de %3 byte</numerusform>
+            <numerusform>O chunk %1 do PNG no byte %2 indica um comprimento impossível de %3 bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>O chunk %1 do PNG no byte %2 declara %3 byte, mais do que resta no arquivo (%4)</numerusform>
+            <numerusform>O chunk %1 do PNG no byte %2 declara %3 bytes, mais do que resta no arquivo (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>O segmento %1 do JPEG no byte %2 declara %3 byte, mais do que resta no arquivo (%4)</numerusform>
+            <numerusform>O segmento %1 do JPEG no byte %2 declara %3 bytes, mais do que resta no arquivo (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>Arquivos JPG/PNG</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>Os arquivos a limpar, um caminho completo por linha. Delete ou um clique duplo tira a linha selecionada da lista; arraste uma linha, ou pressione Ctrl+Seta para cima ou Ctrl+Seta para baixo, para movê-la.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>Escolher arquivos JPEG ou PNG para adicionar à lista.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Adicionar todos os arquivos com a extensão escolhida de uma pasta e de todas as suas subpastas.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Tirar todos os arquivos da lista.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>Adicionar as imagens de exemplo que acompanham o programa.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Gravar ao lado de cada arquivo da lista uma cópia limpa chamada removed_ seguido do nome do arquivo.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Mostra qual arquivo está sendo limpo e quanto o processo já avançou.</translation>
     </message>
 </context>
 <context>
@@ -545,36 +628,42 @@
         <translation>Concluído.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Concluído.
-
-%1 de %2 arquivos não receberam uma cópia limpa. Os detalhes explicam o motivo.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 arquivo continha dados que não puderam ser removidos, por isso não recebeu cópia:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>%1 arquivos continham dados que não puderam ser removidos, por isso não receberam cópia:</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Interrompido.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 arquivo não chegou a ser processado.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Concluído.
+
+Não foi possível gerar uma cópia limpa de %1 de %n arquivo. Os detalhes explicam o motivo.</numerusform>
+            <numerusform>Concluído.
+
+Não foi possível gerar uma cópia limpa de %1 dos %n arquivos. Os detalhes explicam o motivo.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>%1 arquivos não chegaram a ser processados.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>%n arquivo não chegou a ser processado.</numerusform>
+            <numerusform>%n arquivos não chegaram a ser processados.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%1 de %2 arquivos não receberam uma cópia limpa. Os detalhes explicam o motivo.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Não foi possível gerar uma cópia limpa de %1 de %n arquivo. Os detalhes explicam o motivo.</numerusform>
+            <numerusform>Não foi possível gerar uma cópia limpa de %1 dos %n arquivos. Os detalhes explicam o motivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n arquivo continha dados que não puderam ser removidos, por isso não recebeu cópia:</numerusform>
+            <numerusform>%n arquivos continham dados que não puderam ser removidos, por isso não receberam cópia:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,57 +774,68 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>%1 tinham uma posição GPS</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n tinha uma posição GPS</numerusform>
+            <numerusform>%n tinham uma posição GPS</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>%1 identificavam a câmera</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n identificava a câmera</numerusform>
+            <numerusform>%n identificavam a câmera</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>%1 informavam o número de série</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n informava o número de série</numerusform>
+            <numerusform>%n informavam o número de série</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>%1 citavam pessoas ou direitos autorais</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n citava pessoas ou direitos autorais</numerusform>
+            <numerusform>%n citavam pessoas ou direitos autorais</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>%1 continham miniaturas ou prévias</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n continha miniaturas ou prévias</numerusform>
+            <numerusform>%n continham miniaturas ou prévias</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>1 arquivo limpo</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>%n arquivo limpo</numerusform>
+            <numerusform>%n arquivos limpos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>%1 arquivos limpos</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n arquivo continha dados que não puderam ser removidos (restos, sem cópia)</numerusform>
+            <numerusform>%n arquivos continham dados que não puderam ser removidos (restos, sem cópia)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>1 arquivo limpo, não verificado</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>%n arquivo limpo, não verificado</numerusform>
+            <numerusform>%n arquivos limpos, não verificados</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>%1 arquivos limpos, não verificados</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 arquivo falhou</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 arquivos falharam</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>1 arquivo continha dados que não puderam ser removidos (restos, sem cópia)</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>%1 arquivos continham dados que não puderam ser removidos (restos, sem cópia)</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n arquivo falhou</numerusform>
+            <numerusform>%n arquivos falharam</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,16 +870,8 @@
         <translation>Dados de GPS</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>Posição GPS: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Detalhes da câmera</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Câmera: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -794,16 +886,41 @@
         <translation>Software</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Miniaturas e prévias: %1</translation>
+        <source>serial %1</source>
+        <translation>número de série %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Descrições e comentários: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, número de série %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>%1 outros campos</translation>
+        <source>GPS position: %1</source>
+        <translation>Posição GPS: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Câmera: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Miniaturas e prévias: %n</numerusform>
+            <numerusform>Miniaturas e prévias: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Descrições e comentários: %n</numerusform>
+            <numerusform>Descrições e comentários: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n outro campo</numerusform>
+            <numerusform>%n outros campos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,13 +961,19 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>uma miniatura JFIF (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>bytes após o fim da imagem (%1 bytes)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>bytes após o fim da imagem (%1 byte)</numerusform>
+            <numerusform>bytes após o fim da imagem (%1 bytes)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>outra imagem após o fim da imagem (%1 bytes)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>outra imagem após o fim da imagem (%1 byte)</numerusform>
+            <numerusform>outra imagem após o fim da imagem (%1 bytes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>Для %1 из %2 файлов не создана очищенная копия.</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>имя не является корректной строкой UTF-8</translation>
     </message>
@@ -26,9 +22,21 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>не удаётся перехватить SIGINT и SIGTERM; они сразу завершат программу</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>остановлено; не обработано файлов: %1 из %2.</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>остановлено; не обработано %1 из %n файла.</numerusform>
+            <numerusform>остановлено; не обработано %1 из %n файлов.</numerusform>
+            <numerusform>остановлено; не обработано %1 из %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>не удалось создать очищенную копию для %1 из %n файла.</numerusform>
+            <numerusform>не удалось создать очищенную копию для %1 из %n файлов.</numerusform>
+            <numerusform>не удалось создать очищенную копию для %1 из %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,8 +230,8 @@
         <translation>данные производителя</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>не удалось удалить, поэтому копия не сохранена: </translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>не удалось удалить, поэтому копия не сохранена: %1</translation>
     </message>
 </context>
 <context>
@@ -318,16 +326,20 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>Эти пути не удалось прочитать, поэтому фотографий из них нет в списке:</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>и ещё %1 (см. подробности)</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>и ещё %n (см. подробности)</numerusform>
+            <numerusform>и ещё %n (см. подробности)</numerusform>
+            <numerusform>и ещё %n (см. подробности)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
-        <translation>Перетащите файлы сюда. Дважды щёлкните элемент, чтобы удалить его. Сдвиньте линию | вправо за пределы окна, чтобы увидеть полные имена.</translation>
+        <translation>Перетащите файлы сюда. Дважды щёлкните элемент, чтобы убрать его из списка. Сдвиньте линию | вправо за пределы окна, чтобы увидеть полные имена.</translation>
     </message>
     <message>
         <source>Add JPG/PNG File(s)</source>
@@ -335,7 +347,7 @@
     </message>
     <message>
         <source>Start Removing</source>
-        <translation>Начать удаление</translation>
+        <translation>Удалить метаданные</translation>
     </message>
     <message>
         <source>Add All JPG/PNG File(s) In Folder</source>
@@ -466,14 +478,6 @@
         <translation>JPEG обрывается внутри сегмента %1 по смещению %2</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Сегмент %1 в JPEG по смещению %2 указывает невозможную длину: %3 Б</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Сегмент %1 в JPEG по смещению %2 заявляет %3 Б, но осталось только %4 Б</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>Данные изображения JPEG по смещению %1 идут раньше заголовка кадра</translation>
     </message>
@@ -498,14 +502,6 @@
         <translation>Неожиданные данные по смещению %1 в PNG, где должен начинаться блок</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>Блок %1 в PNG по смещению %2 указывает невозможную длину: %3 Б</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>Блок %1 в PNG по смещению %2 заявляет %3 Б, но осталось только %4 Б</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>Блок %1 в PNG по смещению %2 повреждён (не совпадает CRC)</translation>
     </message>
@@ -524,6 +520,100 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>PNG не содержит данных изображения</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Сегмент %1 в JPEG по смещению %2 указывает невозможную длину: %3 байт</numerusform>
+            <numerusform>Сегмент %1 в JPEG по смещению %2 указывает невозможную длину: %3 байта</numerusform>
+            <numerusform>Сегмент %1 в JPEG по смещению %2 указывает невозможную длину: %3 байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>Блок %1 в PNG по смещению %2 указывает невозможную длину: %3 байт</numerusform>
+            <numerusform>Блок %1 в PNG по смещению %2 указывает невозможную длину: %3 байта</numerusform>
+            <numerusform>Блок %1 в PNG по смещению %2 указывает невозможную длину: %3 байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Блок %1 в PNG по смещению %2 заявляет %3 байт — больше, чем осталось в файле (%4)</numerusform>
+            <numerusform>Блок %1 в PNG по смещению %2 заявляет %3 байта — больше, чем осталось в файле (%4)</numerusform>
+            <numerusform>Блок %1 в PNG по смещению %2 заявляет %3 байт — больше, чем осталось в файле (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>Сегмент %1 в JPEG по смещению %2 заявляет %3 байт — больше, чем осталось в файле (%4)</numerusform>
+            <numerusform>Сегмент %1 в JPEG по смещению %2 заявляет %3 байта — больше, чем осталось в файле (%4)</numerusform>
+            <numerusform>Сегмент %1 в JPEG по смещению %2 заявляет %3 байт — больше, чем осталось в файле (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>Файлы JPG/PNG</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>Файлы для очистки, по одному полному пути в строке. Delete или двойной щелчок убирает выбранную строку из списка; чтобы переместить строку, перетащите её или нажмите Ctrl+Вверх или Ctrl+Вниз.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>Выбрать файлы JPEG или PNG для добавления в список.</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>Добавить все файлы с выбранным расширением из папки и всех вложенных папок.</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>Убрать все файлы из списка.</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>Добавить изображения-примеры, поставляемые с программой.</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>Записать рядом с каждым файлом из списка очищенную копию с именем из removed_ и имени файла.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>Показывает, какой файл очищается и насколько продвинулась обработка.</translation>
     </message>
 </context>
 <context>
@@ -545,36 +635,48 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Готово.
-
-Для %1 из %2 файлов не создана очищенная копия. Причины — в подробностях.</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>1 файл содержал данные, которые не удалось удалить, поэтому копия для него не создана:</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>Файлы без копии, так как в них были данные, которые не удалось удалить (%1):</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>Остановлено.</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>1 файл не был обработан.</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Готово.
+
+Не удалось создать очищенную копию для %1 из %n файла. Причины — в подробностях.</numerusform>
+            <numerusform>Готово.
+
+Не удалось создать очищенную копию для %1 из %n файлов. Причины — в подробностях.</numerusform>
+            <numerusform>Готово.
+
+Не удалось создать очищенную копию для %1 из %n файлов. Причины — в подробностях.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>Не обработано файлов: %1.</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>Не обработан %n файл.</numerusform>
+            <numerusform>Не обработано %n файла.</numerusform>
+            <numerusform>Не обработано %n файлов.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>Для %1 из %2 файлов не создана очищенная копия. Причины — в подробностях.</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>Не удалось создать очищенную копию для %1 из %n файла. Причины — в подробностях.</numerusform>
+            <numerusform>Не удалось создать очищенную копию для %1 из %n файлов. Причины — в подробностях.</numerusform>
+            <numerusform>Не удалось создать очищенную копию для %1 из %n файлов. Причины — в подробностях.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>%n файл содержал данные, которые не удалось удалить, поэтому копия для него не создана:</numerusform>
+            <numerusform>%n файла содержали данные, которые не удалось удалить, поэтому копии для них не созданы:</numerusform>
+            <numerusform>%n файлов содержали данные, которые не удалось удалить, поэтому копии для них не созданы:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -687,57 +789,77 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>с GPS-координатами: %1</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n содержал GPS-координаты</numerusform>
+            <numerusform>%n содержали GPS-координаты</numerusform>
+            <numerusform>%n содержали GPS-координаты</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>с названием камеры: %1</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n указывал камеру</numerusform>
+            <numerusform>%n указывали камеру</numerusform>
+            <numerusform>%n указывали камеру</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>с серийным номером: %1</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n указывал серийный номер</numerusform>
+            <numerusform>%n указывали серийный номер</numerusform>
+            <numerusform>%n указывали серийный номер</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>с именами людей или авторским правом: %1</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n упоминал людей или авторские права</numerusform>
+            <numerusform>%n упоминали людей или авторские права</numerusform>
+            <numerusform>%n упоминали людей или авторские права</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>с миниатюрами или эскизами: %1</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n содержал миниатюры или эскизы</numerusform>
+            <numerusform>%n содержали миниатюры или эскизы</numerusform>
+            <numerusform>%n содержали миниатюры или эскизы</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>Очищено файлов: 1</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>Очищен %n файл</numerusform>
+            <numerusform>Очищено %n файла</numerusform>
+            <numerusform>Очищено %n файлов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>Очищено файлов: %1</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>%n файл содержал данные, которые не удалось удалить (остатки, без копии)</numerusform>
+            <numerusform>%n файла содержали данные, которые не удалось удалить (остатки, без копии)</numerusform>
+            <numerusform>%n файлов содержали данные, которые не удалось удалить (остатки, без копии)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>Очищено, но не проверено файлов: 1</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>Очищен, но не проверен %n файл</numerusform>
+            <numerusform>Очищено, но не проверено %n файла</numerusform>
+            <numerusform>Очищено, но не проверено %n файлов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>Очищено, но не проверено файлов: %1</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>Файлов с ошибкой: 1</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>Файлов с ошибкой: %1</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>Файлов с данными, которые не удалось удалить (остатки, без копии): 1</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>Файлов с данными, которые не удалось удалить (остатки, без копии): %1</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>Ошибка в %n файле</numerusform>
+            <numerusform>Ошибка в %n файлах</numerusform>
+            <numerusform>Ошибка в %n файлах</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -772,16 +894,8 @@
         <translation>Данные GPS</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>GPS-координаты: </translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>Данные камеры</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>Камера: </translation>
     </message>
     <message>
         <source>Dates</source>
@@ -796,16 +910,44 @@
         <translation>Программа</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>Миниатюры и эскизы: %1</translation>
+        <source>serial %1</source>
+        <translation>серийный номер %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>Описания и комментарии: %1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1, серийный номер %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>Другие поля: %1</translation>
+        <source>GPS position: %1</source>
+        <translation>GPS-координаты: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Камера: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>Миниатюры и эскизы: %n</numerusform>
+            <numerusform>Миниатюры и эскизы: %n</numerusform>
+            <numerusform>Миниатюры и эскизы: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>Описания и комментарии: %n</numerusform>
+            <numerusform>Описания и комментарии: %n</numerusform>
+            <numerusform>Описания и комментарии: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>%n другое поле</numerusform>
+            <numerusform>%n других поля</numerusform>
+            <numerusform>%n других полей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -846,13 +988,21 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>миниатюра JFIF (%1)</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>байты после конца изображения (%1 Б)</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>байты после конца изображения (%1 байт)</numerusform>
+            <numerusform>байты после конца изображения (%1 байта)</numerusform>
+            <numerusform>байты после конца изображения (%1 байт)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>ещё одно изображение после конца изображения (%1 Б)</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>ещё одно изображение после конца изображения (%1 байт)</numerusform>
+            <numerusform>ещё одно изображение после конца изображения (%1 байта)</numerusform>
+            <numerusform>ещё одно изображение после конца изображения (%1 байт)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -887,7 +1037,7 @@
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool не установлен, поэтому метаданные удалить нельзя. Установите пакет libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) и снова нажмите «Начать удаление».</translation>
+        <translation>ExifTool не установлен, поэтому метаданные удалить нельзя. Установите пакет libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) и снова нажмите «Удалить метаданные».</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>

@@ -11,10 +11,6 @@
 <context>
     <name>CleanCommand</name>
     <message>
-        <source>%1 of %2 files got no clean copy.</source>
-        <translation>%2 个文件中有 %1 个未能生成干净副本。</translation>
-    </message>
-    <message>
         <source>the name is not valid UTF-8</source>
         <translation>名称不是有效的 UTF-8</translation>
     </message>
@@ -26,9 +22,17 @@
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
         <translation>无法捕获 SIGINT 和 SIGTERM；收到时程序将立即结束</translation>
     </message>
-    <message>
-        <source>stopped; %1 of %2 files were not reached.</source>
-        <translation>已停止；%2 个文件中有 %1 个未处理。</translation>
+    <message numerus="yes">
+        <source>stopped; %1 of %n file(s) were not reached.</source>
+        <translation>
+            <numerusform>已停止；%n 个文件中有 %1 个未处理。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy.</source>
+        <translation>
+            <numerusform>%n 个文件中有 %1 个未能生成干净副本。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +129,7 @@
     </message>
     <message>
         <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>删除 JPEG 和 PNG 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
+        <translation>移除 JPEG 和 PNG 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -222,8 +226,8 @@
         <translation>厂商注释</translation>
     </message>
     <message>
-        <source>could not be removed, so no copy was kept: </source>
-        <translation>无法移除，因此未保留副本：</translation>
+        <source>could not be removed, so no copy was kept: %1</source>
+        <translation>无法移除，因此未保留副本：%1</translation>
     </message>
 </context>
 <context>
@@ -318,9 +322,11 @@
         <source>These could not be listed, so the photos in them are not in the list:</source>
         <translation>无法读取以下路径，因此其中的照片不在列表中：</translation>
     </message>
-    <message>
-        <source>and %1 more (see the details)</source>
-        <translation>以及另外 %1 项（见详细信息）</translation>
+    <message numerus="yes">
+        <source>and %n more (see the details)</source>
+        <translation>
+            <numerusform>以及另外 %n 项（见详细信息）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -466,14 +472,6 @@
         <translation>JPEG 在第 %2 字节处的 %1 段内部结束</translation>
     </message>
     <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>JPEG 第 %2 字节处的 %1 段给出了不可能的长度：%3 字节</translation>
-    </message>
-    <message>
-        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>JPEG 第 %2 字节处的 %1 段声明有 %3 字节，但只剩 %4 字节</translation>
-    </message>
-    <message>
         <source>The JPEG&apos;s image data at byte %1 comes before its frame header</source>
         <translation>JPEG 第 %1 字节处的图像数据出现在帧头之前</translation>
     </message>
@@ -498,14 +496,6 @@
         <translation>PNG 第 %1 字节处本应开始一个块，却出现了意外数据</translation>
     </message>
     <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 bytes</source>
-        <translation>PNG 第 %2 字节处的 %1 块给出了不可能的长度：%3 字节</translation>
-    </message>
-    <message>
-        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 bytes, but only %4 remain</source>
-        <translation>PNG 第 %2 字节处的 %1 块声明有 %3 字节，但只剩 %4 字节</translation>
-    </message>
-    <message>
         <source>The PNG&apos;s %1 chunk at byte %2 is damaged (its CRC does not match)</source>
         <translation>PNG 第 %2 字节处的 %1 块已损坏（CRC 不匹配）</translation>
     </message>
@@ -524,6 +514,92 @@
     <message>
         <source>The PNG holds no image data</source>
         <translation>PNG 不含图像数据</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>JPEG 第 %2 字节处的 %1 段给出了不可能的长度：%3 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 gives an impossible length of %3 byte(s)</source>
+        <translation>
+            <numerusform>PNG 第 %2 字节处的 %1 块给出了不可能的长度：%3 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PNG&apos;s %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>PNG 第 %2 字节处的 %1 块声明有 %3 字节，超过文件剩余的字节数（%4）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG&apos;s %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)</source>
+        <translation>
+            <numerusform>JPEG 第 %2 字节处的 %1 段声明有 %3 字节，超过文件剩余的字节数（%4）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Joiners</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a label, then its value</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between items that hold lists of their own</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a name, then its details</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <source>JPG/PNG File(s)</source>
+        <translation>JPG/PNG 文件</translation>
+    </message>
+    <message>
+        <source>The files to clean, one full path a row. Delete or a double-click removes the selected row from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.</source>
+        <translation>要清理的文件，每行一个完整路径。按 Delete 键或双击可将所选行从列表中移除；拖动某行，或按 Ctrl+上 或 Ctrl+下，可移动该行。</translation>
+    </message>
+    <message>
+        <source>Choose JPEG or PNG files to add to the list.</source>
+        <translation>选择要添加到列表的 JPEG 或 PNG 文件。</translation>
+    </message>
+    <message>
+        <source>Add every file with a chosen extension in a folder and all folders below it.</source>
+        <translation>添加某个文件夹及其所有子文件夹中具有所选扩展名的全部文件。</translation>
+    </message>
+    <message>
+        <source>Remove every file from the list.</source>
+        <translation>从列表中移除所有文件。</translation>
+    </message>
+    <message>
+        <source>Add the sample images that come with the program.</source>
+        <translation>添加程序自带的示例图像。</translation>
+    </message>
+    <message>
+        <source>Write a cleaned copy named removed_ and the file name beside each listed file.</source>
+        <translation>在列表中每个文件旁写入一个干净副本，名称为 removed_ 加上文件名。</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Shows which file is being cleaned and how far the run has come.</source>
+        <translation>显示正在清理的文件以及处理进度。</translation>
     </message>
 </context>
 <context>
@@ -545,36 +621,36 @@
         <translation>完成。</translation>
     </message>
     <message>
-        <source>Done.
-
-%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>完成。
-
-%2 个文件中有 %1 个未能生成干净副本。原因见详细信息。</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed, so it got no copy:</source>
-        <translation>有 1 个文件包含无法移除的数据，因此未生成副本：</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed, so they got no copy:</source>
-        <translation>有 %1 个文件包含无法移除的数据，因此未生成副本：</translation>
-    </message>
-    <message>
         <source>Stopped.</source>
         <translation>已停止。</translation>
     </message>
-    <message>
-        <source>1 file was not reached.</source>
-        <translation>有 1 个文件未处理。</translation>
+    <message numerus="yes">
+        <source>Done.
+
+%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>完成。
+
+%n 个文件中有 %1 个未能生成干净副本。原因见详细信息。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files were not reached.</source>
-        <translation>有 %1 个文件未处理。</translation>
+    <message numerus="yes">
+        <source>%n file(s) were not reached.</source>
+        <translation>
+            <numerusform>有 %n 个文件未处理。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 files got no clean copy. The details say why.</source>
-        <translation>%2 个文件中有 %1 个未能生成干净副本。原因见详细信息。</translation>
+    <message numerus="yes">
+        <source>%1 of %n file(s) got no clean copy. The details say why.</source>
+        <translation>
+            <numerusform>%n 个文件中有 %1 个未能生成干净副本。原因见详细信息。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed, so they got no copy:</source>
+        <translation>
+            <numerusform>有 %n 个文件包含无法移除的数据，因此未生成副本：</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -683,57 +759,59 @@
 </context>
 <context>
     <name>RunTotals</name>
-    <message>
-        <source>%1 had a GPS position</source>
-        <translation>%1 个含 GPS 位置</translation>
+    <message numerus="yes">
+        <source>%n had a GPS position</source>
+        <translation>
+            <numerusform>%n 个含 GPS 位置</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named the camera</source>
-        <translation>%1 个注明了相机</translation>
+    <message numerus="yes">
+        <source>%n named the camera</source>
+        <translation>
+            <numerusform>%n 个含相机信息</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 gave its serial number</source>
-        <translation>%1 个含序列号</translation>
+    <message numerus="yes">
+        <source>%n gave its serial number</source>
+        <translation>
+            <numerusform>%n 个含序列号</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 named people or a copyright</source>
-        <translation>%1 个含人名或版权</translation>
+    <message numerus="yes">
+        <source>%n named people or a copyright</source>
+        <translation>
+            <numerusform>%n 个含人名或版权信息</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 held thumbnails or previews</source>
-        <translation>%1 个含缩略图或预览</translation>
+    <message numerus="yes">
+        <source>%n held thumbnails or previews</source>
+        <translation>
+            <numerusform>%n 个含缩略图或预览</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned</source>
-        <translation>已清理 1 个文件</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned</source>
+        <translation>
+            <numerusform>已清理 %n 个文件</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned</source>
-        <translation>已清理 %1 个文件</translation>
+    <message numerus="yes">
+        <source>%n file(s) held data that could not be removed (leftovers, no copy)</source>
+        <translation>
+            <numerusform>有 %n 个文件包含无法移除的数据（有残留，无副本）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 file cleaned, not checked</source>
-        <translation>已清理 1 个文件，未检查</translation>
+    <message numerus="yes">
+        <source>%n file(s) cleaned, not checked</source>
+        <translation>
+            <numerusform>已清理 %n 个文件，未检查</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 files cleaned, not checked</source>
-        <translation>已清理 %1 个文件，未检查</translation>
-    </message>
-    <message>
-        <source>1 file failed</source>
-        <translation>1 个文件失败</translation>
-    </message>
-    <message>
-        <source>%1 files failed</source>
-        <translation>%1 个文件失败</translation>
-    </message>
-    <message>
-        <source>1 file held data that could not be removed (leftovers, no copy)</source>
-        <translation>有 1 个文件包含无法移除的数据（有残留，无副本）</translation>
-    </message>
-    <message>
-        <source>%1 files held data that could not be removed (leftovers, no copy)</source>
-        <translation>有 %1 个文件包含无法移除的数据（有残留，无副本）</translation>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n 个文件处理失败</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -768,16 +846,8 @@
         <translation>GPS 数据</translation>
     </message>
     <message>
-        <source>GPS position: </source>
-        <translation>GPS 位置：</translation>
-    </message>
-    <message>
         <source>Camera details</source>
         <translation>相机详细信息</translation>
-    </message>
-    <message>
-        <source>Camera: </source>
-        <translation>相机：</translation>
     </message>
     <message>
         <source>Dates</source>
@@ -792,16 +862,38 @@
         <translation>软件</translation>
     </message>
     <message>
-        <source>Thumbnails and previews: %1</source>
-        <translation>缩略图和预览：%1</translation>
+        <source>serial %1</source>
+        <translation>序列号 %1</translation>
     </message>
     <message>
-        <source>Descriptions and comments: %1</source>
-        <translation>描述和注释：%1</translation>
+        <source>%1, serial %2</source>
+        <translation>%1，序列号 %2</translation>
     </message>
     <message>
-        <source>%1 other fields</source>
-        <translation>其他字段 %1 个</translation>
+        <source>GPS position: %1</source>
+        <translation>GPS 位置：%1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>相机：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thumbnails and previews: %n</source>
+        <translation>
+            <numerusform>缩略图和预览：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Descriptions and comments: %n</source>
+        <translation>
+            <numerusform>描述和注释：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other field(s)</source>
+        <translation>
+            <numerusform>其他字段 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -842,13 +934,17 @@
         <source>a JFIF thumbnail (%1)</source>
         <translation>JFIF 缩略图（%1）</translation>
     </message>
-    <message>
-        <source>bytes after the end of the image (%1 bytes)</source>
-        <translation>图像结束之后的字节（%1 字节）</translation>
+    <message numerus="yes">
+        <source>bytes after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>图像结束之后的字节（%1 字节）</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>another image after the end of the image (%1 bytes)</source>
-        <translation>图像结束之后的另一幅图像（%1 字节）</translation>
+    <message numerus="yes">
+        <source>another image after the end of the image (%1 byte(s))</source>
+        <translation>
+            <numerusform>图像结束之后的另一幅图像（%1 字节）</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,6 @@ void CaptionProgressBar::paintEvent(QPaintEvent *)
 void CaptionProgressBar::setText(const QString &text)
 {
     m_caption = text;
-    setAccessibleDescription(text);
+    setAccessibleDescription(translatedCaption(text));
     update();
 }

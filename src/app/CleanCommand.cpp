@@ -93,7 +93,7 @@ void CleanCommand::startRun()
         m_run->PushButton2_Click();
         return;
     }
-    writeError(tr("stopped; %1 of %2 files were not reached.").arg(m_total).arg(m_total));
+    writeError(tr("stopped; %1 of %n file(s) were not reached.", nullptr, m_total).arg(m_total));
     m_output->writeSummary(m_skipped, StopSignals::exitStatusFor(m_stopSignal));
     finish(StopSignals::exitStatusFor(m_stopSignal));
 }
@@ -140,9 +140,9 @@ void CleanCommand::onFileFinished(const FileVerdict &verdict)
 void CleanCommand::onRunFinished()
 {
     if (m_failures > 0)
-        writeError(tr("%1 of %2 files got no clean copy.").arg(m_failures).arg(m_total));
+        writeError(tr("%1 of %n file(s) got no clean copy.", nullptr, m_total).arg(m_failures));
     if (m_run->notReached() > 0)
-        writeError(tr("stopped; %1 of %2 files were not reached.").arg(m_run->notReached()).arg(m_total));
+        writeError(tr("stopped; %1 of %n file(s) were not reached.", nullptr, m_total).arg(m_run->notReached()));
     int status = m_someFailed ? SomeNotCleaned : AllCleaned;
     if (m_stopSignal != 0)
         status = StopSignals::exitStatusFor(m_stopSignal);

@@ -1,5 +1,6 @@
 #include "KeyboardAccess.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -14,15 +15,21 @@ struct Control
 
 // In tab order: the list, then the buttons row by row as they stand.
 const Control Controls[] = {
-    {"ListView1", "JPG/PNG File(s)",
-     "The files to clean, one full path a row. Delete or a double-click removes the selected row; drag a row, "
-     "or press Ctrl+Up or Ctrl+Down, to move it."},
-    {"PushButton1", nullptr, "Choose JPEG or PNG files to add to the list."},
-    {"PushButton3", nullptr, "Add every file with a chosen extension in a folder and all folders below it."},
-    {"PushButton4", nullptr, "Remove every file from the list."},
-    {"PushButton5", nullptr, "Add the sample images that come with the program."},
-    {"PushButton2", nullptr, "Write a cleaned copy named removed_ and the file name beside each listed file."},
-    {"ProgressBar1", "Progress", "Shows which file is being cleaned and how far the run has come."},
+    {"ListView1", QT_TRANSLATE_NOOP("KeyboardAccess", "JPG/PNG File(s)"),
+     QT_TRANSLATE_NOOP("KeyboardAccess",
+                       "The files to clean, one full path a row. Delete or a double-click removes the selected row "
+                       "from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.")},
+    {"PushButton1", nullptr, QT_TRANSLATE_NOOP("KeyboardAccess", "Choose JPEG or PNG files to add to the list.")},
+    {"PushButton3", nullptr,
+     QT_TRANSLATE_NOOP("KeyboardAccess",
+                       "Add every file with a chosen extension in a folder and all folders below it.")},
+    {"PushButton4", nullptr, QT_TRANSLATE_NOOP("KeyboardAccess", "Remove every file from the list.")},
+    {"PushButton5", nullptr, QT_TRANSLATE_NOOP("KeyboardAccess", "Add the sample images that come with the program.")},
+    {"PushButton2", nullptr,
+     QT_TRANSLATE_NOOP("KeyboardAccess",
+                       "Write a cleaned copy named removed_ and the file name beside each listed file.")},
+    {"ProgressBar1", QT_TRANSLATE_NOOP("KeyboardAccess", "Progress"),
+     QT_TRANSLATE_NOOP("KeyboardAccess", "Shows which file is being cleaned and how far the run has come.")},
 };
 
 } // namespace
@@ -35,8 +42,8 @@ void KeyboardAccess::setUp(QWidget *window)
         if (!widget)
             continue;
         if (control.accessibleName)
-            widget->setAccessibleName(QLatin1String(control.accessibleName));
-        widget->setAccessibleDescription(QLatin1String(control.description));
+            widget->setAccessibleName(QCoreApplication::translate("KeyboardAccess", control.accessibleName));
+        widget->setAccessibleDescription(QCoreApplication::translate("KeyboardAccess", control.description));
         if (auto *button = qobject_cast<QPushButton *>(widget))
             button->setAutoDefault(true); // Enter clicks the focused button, as Space does
         if (widget->focusPolicy() == Qt::NoFocus)

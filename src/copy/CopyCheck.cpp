@@ -1,5 +1,7 @@
 #include "CopyCheck.h"
 
+#include "core/Joiners.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QSet>
@@ -80,12 +82,12 @@ QStringList CopyLeftovers(const QList<MetadataField> &copy)
     }
     QStringList leftovers;
     for (const QString &place : std::as_const(places))
-        leftovers.append(QStringLiteral("%1 (%2)").arg(place, tagsByPlace.value(place).join(QStringLiteral(", "))));
+        leftovers.append(WithDetails(place, ListJoined(tagsByPlace.value(place))));
     return leftovers;
 }
 
 QString LeftoverReason(const QStringList &leftovers)
 {
-    return QCoreApplication::translate("CopyCheck", "could not be removed, so no copy was kept: ")
-        + leftovers.join(QStringLiteral("; "));
+    return QCoreApplication::translate("CopyCheck", "could not be removed, so no copy was kept: %1")
+        .arg(GroupsJoined(leftovers));
 }

@@ -199,16 +199,20 @@ QString JpegWalk::readSegment(quint8 marker, qsizetype markerOffset)
             .arg(QString::fromLatin1(markerName(marker)), at(markerOffset));
     if (*length < 2)
         return QCoreApplication::translate("ImageStructure",
-                                           "The JPEG's %1 segment at byte %2 gives an impossible length of %3 bytes")
+                                           "The JPEG's %1 segment at byte %2 gives an impossible length of %3 byte(s)",
+                                           nullptr, *length)
             .arg(QString::fromLatin1(markerName(marker)), at(markerOffset))
             .arg(*length);
     const qsizetype dataOffset = m_cursor.offset();
     const auto data = m_cursor.take(*length - 2);
+    const int claimed = *length - 2;
     if (!data)
-        return QCoreApplication::translate("ImageStructure",
-                                           "The JPEG's %1 segment at byte %2 claims %3 bytes, but only %4 remain")
+        return QCoreApplication::translate(
+                   "ImageStructure",
+                   "The JPEG's %1 segment at byte %2 claims %3 byte(s), more than the file has left (%4)", nullptr,
+                   claimed)
             .arg(QString::fromLatin1(markerName(marker)), at(markerOffset))
-            .arg(*length - 2)
+            .arg(claimed)
             .arg(m_cursor.remaining());
     StructurePart part{markerOffset, 0, dataOffset, data->size(), marker, markerName(marker), {}};
     if (marker >= 0xE0 && marker <= 0xEF)

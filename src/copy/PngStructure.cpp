@@ -1,5 +1,6 @@
 #include "ByteCursor.h"
 #include "ImageStructure.h"
+#include "core/PluralCount.h"
 
 #include <QCoreApplication>
 
@@ -100,15 +101,18 @@ QString PngWalk::readChunk(bool &ended)
             .arg(at(start));
     if (*length > LargestLength)
         return QCoreApplication::translate("ImageStructure",
-                                           "The PNG's %1 chunk at byte %2 gives an impossible length of %3 bytes")
+                                           "The PNG's %1 chunk at byte %2 gives an impossible length of %3 byte(s)",
+                                           nullptr, PluralCount(*length))
             .arg(typeText(*type), at(start))
             .arg(*length);
     const qsizetype dataOffset = m_cursor.offset();
     const auto data = m_cursor.take(qsizetype(*length));
     const auto crc = m_cursor.bigEndian32();
     if (!data || !crc)
-        return QCoreApplication::translate("ImageStructure",
-                                           "The PNG's %1 chunk at byte %2 claims %3 bytes, but only %4 remain")
+        return QCoreApplication::translate(
+                   "ImageStructure",
+                   "The PNG's %1 chunk at byte %2 claims %3 byte(s), more than the file has left (%4)", nullptr,
+                   PluralCount(*length))
             .arg(typeText(*type), at(start))
             .arg(*length)
             .arg(m_cursor.bytes().size() - dataOffset);

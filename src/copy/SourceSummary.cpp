@@ -1,6 +1,7 @@
 #include "SourceSummary.h"
 
 #include "CopyCheck.h"
+#include "core/Joiners.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -118,7 +119,8 @@ QString cameraText(const QList<MetadataField> &fields)
     const QString serial = serialNumber(fields);
     if (serial.isEmpty())
         return model;
-    return (model.isEmpty() ? QStringLiteral("serial ") : model + QStringLiteral(", serial ")) + serial;
+    return model.isEmpty() ? QCoreApplication::translate("SourceSummary", "serial %1").arg(serial)
+                           : QCoreApplication::translate("SourceSummary", "%1, serial %2").arg(model, serial);
 }
 
 } // namespace
@@ -172,20 +174,20 @@ SourceSummary SummariseSource(const QList<MetadataField> &source)
             summary.gpsPosition = latitude + QStringLiteral(", ") + longitude;
         lines.append(summary.gpsPosition.isEmpty()
                          ? QCoreApplication::translate("SourceSummary", "GPS data")
-                         : QCoreApplication::translate("SourceSummary", "GPS position: ") + summary.gpsPosition);
+                         : QCoreApplication::translate("SourceSummary", "GPS position: %1").arg(summary.gpsPosition));
     }
     if (camera) {
         summary.camera = cameraText(source);
         summary.serial = !serialNumber(source).isEmpty();
         lines.append(summary.camera.isEmpty()
                          ? QCoreApplication::translate("SourceSummary", "Camera details")
-                         : QCoreApplication::translate("SourceSummary", "Camera: ") + summary.camera);
+                         : QCoreApplication::translate("SourceSummary", "Camera: %1").arg(summary.camera));
     }
     const auto detail = [&](bool present, const QString &label, std::initializer_list<const char *> tags) {
         if (!present)
             return;
         const QString value = firstText(source, tags).left(80);
-        lines.append(value.isEmpty() ? label : label + QStringLiteral(": ") + value);
+        lines.append(value.isEmpty() ? label : Labelled(label, value));
     };
     detail(summary.dates, QCoreApplication::translate("SourceSummary", "Dates"),
            {"DateTimeOriginal", "CreateDate", "DateCreated", "ModifyDate"});
@@ -194,11 +196,13 @@ SourceSummary SummariseSource(const QList<MetadataField> &source)
     detail(summary.software, QCoreApplication::translate("SourceSummary", "Software"),
            {"Software", "CreatorTool", "ProcessingSoftware"});
     if (summary.previews > 0)
-        lines.append(QCoreApplication::translate("SourceSummary", "Thumbnails and previews: %1").arg(summary.previews));
+        lines.append(
+            QCoreApplication::translate("SourceSummary", "Thumbnails and previews: %n", nullptr, summary.previews));
     if (descriptions > 0)
-        lines.append(QCoreApplication::translate("SourceSummary", "Descriptions and comments: %1").arg(descriptions));
+        lines.append(
+            QCoreApplication::translate("SourceSummary", "Descriptions and comments: %n", nullptr, descriptions));
     if (summary.otherFields > 0)
-        lines.append(QCoreApplication::translate("SourceSummary", "%1 other fields").arg(summary.otherFields));
+        lines.append(QCoreApplication::translate("SourceSummary", "%n other field(s)", nullptr, summary.otherFields));
     return summary;
 }
 

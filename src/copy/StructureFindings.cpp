@@ -1,5 +1,8 @@
 #include "StructureFindings.h"
 
+#include "core/Joiners.h"
+#include "core/PluralCount.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -58,7 +61,7 @@ QString listed(const QList<StructureFinding> &findings, Kind kind)
         if (finding.kind == kind && !names.contains(finding.name))
             names.append(finding.name);
     }
-    return names.join(QStringLiteral(", "));
+    return ListJoined(names);
 }
 
 qsizetype bytesOf(const QList<StructureFinding> &findings, Kind kind)
@@ -132,14 +135,11 @@ QStringList StructureFindingWords(const QList<StructureFinding> &findings)
     add(Kind::OtherSegment, QT_TRANSLATE_NOOP("StructureFindings", "JPEG segments a copy does not keep (%1)"));
     add(Kind::Thumbnail, QT_TRANSLATE_NOOP("StructureFindings", "a JFIF thumbnail (%1)"));
     if (const qsizetype bytes = bytesOf(findings, Kind::BytesAfterEnd); bytes > 0) {
-        const QString size = QLocale().toString(bytes);
-        words.append(
-            listed(findings, Kind::BytesAfterEnd).isEmpty()
-                ? QCoreApplication::translate("StructureFindings", "bytes after the end of the image (%1 bytes)")
-                      .arg(size)
-                : QCoreApplication::translate("StructureFindings",
-                                              "another image after the end of the image (%1 bytes)")
-                      .arg(size));
+        const char *text = listed(findings, Kind::BytesAfterEnd).isEmpty()
+            ? QT_TRANSLATE_N_NOOP("StructureFindings", "bytes after the end of the image (%1 byte(s))")
+            : QT_TRANSLATE_N_NOOP("StructureFindings", "another image after the end of the image (%1 byte(s))");
+        words.append(QCoreApplication::translate("StructureFindings", text, nullptr, PluralCount(bytes))
+                         .arg(QLocale().toString(bytes)));
     }
     return words + profileWords(findings);
 }

@@ -4,6 +4,7 @@
 #include "FolderEnumeration.h"
 #include "IntakeWorker.h"
 #include "core/ErrorTrap.h"
+#include "core/Joiners.h"
 #include "core/KeptAlive.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
@@ -150,10 +151,10 @@ void FolderIntake::reportSkipped(int job)
     constexpr qsizetype Shown = 10;
     QStringList lines;
     for (const SkippedPath &each : skipped)
-        lines.append(ShellEscaped(each.path) + QStringLiteral(": ") + each.reason);
+        lines.append(Labelled(ShellEscaped(each.path), each.reason));
     QString text = tr("These could not be listed, so the photos in them are not in the list:") + QStringLiteral("\n\n")
         + lines.mid(0, Shown).join(u'\n');
     if (lines.size() > Shown)
-        text += u'\n' + tr("and %1 more (see the details)").arg(lines.size() - Shown);
+        text += u'\n' + tr("and %n more (see the details)", nullptr, int(lines.size() - Shown));
     m_prompts.showMessage(text, lines.size() > Shown ? lines.join(u'\n') : QString());
 }

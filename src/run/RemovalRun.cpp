@@ -302,12 +302,12 @@ QString RemovalRun::closingText() const
     if (m_notReached == 0) {
         if (notCleaned == 0)
             return tr("Done.");
-        return tr("Done.\n\n%1 of %2 files got no clean copy. The details say why.").arg(notCleaned).arg(m_total);
+        return tr("Done.\n\n%1 of %n file(s) got no clean copy. The details say why.", nullptr, m_total)
+            .arg(notCleaned);
     }
-    QString text = tr("Stopped.") + QStringLiteral("\n\n")
-        + (m_notReached == 1 ? tr("1 file was not reached.") : tr("%1 files were not reached.").arg(m_notReached));
+    QString text = tr("Stopped.") + QStringLiteral("\n\n") + tr("%n file(s) were not reached.", nullptr, m_notReached);
     if (notCleaned > 0)
-        text += u' ' + tr("%1 of %2 files got no clean copy. The details say why.").arg(notCleaned).arg(m_total);
+        text += u' ' + tr("%1 of %n file(s) got no clean copy. The details say why.", nullptr, m_total).arg(notCleaned);
     return text;
 }
 
@@ -319,10 +319,8 @@ QString RemovalRun::closingDetails() const
     if (!m_leftovers.isEmpty()) {
         if (!lines.isEmpty())
             lines.append(QString());
-        lines.append(m_leftovers.size() == 1
-                         ? tr("1 file held data that could not be removed, so it got no copy:")
-                         : tr("%1 files held data that could not be removed, so they got no copy:")
-                               .arg(m_leftovers.size()));
+        lines.append(tr("%n file(s) held data that could not be removed, so they got no copy:", nullptr,
+                        int(m_leftovers.size())));
         for (const FileVerdict &leftover : m_leftovers)
             lines.append(leftover.path + QStringLiteral("\n    ") + leftover.reason);
     }

@@ -1,19 +1,16 @@
 #include "RunTotals.h"
 
+#include "core/Joiners.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-QString translated(const char *text)
+// The line for count files; each language words it in its own plural forms.
+QString counted(const char *text, int count)
 {
-    return QCoreApplication::translate("RunTotals", text);
-}
-
-// The line for count files, in its singular or plural sentence.
-QString filesLine(int count, const char *one, const char *many)
-{
-    return count == 1 ? translated(one) : translated(many).arg(count);
+    return QCoreApplication::translate("RunTotals", text, nullptr, count);
 }
 
 } // namespace
@@ -49,28 +46,26 @@ QString RunTotals::text() const
     const int copies = m_cleaned + m_notChecked;
     if (copies > 0) {
         QStringList facts;
-        const auto fact = [&facts](int count, const QString &what) {
+        const auto fact = [&facts](int count, const char *what) {
             if (count > 0)
-                facts.append(what.arg(count));
+                facts.append(counted(what, count));
         };
-        fact(m_gps, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 had a GPS position")));
-        fact(m_camera, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 named the camera")));
-        fact(m_serial, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 gave its serial number")));
-        fact(m_people, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 named people or a copyright")));
-        fact(m_previews, translated(QT_TRANSLATE_NOOP("RunTotals", "%1 held thumbnails or previews")));
-        const QString cleaned = filesLine(copies, QT_TRANSLATE_NOOP("RunTotals", "1 file cleaned"),
-                                          QT_TRANSLATE_NOOP("RunTotals", "%1 files cleaned"));
-        lines.append(facts.isEmpty() ? cleaned : cleaned + QStringLiteral(": ") + facts.join(QStringLiteral(", ")));
+        // Each counts those of the cleaned files that held it.
+        fact(m_gps, QT_TRANSLATE_N_NOOP("RunTotals", "%n had a GPS position"));
+        fact(m_camera, QT_TRANSLATE_N_NOOP("RunTotals", "%n named the camera"));
+        fact(m_serial, QT_TRANSLATE_N_NOOP("RunTotals", "%n gave its serial number"));
+        fact(m_people, QT_TRANSLATE_N_NOOP("RunTotals", "%n named people or a copyright"));
+        fact(m_previews, QT_TRANSLATE_N_NOOP("RunTotals", "%n held thumbnails or previews"));
+        const QString cleaned = counted(QT_TRANSLATE_N_NOOP("RunTotals", "%n file(s) cleaned"), copies);
+        lines.append(facts.isEmpty() ? cleaned : Labelled(cleaned, ListJoined(facts)));
     }
     if (m_leftovers > 0)
-        lines.append(filesLine(
-            m_leftovers, QT_TRANSLATE_NOOP("RunTotals", "1 file held data that could not be removed (leftovers, no copy)"),
-            QT_TRANSLATE_NOOP("RunTotals", "%1 files held data that could not be removed (leftovers, no copy)")));
+        lines.append(counted(
+            QT_TRANSLATE_N_NOOP("RunTotals", "%n file(s) held data that could not be removed (leftovers, no copy)"),
+            m_leftovers));
     if (m_notChecked > 0)
-        lines.append(filesLine(m_notChecked, QT_TRANSLATE_NOOP("RunTotals", "1 file cleaned, not checked"),
-                               QT_TRANSLATE_NOOP("RunTotals", "%1 files cleaned, not checked")));
+        lines.append(counted(QT_TRANSLATE_N_NOOP("RunTotals", "%n file(s) cleaned, not checked"), m_notChecked));
     if (m_failed > 0)
-        lines.append(filesLine(m_failed, QT_TRANSLATE_NOOP("RunTotals", "1 file failed"),
-                               QT_TRANSLATE_NOOP("RunTotals", "%1 files failed")));
+        lines.append(counted(QT_TRANSLATE_N_NOOP("RunTotals", "%n file(s) failed"), m_failed));
     return lines.join(u'\n');
 }
