@@ -501,9 +501,10 @@ void TestHostileRuns::replacedToolIsWrittenAgain()
             return;
         written = readAll(tool);
         QFile file(change == QStringLiteral("link") ? outside(QStringLiteral("planted")) : tool);
-        if (change == QStringLiteral("other") || change == QStringLiteral("link") || change == QStringLiteral("removed"))
+        const bool replaced = change == QStringLiteral("other") || change == QStringLiteral("link");
+        if (replaced || change == QStringLiteral("removed"))
             QVERIFY(QFile::remove(tool));
-        if (change == QStringLiteral("other") || change == QStringLiteral("link")) {
+        if (replaced) {
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(planted) == planted.size());
             file.close();
             QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -561,7 +562,8 @@ void TestHostileRuns::twoRunsAtOnce()
         environment.insert(QStringLiteral("HOME"), m_temp->filePath(QStringLiteral("home")));
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         kelvane.setProcessEnvironment(environment);
-        kelvane.start(QStringLiteral(KELVANE_PROGRAM_FOLDER "/kelvane"), QStringList{QStringLiteral("--clean")} + second);
+        kelvane.start(QStringLiteral(KELVANE_PROGRAM_FOLDER "/kelvane"),
+                      QStringList{QStringLiteral("--clean")} + second);
         QVERIFY(kelvane.waitForFinished(120000));
         QVERIFY2(kelvane.exitStatus() == QProcess::NormalExit && kelvane.exitCode() == 0,
                  kelvane.readAllStandardError().constData());

@@ -444,7 +444,7 @@ void TestRemovalRun::unsafeToolFolder()
     const QStringList errors = m_prompts.texts(QStringLiteral("error"));
     QVERIFY(!QFile::exists(log));
     for (const QString &tool : std::as_const(planted))
-        QVERIFY2(QFile::exists(tool), qPrintable(tool + QStringLiteral(": nothing is deleted in a folder that is not ours")));
+        QVERIFY2(QFile::exists(tool), qPrintable(tool + QStringLiteral(": deleted in a folder that is not ours")));
     if (!everywhere) {
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         QCOMPARE(message(), QStringLiteral("Done."));

@@ -136,11 +136,16 @@ void TestToolFolder::choice_data()
     QTest::newRow("usable") << QString() << true << false << "temp" << QString();
     QTest::newRow("noexec") << "noexec" << true << false << "runtime" << noexec;
     QTest::newRow("noexec, no runtime folder") << "noexec" << false << false << "cache" << noexec;
-    QTest::newRow("open to others") << "mode" << true << false << "runtime" << "mode 777";
-    QTest::newRow("a link") << "link" << true << false << "runtime" << "symbolic link";
-    QTest::newRow("a file") << "file" << false << false << "cache" << "not a folder";
-    QTest::newRow("noexec everywhere") << QString() << true << true << "temp" << "Every private tool folder";
-    QTest::newRow("none private") << "everywhere" << false << false << "mode 777" << "mode 777";
+    QTest::newRow("open to others") << "mode" << true << false << "runtime"
+                                    << "mode 777";
+    QTest::newRow("a link") << "link" << true << false << "runtime"
+                            << "symbolic link";
+    QTest::newRow("a file") << "file" << false << false << "cache"
+                            << "not a folder";
+    QTest::newRow("noexec everywhere") << QString() << true << true << "temp"
+                                       << "Every private tool folder";
+    QTest::newRow("none private") << "everywhere" << false << false << "mode 777"
+                                  << "mode 777";
 }
 
 void TestToolFolder::choice()
@@ -265,7 +270,8 @@ void TestToolFolder::abandonedFolders()
     const qint64 living = QCoreApplication::applicationPid();
     const QString dead = QStringLiteral("run-%1-0-00000001").arg(gone);
     const QString reused = QStringLiteral("run-%1-1-00000002").arg(living); // our pid, another start
-    const QString alive = QStringLiteral("run-%1-%2-00000003").arg(living).arg(HiddenFileJournal::startOf(pid_t(living)));
+    const QString alive =
+        QStringLiteral("run-%1-%2-00000003").arg(living).arg(HiddenFileJournal::startOf(pid_t(living)));
     const QString deadLink = QStringLiteral("run-%1-0-00000004").arg(gone);
     const QString deadFile = QStringLiteral("run-%1-0-00000005").arg(gone);
     const QString otherName = QStringLiteral("walk-%1-0-00000006").arg(gone);
@@ -323,8 +329,7 @@ void TestToolFolder::runFolderIsPrivateAndGoes()
     const QString secondPath = second.path();
     second.remove();
     QVERIFY(!QFileInfo::exists(secondPath));
-    QCOMPARE(QDir(ToolFolder::path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-             QStringList());
+    QCOMPARE(QDir(ToolFolder::path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestToolFolder)

@@ -13,8 +13,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,7 +39,8 @@ qint64 nanoseconds(const timespec &time)
 // The pid of an error file an earlier version left beside its tool.
 std::optional<pid_t> errorFileOwner(const QByteArray &name)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("errors-([1-9][0-9]{0,9})")));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("errors-([1-9][0-9]{0,9})")));
     const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(name));
     bool ok = false;
     const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
@@ -111,8 +112,8 @@ void RunToolFolder::create()
     m_base = ToolFolder::choose(m_canExecute);
     if (const int removed = removeAbandoned(m_base); removed > 0)
         qCInfo(lcRun).noquote() << "Removed" << removed << "tool folders left by runs that ended early in" << m_base;
-    const QString stem = m_base + u'/' + RunPrefix + QString::number(::getpid()) + u'-' + QString::number(ownStart())
-        + u'-';
+    const QString stem =
+        m_base + u'/' + RunPrefix + QString::number(::getpid()) + u'-' + QString::number(ownStart()) + u'-';
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString folder =
             stem + QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');

@@ -52,6 +52,12 @@ QString environmentFolder(const char *name)
     return folder.startsWith(u'/') ? withoutTrailingSlashes(folder) : QString();
 }
 
+QString cacheToolFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.startsWith(u'/') ? withoutTrailingSlashes(cache) + QStringLiteral("/kelvane/tools") : QString();
+}
+
 // What stands at path when it is a regular file of this user's; nothing else.
 std::optional<QByteArray> ownRegularFile(const QString &path)
 {
@@ -107,9 +113,8 @@ QStringList ToolFolder::candidates()
     QStringList folders{path()};
     if (const QString runtime = environmentFolder("XDG_RUNTIME_DIR"); !runtime.isEmpty())
         folders.append(runtime + QStringLiteral("/kelvane"));
-    if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        cache.startsWith(u'/'))
-        folders.append(withoutTrailingSlashes(cache) + QStringLiteral("/kelvane/tools"));
+    if (const QString cache = cacheToolFolder(); !cache.isEmpty())
+        folders.append(cache);
     return folders;
 }
 
@@ -121,8 +126,8 @@ bool ToolFolder::canExecute(const QString &folder)
     return ::statvfs(QFile::encodeName(folder).constData(), &info) == 0 && (info.f_flag & ST_NOEXEC) == 0;
 }
 
-// The folders outside the temporary folder live below the user's own, whose
-// parents are made as any program of the user's makes them.
+// The cache folder's parents are made as any program of the user's makes
+// them; $XDG_RUNTIME_DIR is the system's to make.
 QString ToolFolder::choose(const ExecutableProbe &canExecute)
 {
     const QStringList folders = candidates();
@@ -130,7 +135,7 @@ QString ToolFolder::choose(const ExecutableProbe &canExecute)
     QString noexec;
     for (const QString &folder : folders) {
         try {
-            if (folder != folders.first())
+            if (folder == cacheToolFolder())
                 QDir().mkpath(QFileInfo(folder).path());
             ensurePrivate(folder);
         } catch (const AppError &error) {
