@@ -138,6 +138,8 @@ private Q_SLOTS:
         m_temp.installStandInTool(QStringLiteral("#!/bin/sh\nexec exiftool \"$@\"\n"));
         const QStringList sources = copyCorpus({QStringLiteral("IPTC.jpg")}, folder(QStringLiteral("placed")));
         const Result result = run(sources, LauncherFolder);
+        // The tests after this one run the program's own tool.
+        ToolFolder::setStandIn({});
         QCOMPARE(result.messages, QStringLiteral("Done."));
         QCOMPARE(result.commands, 0);
         QCOMPARE(readAll(OutputPathFor(sources.first())), plainCopy(QStringLiteral("IPTC.jpg")));
