@@ -257,13 +257,14 @@ void TestRemovalRun::toolRemovedByAnotherCopyDuringARun()
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         if (QFileInfo::exists(log)) {
-            QFile::remove(ToolPath());
+            QVERIFY(QFile::remove(m_run->toolFolder().toolPath()));
             poll.stop();
         }
     });
     poll.start(10);
     runToEnd();
-    QCOMPARE(lines(log).size(), 1);
+    // The tool was written again for the second file.
+    QCOMPARE(lines(log).size(), 2);
     QCOMPARE(message(), QStringLiteral("Done."));
     QVERIFY(remainingMetadata(m_pictures->filePath(QStringLiteral("removed_XMP.jpg"))).isEmpty());
 }
@@ -379,58 +380,83 @@ void TestRemovalRun::unsafeToolFolder_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("link") << QStringLiteral("link") << QStringLiteral("symbolic link");
-    QTest::newRow("open to others") << QStringLiteral("mode") << QStringLiteral("mode 777");
-    QTest::newRow("group readable") << QStringLiteral("group") << QStringLiteral("mode 750");
-    QTest::newRow("other owner") << QStringLiteral("owner") << QStringLiteral("another user");
-    QTest::newRow("a file") << QStringLiteral("file") << QStringLiteral("not a folder");
+    QTest::addColumn<bool>("everywhere"); // the user's own folder too
+    const QList<std::pair<QString, QString>> kinds{{QStringLiteral("link"), QStringLiteral("symbolic link")},
+                                                   {QStringLiteral("mode"), QStringLiteral("mode 777")},
+                                                   {QStringLiteral("group"), QStringLiteral("mode 750")},
+                                                   {QStringLiteral("owner"), QStringLiteral("another user")},
+                                                   {QStringLiteral("file"), QStringLiteral("not a folder")}};
+    for (const auto &[kind, reason] : kinds) {
+        QTest::addRow("%s in the temporary folder", qPrintable(kind)) << kind << reason << false;
+        QTest::addRow("%s everywhere", qPrintable(kind)) << kind << reason << true;
+    }
 }
 
+// A tool folder in the temporary folder that is not this user's alone is
+// passed over for one in the user's own folder, and the log says why; only
+// when that is no better does the run refuse. Whatever lies in such a folder
+// is neither started nor deleted.
 void TestRemovalRun::unsafeToolFolder()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    const QString folder = m_temp->toolFolder();
-    const QString elsewhere = m_temp->filePath(QStringLiteral("elsewhere"));
+    QFETCH(bool, everywhere);
+    const EnvironmentValue noRuntime("XDG_RUNTIME_DIR", QByteArray());
     const QString log = m_temp->filePath(QStringLiteral("calls"));
-    QVERIFY(QDir().mkdir(elsewhere));
-    const QByteArray native = QFile::encodeName(folder);
-    if (kind == QStringLiteral("link")) {
-        QVERIFY(QFile::link(elsewhere, folder));
-    } else if (kind == QStringLiteral("file")) {
-        QFile file(folder);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    } else {
-        QCOMPARE(::mkdir(native.constData(), 0700), 0);
-        if (kind == QStringLiteral("mode"))
-            QCOMPARE(::chmod(native.constData(), 0777), 0);
-        if (kind == QStringLiteral("group"))
-            QCOMPARE(::chmod(native.constData(), 0750), 0);
-        if (kind == QStringLiteral("owner")) {
-            if (::geteuid() != 0)
-                QSKIP("only root can give a folder to another user");
-            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+    QStringList folders{m_temp->toolFolder()};
+    if (everywhere)
+        folders.append(ToolFolder::candidates().constLast());
+    QStringList planted;
+    for (const QString &folder : std::as_const(folders)) {
+        const QString elsewhere = folder + QStringLiteral("-elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QByteArray native = QFile::encodeName(folder);
+        if (kind == QStringLiteral("link")) {
+            QVERIFY(QFile::link(elsewhere, folder));
+        } else if (kind == QStringLiteral("file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QCOMPARE(::mkdir(native.constData(), 0700), 0);
+            if (kind == QStringLiteral("mode"))
+                QCOMPARE(::chmod(native.constData(), 0777), 0);
+            if (kind == QStringLiteral("group"))
+                QCOMPARE(::chmod(native.constData(), 0750), 0);
+            if (kind == QStringLiteral("owner")) {
+                if (::geteuid() != 0)
+                    QSKIP("only root can give a folder to another user");
+                QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+            }
+        }
+        // Whatever lies in the folder must not be started.
+        QFile tool((kind == QStringLiteral("link") ? elsewhere : folder) + QStringLiteral("/exiftool"));
+        if (kind != QStringLiteral("file") && tool.open(QIODevice::WriteOnly)) {
+            tool.write(standInTool(log).toUtf8());
+            tool.close();
+            tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                | QFileDevice::ExeOther | QFileDevice::ReadOther);
+            planted.append(tool.fileName());
         }
     }
-    // Whatever lies in the folder must not be started.
-    QFile planted((kind == QStringLiteral("link") ? elsewhere : folder) + QStringLiteral("/exiftool"));
-    if (kind != QStringLiteral("file") && planted.open(QIODevice::WriteOnly)) {
-        planted.write(standInTool(log).toUtf8());
-        planted.close();
-        planted.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                               | QFileDevice::ExeOther | QFileDevice::ReadOther);
-    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
     m_list.append(copyCorpus({QStringLiteral("Apple.jpg")}, m_pictures->path()));
     runToEnd();
     const QStringList errors = m_prompts.texts(QStringLiteral("error"));
-    QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(reason), qPrintable(errors.first()));
-    QVERIFY(errors.first().contains(QStringLiteral("in Tessoran2021/08/31.Form1.PushButton2_Click at line 108")));
     QVERIFY(!QFile::exists(log));
+    for (const QString &tool : std::as_const(planted))
+        QVERIFY2(QFile::exists(tool), qPrintable(tool + QStringLiteral(": deleted in a folder that is not ours")));
+    if (!everywhere) {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QCOMPARE(message(), QStringLiteral("Done."));
+        QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("removed_Apple.jpg"))));
+        return;
+    }
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(reason) && errors.first().contains(m_temp->toolFolder()),
+             qPrintable(errors.first()));
+    QVERIFY(errors.first().contains(QStringLiteral("in Tessoran2021/08/31.Form1.PushButton2_Click at line 108")));
     QVERIFY(!QFile::exists(m_pictures->filePath(QStringLiteral("removed_Apple.jpg"))));
     QVERIFY(message().startsWith(QStringLiteral("Done.\n\n1 of 1 file got no clean copy.")));
-    if (kind != QStringLiteral("file"))
-        QVERIFY2(planted.exists(), "nothing is deleted in a folder that is not ours");
 }
 
 void TestRemovalRun::exiftoolMissing()

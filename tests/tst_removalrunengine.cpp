@@ -16,13 +16,13 @@ namespace {
 
 const QString LauncherFolder = QStringLiteral(KELVANE_PROGRAM_FOLDER);
 
-// Kills the launchers this process started at the tool path.
+// Kills the launchers this process started from a run's tool folder.
 void killLaunchers()
 {
-    const QString tool = QFileInfo(ToolPath()).canonicalFilePath();
+    const QString folder = QFileInfo(ToolFolder::path()).canonicalFilePath() + u'/';
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
-        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).canonicalFilePath() == tool)
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).canonicalFilePath().startsWith(folder))
             ::kill(pid_t(entry.toLongLong()), SIGKILL);
     }
 }
@@ -132,11 +132,14 @@ private Q_SLOTS:
                  QStringList());
     }
 
-    void toolAlreadyThereIsUsedAsItIs()
+    // A tool that runs ExifTool itself leaves the engine without commands.
+    void scriptToolRunsExifToolItself()
     {
         m_temp.installStandInTool(QStringLiteral("#!/bin/sh\nexec exiftool \"$@\"\n"));
         const QStringList sources = copyCorpus({QStringLiteral("IPTC.jpg")}, folder(QStringLiteral("placed")));
         const Result result = run(sources, LauncherFolder);
+        // The tests after this one run the program's own tool.
+        ToolFolder::setStandIn({});
         QCOMPARE(result.messages, QStringLiteral("Done."));
         QCOMPARE(result.commands, 0);
         QCOMPARE(readAll(OutputPathFor(sources.first())), plainCopy(QStringLiteral("IPTC.jpg")));
@@ -163,8 +166,11 @@ private Q_SLOTS:
                      written.constData());
         QCOMPARE(QFileInfo(tool).permissions() & 0x7077, // owner, group, others
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        ProvisionTool(tool, launcherBuilt ? folder(QStringLiteral("empty")) : LauncherFolder);
+        // The same tool again is left as it is; the other kind replaces it.
+        ProvisionTool(tool, launcherBuilt ? LauncherFolder : folder(QStringLiteral("empty")));
         QCOMPARE(readAll(tool), written);
+        ProvisionTool(tool, launcherBuilt ? folder(QStringLiteral("empty")) : LauncherFolder);
+        QVERIFY(readAll(tool) != written);
         DeleteFileQuietly(tool);
     }
 

@@ -77,20 +77,15 @@ void RemovalRun::stop()
 
 void RemovalRun::prepareTool()
 {
-    m_toolFolder = ToolFolder::path();
-    m_toolPath = ToolPath();
     m_toolProblem.clear();
-    m_folderSafe = false;
-    m_errorFile = m_toolFolder + QStringLiteral("/errors-") + QString::number(QCoreApplication::applicationPid());
     const bool ready = m_trap.run(108, [this] {
         try {
-            ToolFolder::ensurePrivate(m_toolFolder);
-            m_folderSafe = true;
+            m_toolFolder.create();
         } catch (const AppError &error) {
             m_toolProblem = error.description();
             throw;
         }
-        ProvisionTool(m_toolPath, m_programFolder);
+        m_toolFolder.provision(m_programFolder);
     });
     if (!ready && m_toolProblem.isEmpty())
         m_toolProblem = tr("ExifTool is not available");
@@ -98,7 +93,7 @@ void RemovalRun::prepareTool()
     // copy, but neither the source nor the copy is read.
     m_engineListening = false;
     if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty()) {
-        m_engineListening = m_engine.listen(m_toolFolder, exiftool, ReaderProgram(m_programFolder));
+        m_engineListening = m_engine.listen(m_toolFolder.path(), exiftool, ReaderProgram(m_programFolder));
         if (!m_engineListening)
             qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
     }
@@ -130,7 +125,7 @@ bool RemovalRun::startFile(int position)
         fail(m_source, m_toolProblem);
         return false;
     }
-    m_plan = PlanCleanCopy(m_toolPath, m_source);
+    m_plan = PlanCleanCopy(m_toolFolder.toolPath(), m_source);
     if (m_plan.refusal) {
         conclude(*m_plan.refusal);
         return false;
@@ -147,13 +142,12 @@ bool RemovalRun::startCopy(const std::optional<LookValues> &values)
 {
     SetLookValues(m_plan, values);
     try {
-        // Another running copy of the program shares the tool and removes it when its own run ends.
-        ProvisionTool(m_toolPath, m_programFolder);
+        m_toolFolder.ensureTool();
     } catch (const AppError &error) {
         fail(m_source, error.description());
         return false;
     }
-    m_plan.request.errorFile = m_errorFile;
+    m_plan.request.errorFile = m_toolFolder.errorFile();
     m_runner.RunAndWait(m_plan.request, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), shownCount());
     return true;
 }
@@ -272,7 +266,7 @@ void RemovalRun::conclude(const FileVerdict &given)
 
 QString RemovalRun::readToolErrors() const
 {
-    QFile file(m_errorFile);
+    QFile file(m_toolFolder.errorFile());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.read(64 * 1024));
@@ -282,10 +276,7 @@ void RemovalRun::finishRun()
 {
     m_ahead.end();
     m_engine.stop();
-    if (m_folderSafe) {
-        DeleteFileQuietly(m_toolPath);
-        DeleteFileQuietly(m_errorFile);
-    }
+    m_toolFolder.remove();
     m_paths.clear();
     m_pointer.setShape(WindowPointer::Default);
     m_bar.setExactValue(0);

@@ -5,6 +5,7 @@
 #include "engine/FilesAhead.h"
 #include "engine/ProcessRunner.h"
 #include "engine/ResidentEngine.h"
+#include "RunToolFolder.h"
 #include "RunTotals.h"
 #include "copy/SourceSummary.h"
 #include "core/ErrorTrap.h"
@@ -46,6 +47,10 @@ public:
     // Where the launcher the run puts at the tool path is taken from; the
     // executable's folder unless set.
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+    // Whether a folder can start programs; the file system's noexec flag unless set.
+    void setExecutableProbe(ToolFolder::ExecutableProbe probe) { m_toolFolder.setExecutableProbe(std::move(probe)); }
+    // This run's own folder and tool; made when a run starts, gone when it ends.
+    [[nodiscard]] const RunToolFolder &toolFolder() const { return m_toolFolder; }
     [[nodiscard]] const ResidentEngine &engine() const { return m_engine; }
     [[nodiscard]] const FilesAhead &filesAhead() const { return m_ahead; }
     // Off, every file is read and cleaned only at its turn; before a run.
@@ -101,11 +106,9 @@ private:
     bool m_stopping = false;
     int m_notReached = 0;
     QString m_programFolder;
-    QString m_toolFolder;
-    QString m_toolPath;
+    // Removed when the run ends, and with the run when the window closes during one.
+    RunToolFolder m_toolFolder;
     QString m_toolProblem; // set when no tool may be started in this run
-    bool m_folderSafe = false;
-    QString m_errorFile;
     QStringList m_paths; // as listed when the run started
     int m_total = 0;
     int m_position = 0;

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
+#include "core/Logging.h"
 #include "core/SystemError.h"
 #include "engine/launcher/EngineProtocol.h"
 
@@ -12,12 +13,21 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <optional>
+
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
+
+QByteArray &standIn()
+{
+    static QByteArray tool;
+    return tool;
+}
 
 QString shellQuoted(const QString &text)
 {
@@ -33,6 +43,31 @@ QByteArray launcherImage(const QString &programFolder)
     if (!QFileInfo(launcher).isFile() || !launcher.open(QIODevice::ReadOnly))
         return {};
     return launcher.readAll();
+}
+
+// The folder named by an environment variable, when it names one absolutely.
+QString environmentFolder(const char *name)
+{
+    const QString folder = qEnvironmentVariable(name);
+    return folder.startsWith(u'/') ? withoutTrailingSlashes(folder) : QString();
+}
+
+QString cacheToolFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.startsWith(u'/') ? withoutTrailingSlashes(cache) + QStringLiteral("/kelvane/tools") : QString();
+}
+
+// What stands at path when it is a regular file of this user's; nothing else.
+std::optional<QByteArray> ownRegularFile(const QString &path)
+{
+    const auto info = statPath(nativePath(path), Links::DoNotFollow);
+    if (!info || !S_ISREG(info->st_mode) || info->st_uid != ::getuid())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 } // namespace
@@ -73,9 +108,68 @@ void ToolFolder::ensurePrivate(const QString &folder)
                 .arg(folder, problem));
 }
 
-QString ToolPath()
+QStringList ToolFolder::candidates()
 {
-    return ToolFolder::path() + QStringLiteral("/exiftool");
+    QStringList folders{path()};
+    if (const QString runtime = environmentFolder("XDG_RUNTIME_DIR"); !runtime.isEmpty())
+        folders.append(runtime + QStringLiteral("/kelvane"));
+    if (const QString cache = cacheToolFolder(); !cache.isEmpty())
+        folders.append(cache);
+    return folders;
+}
+
+bool ToolFolder::canExecute(const QString &folder)
+{
+    struct statvfs info
+    {
+    };
+    return ::statvfs(QFile::encodeName(folder).constData(), &info) == 0 && (info.f_flag & ST_NOEXEC) == 0;
+}
+
+// The cache folder's parents are made as any program of the user's makes
+// them; $XDG_RUNTIME_DIR is the system's to make.
+QString ToolFolder::choose(const ExecutableProbe &canExecute)
+{
+    const QStringList folders = candidates();
+    std::optional<AppError> firstProblem;
+    QString noexec;
+    for (const QString &folder : folders) {
+        try {
+            if (folder == cacheToolFolder())
+                QDir().mkpath(QFileInfo(folder).path());
+            ensurePrivate(folder);
+        } catch (const AppError &error) {
+            qCWarning(lcRun).noquote() << "Tool folder not used:" << error.description();
+            if (!firstProblem)
+                firstProblem = error;
+            continue;
+        }
+        if (!canExecute(folder)) {
+            qCWarning(lcRun).noquote() << "Tool folder not used:" << folder
+                                       << "cannot start programs (its file system is mounted noexec)";
+            if (noexec.isEmpty())
+                noexec = folder;
+            continue;
+        }
+        if (folder != folders.first())
+            qCInfo(lcRun).noquote() << "Tool folder:" << folder;
+        return folder;
+    }
+    if (!noexec.isEmpty()) {
+        qCWarning(lcRun).noquote() << "Every private tool folder is mounted noexec; using" << noexec;
+        return noexec;
+    }
+    throw *firstProblem;
+}
+
+void ToolFolder::setStandIn(const QByteArray &tool)
+{
+    standIn() = tool;
+}
+
+QString ToolPath(const QString &folder)
+{
+    return folder + QStringLiteral("/exiftool");
 }
 
 QString InstalledExifTool()
@@ -89,10 +183,10 @@ QString ReaderProgram(const QString &programFolder)
     return reader.isFile() && reader.isExecutable() ? reader.absoluteFilePath() : QString();
 }
 
-void ProvisionTool(const QString &toolPath, const QString &programFolder)
+QByteArray ToolImage(const QString &programFolder)
 {
-    if (FileExists(toolPath))
-        return;
+    if (!standIn().isEmpty())
+        return standIn();
     const QString exiftool = InstalledExifTool();
     if (exiftool.isEmpty())
         throw AppError(QCoreApplication::translate("ToolFolder",
@@ -103,11 +197,28 @@ void ProvisionTool(const QString &toolPath, const QString &programFolder)
     QByteArray tool = programFolder.isEmpty() ? QByteArray() : launcherImage(programFolder);
     if (tool.isEmpty())
         tool = "#!/bin/sh\numask 077\nexec " + QFile::encodeName(shellQuoted(exiftool)) + " \"$@\"\n";
+    return tool;
+}
+
+void ProvisionTool(const QString &toolPath, const QString &programFolder)
+{
+    const QByteArray image = ToolImage(programFolder);
+    if (ownRegularFile(toolPath) == image)
+        return;
+    WriteTool(toolPath, image);
+}
+
+// Whatever stands there goes first: QSaveFile would write through a link.
+void WriteTool(const QString &toolPath, const QByteArray &image)
+{
+    const QByteArray native = nativePath(toolPath);
+    if (const auto info = statPath(native, Links::DoNotFollow); info && !S_ISDIR(info->st_mode))
+        ::unlink(native.constData());
     QSaveFile file(toolPath);
     if (!file.open(QIODevice::WriteOnly))
         throw AppError(QCoreApplication::translate("ToolFolder", "Cannot write the tool %1: %2")
                            .arg(toolPath, file.errorString()));
-    file.write(tool);
+    file.write(image);
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!file.commit())
         throw AppError(QCoreApplication::translate("ToolFolder", "Cannot write the tool %1: %2")

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// The private folder in which the run keeps the tool it starts:
-// "kelvane-<uid>" inside $TEMP, or inside the system's temporary folder when
-// TEMP is unset or empty. Only its owner may write there, so nobody else can
-// put a program where the run will start it.
+#include <functional>
+
+// The private folders in which runs keep the tool they start. Each run makes
+// a folder of its own inside one of them (RunToolFolder). Only their owner may
+// write there, so nobody else can put a program where a run will start it.
 namespace ToolFolder {
 
+// The first choice: "kelvane-<uid>" inside $TEMP, or inside the system's
+// temporary folder when TEMP is unset or empty.
 [[nodiscard]] QString path();
 
 // Creates the folder with mode 0700 when it is missing, then checks that it is
@@ -15,10 +20,30 @@ namespace ToolFolder {
 // with the reason when it is not.
 void ensurePrivate(const QString &folder);
 
+// Where the tool may go, in order: path(), then "kelvane" in $XDG_RUNTIME_DIR
+// when that is set, then "kelvane/tools" in the user's cache folder.
+[[nodiscard]] QStringList candidates();
+
+// False when programs cannot be started from the folder (a file system
+// mounted noexec).
+[[nodiscard]] bool canExecute(const QString &folder);
+
+using ExecutableProbe = std::function<bool(const QString &folder)>;
+
+// The first candidate that is private (made so when missing) and can start
+// programs; the log says why the ones before it were passed over. When every
+// private one is mounted noexec, the first of those. Throws the first
+// candidate's AppError when none is private.
+[[nodiscard]] QString choose(const ExecutableProbe &canExecute = &ToolFolder::canExecute);
+
+// For tests: what every run of this process writes as its tool instead of the
+// launcher or the script; empty to write those again.
+void setStandIn(const QByteArray &tool);
+
 } // namespace ToolFolder
 
-// Where the run puts the tool it starts for every file.
-[[nodiscard]] QString ToolPath();
+// Where a run puts the tool it starts for every file, in its folder.
+[[nodiscard]] QString ToolPath(const QString &folder = ToolFolder::path());
 
 // The program's own reader in the program folder, run from there; empty when
 // it is missing, so that ExifTool reads instead.
@@ -27,9 +52,17 @@ void ensurePrivate(const QString &folder);
 // The installed exiftool found on PATH; empty when there is none.
 [[nodiscard]] QString InstalledExifTool();
 
-// Puts the tool at toolPath unless a file is already there: a copy of the
-// launcher that hands each file to the run's resident ExifTool, taken from the
-// program folder, or, when that holds none, a script that starts the installed
-// exiftool. Throws AppError when ExifTool is not installed or the tool cannot
-// be written.
+// What the program writes as its tool: a copy of the launcher that hands each
+// file to the run's resident ExifTool, taken from the program folder, or,
+// when that holds none, a script that starts the installed exiftool. Throws
+// AppError when ExifTool is not installed.
+[[nodiscard]] QByteArray ToolImage(const QString &programFolder);
+
+// Puts the tool at toolPath unless the very tool is already there: whatever
+// else stands there (another file, an older launcher, a link) is replaced.
+// Throws AppError when ExifTool is not installed or the tool cannot be written.
 void ProvisionTool(const QString &toolPath, const QString &programFolder = QString());
+
+// Writes image at toolPath, private and executable, replacing whatever is
+// there. Throws AppError when it cannot be written.
+void WriteTool(const QString &toolPath, const QByteArray &image);

@@ -68,19 +68,30 @@ void RecordingBar::setText(const QString &text)
     texts.append(text);
 }
 
-TemporaryTemp::TemporaryTemp()
-    : m_oldTemp(qgetenv("TEMP"))
-    , m_hadTemp(qEnvironmentVariableIsSet("TEMP"))
+EnvironmentValue::EnvironmentValue(const char *name, const QByteArray &value)
+    : m_name(name)
+    , m_old(qgetenv(name))
+    , m_wasSet(qEnvironmentVariableIsSet(name))
 {
-    qputenv("TEMP", QFile::encodeName(m_dir.path()));
+    if (value.isEmpty())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
 }
+
+EnvironmentValue::~EnvironmentValue()
+{
+    if (m_wasSet)
+        qputenv(m_name, m_old);
+    else
+        qunsetenv(m_name);
+}
+
+TemporaryTemp::TemporaryTemp() = default;
 
 TemporaryTemp::~TemporaryTemp()
 {
-    if (m_hadTemp)
-        qputenv("TEMP", m_oldTemp);
-    else
-        qunsetenv("TEMP");
+    ToolFolder::setStandIn({});
 }
 
 QString TemporaryTemp::toolFolder() const
@@ -90,12 +101,7 @@ QString TemporaryTemp::toolFolder() const
 
 void TemporaryTemp::installStandInTool(const QString &script) const
 {
-    ToolFolder::ensurePrivate(toolFolder());
-    QFile tool(ToolPath());
-    tool.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    tool.write(script.toUtf8());
-    tool.close();
-    tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ToolFolder::setStandIn(script.toUtf8());
 }
 
 QString corpusPath(const QString &name)

@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "core/ProgressDisplay.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,8 +59,24 @@ private:
     QString m_text = IdleProgressCaption;
 };
 
+// An environment variable set, or unset with an empty value, until this goes.
+class EnvironmentValue
+{
+public:
+    EnvironmentValue(const char *name, const QByteArray &value);
+    EnvironmentValue(const EnvironmentValue &) = delete;
+    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
+    ~EnvironmentValue();
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+    bool m_wasSet = false;
+};
+
 // A temporary folder that also serves as $TEMP, so that the run's tool folder
-// lies inside it and goes with it.
+// lies inside it and goes with it; its "cache" folder serves as
+// $XDG_CACHE_HOME, where a tool folder goes when $TEMP cannot hold one.
 class TemporaryTemp
 {
 public:
@@ -69,13 +86,13 @@ public:
     [[nodiscard]] QString path() const { return m_dir.path(); }
     [[nodiscard]] QString filePath(const QString &name) const { return m_dir.filePath(name); }
     [[nodiscard]] QString toolFolder() const;
-    // Puts a shell script at the tool path, as a file already there is used unchanged.
+    // Makes every run write this shell script as its tool, until this goes.
     void installStandInTool(const QString &script) const;
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldTemp;
-    bool m_hadTemp = false;
+    EnvironmentValue m_temp{"TEMP", QFile::encodeName(m_dir.path())};
+    EnvironmentValue m_cache{"XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("cache")))};
 };
 
 [[nodiscard]] QString corpusPath(const QString &name);
