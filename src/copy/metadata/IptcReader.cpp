@@ -1,0 +1,274 @@
+#include "IptcReader.h"
+
+#include "ExifReader.h"
+#include "ExifToolNames.h"
+#include "FieldList.h"
+#include "IccFields.h"
+#include "XmpReader.h"
+#include "copy/ByteCursor.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+const QHash<int, NumberedName> &namesOf(const QList<NumberedName> &list)
+{
+    // Built once a table; the lists live as long as the program.
+    static QHash<const void *, QHash<int, NumberedName>> tables;
+    static QHash<int, NumberedName> none;
+    auto at = tables.find(&list);
+    if (at == tables.end()) {
+        QHash<int, NumberedName> table;
+        for (const NumberedName &entry : list)
+            table.insert(entry.id, entry);
+        at = tables.insert(&list, table);
+    }
+    return at == tables.end() ? none : *at;
+}
+
+QString iptcDate(QString value)
+{
+    static const QRegularExpression pattern(QStringLiteral("(\\d{4})[^\\d]*(\\d{2})[^\\d]*(\\d{2})$"));
+    return value.replace(pattern, QStringLiteral("\\1:\\2:\\3"));
+}
+
+QString iptcTime(QString value)
+{
+    static const QRegularExpression clock(QStringLiteral("^(\\d{2})(\\d{2})(\\d{2})"));
+    static const QRegularExpression zone(QStringLiteral("([+-]\\d{2})(\\d{2})\\s*$"));
+    value.replace(u' ', u':');
+    value.replace(clock, QStringLiteral("\\1:\\2:\\3"));
+    value.replace(zone, QStringLiteral("\\1:\\2"));
+    return value;
+}
+
+QString textOf(QByteArrayView bytes, bool utf8)
+{
+    while (!bytes.isEmpty() && bytes.back() == '\0')
+        bytes.chop(1);
+    return utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+QString valueOf(const NumberedName *name, QByteArrayView data, bool utf8)
+{
+    const char kind = name ? name->kind : 's';
+    if (kind == 'i' || (!name && data.size() <= 4 && data.size() != 3
+                        && std::any_of(data.begin(), data.end(), [](char c) { return quint8(c) <= 8; }))) {
+        if (data.size() > 8)
+            return QString::fromLatin1(data);
+        quint64 number = 0;
+        for (const char c : data)
+            number = number << 8 | quint8(c);
+        return QString::number(number);
+    }
+    if (kind == 'b')
+        return QStringLiteral("(Binary data %1 bytes, use -b option to extract)").arg(data.size());
+    if (kind == 'D')
+        return iptcDate(textOf(data, utf8));
+    if (kind == 'T')
+        return iptcTime(textOf(data, utf8));
+    return textOf(data, utf8);
+}
+
+// Repeated datasets gather into one field at the place of the first.
+class IptcFields
+{
+public:
+    void add(const QString &tag, const QString &value)
+    {
+        auto at = m_index.constFind(tag);
+        if (at == m_index.constEnd()) {
+            at = m_index.insert(tag, m_tags.size());
+            m_tags.append(tag);
+            m_values.append(QStringList());
+        }
+        if (m_values[*at].size() < FieldList::LargestCount)
+            m_values[*at].append(value);
+    }
+
+    void writeTo(FieldList &fields, const QString &group) const
+    {
+        for (qsizetype i = 0; i < m_tags.size(); ++i)
+            fields.add(group, m_tags.at(i), m_values.at(i).join(QStringLiteral(", ")));
+    }
+
+private:
+    QStringList m_tags;
+    QList<QStringList> m_values;
+    QHash<QString, qsizetype> m_index;
+};
+
+} // namespace
+
+QString ReadIptcFields(QByteArrayView iptc, int blockNumber, QList<MetadataField> &fields)
+{
+    FieldList out(fields);
+    IptcFields found;
+    ByteCursor cursor(iptc);
+    QString problem;
+    bool utf8 = false;
+    while (cursor.remaining() >= 5 && cursor.peek() == quint8(0x1C)) {
+        const qsizetype start = cursor.offset();
+        (void)cursor.skip(1);
+        const quint8 record = *cursor.byte();
+        const quint8 dataset = *cursor.byte();
+        qsizetype length = *cursor.bigEndian16();
+        if (length & 0x8000) {
+            // An extended length: the next (length & 0x7FFF) bytes hold it.
+            const qsizetype digits = length & 0x7FFF;
+            const auto bytes = digits <= 4 ? cursor.take(digits) : std::nullopt;
+            if (!bytes) {
+                problem = QStringLiteral("The IPTC dataset at byte %1 has an invalid extended length")
+                              .arg(start);
+                break;
+            }
+            length = 0;
+            for (const char c : *bytes)
+                length = length << 8 | quint8(c);
+        }
+        const auto data = cursor.take(length);
+        if (!data) {
+            problem = QStringLiteral("The IPTC dataset at byte %1 claims %2 bytes, but only %3 remain")
+                          .arg(start)
+                          .arg(length)
+                          .arg(cursor.remaining());
+            break;
+        }
+        if (record != 1 && record != 2)
+            continue; // ExifTool names the datasets of these two records only
+        const auto &names = namesOf(record == 1 ? IptcEnvelopeNames() : IptcApplicationNames());
+        const auto name = names.constFind(dataset);
+        const NumberedName *known = name == names.constEnd() ? nullptr : &*name;
+        if (record == 1 && dataset == 90)
+            utf8 = data->contains("\x1B%G");
+        const QString tag = known ? QString::fromLatin1(known->name)
+                                  : QStringLiteral("%1_0x%2")
+                                        .arg(record == 1 ? QStringLiteral("EnvelopeRecord")
+                                                         : QStringLiteral("ApplicationRecord"))
+                                        .arg(dataset, 4, 16, QChar(u'0'));
+        found.add(tag, valueOf(known, *data, utf8));
+    }
+    found.writeTo(out, blockNumber <= 1 ? QStringLiteral("IPTC") : QStringLiteral("IPTC%1").arg(blockNumber));
+    return problem;
+}
+
+namespace {
+
+const QString Photoshop = QStringLiteral("Photoshop");
+
+quint32 bigEndian32(QByteArrayView data, qsizetype at)
+{
+    ByteCursor cursor(data, at);
+    return cursor.bigEndian32().value_or(0);
+}
+
+quint16 bigEndian16(QByteArrayView data, qsizetype at)
+{
+    ByteCursor cursor(data, at);
+    return cursor.bigEndian16().value_or(0);
+}
+
+// The resources whose parts ExifTool shows as fields of their own.
+bool readStructured(quint16 id, QByteArrayView data, FieldList &out)
+{
+    switch (id) {
+    case 0x03ED: // ResolutionInfo
+        if (data.size() < 16)
+            return false;
+        out.add(Photoshop, QStringLiteral("XResolution"), bigEndian32(data, 0) / 65536.0);
+        out.add(Photoshop, QStringLiteral("DisplayedUnitsX"), QString::number(bigEndian16(data, 4)));
+        out.add(Photoshop, QStringLiteral("YResolution"), bigEndian32(data, 8) / 65536.0);
+        out.add(Photoshop, QStringLiteral("DisplayedUnitsY"), QString::number(bigEndian16(data, 12)));
+        return true;
+    case 0x0406: // JPEG_Quality
+        if (data.size() < 6)
+            return false;
+        out.add(Photoshop, QStringLiteral("PhotoshopQuality"), QString::number(qint16(bigEndian16(data, 0))));
+        out.add(Photoshop, QStringLiteral("PhotoshopFormat"), QString::number(bigEndian16(data, 2)));
+        out.add(Photoshop, QStringLiteral("ProgressiveScans"), QString::number(bigEndian16(data, 4)));
+        return true;
+    case 0x0421: // VersionInfo
+        if (data.size() < 9)
+            return false;
+        out.add(Photoshop, QStringLiteral("HasRealMergedData"), QString::number(quint8(data.at(4))));
+        return true;
+    case 0x040A: // CopyrightFlag
+    case 0x0400: // TargetLayerID
+        if (data.isEmpty())
+            return false;
+        out.add(Photoshop, QString::fromLatin1(id == 0x040A ? "CopyrightFlag" : "TargetLayerID"),
+                QString::number(id == 0x040A ? quint8(data.at(0)) : bigEndian16(data, 0)));
+        return true;
+    case 0x040D: // GlobalAngle
+    case 0x0414: // IDsBaseValue
+    case 0x0419: // GlobalAltitude
+        if (data.size() < 4)
+            return false;
+        out.add(Photoshop,
+                QString::fromLatin1(id == 0x040D ? "GlobalAngle" : id == 0x0414 ? "IDsBaseValue" : "GlobalAltitude"),
+                QString::number(bigEndian32(data, 0)));
+        return true;
+    case 0x040B: // URL
+        out.addText(Photoshop, QStringLiteral("URL"), data);
+        return true;
+    case 0x0425: // IPTCDigest
+        out.add(Photoshop, QStringLiteral("IPTCDigest"), QString::fromLatin1(data.toByteArray().toHex()));
+        return true;
+    case 0x0409: // thumbnails, after a 28-byte header
+    case 0x040C:
+        out.addBinary(Photoshop, QString::fromLatin1(id == 0x0409 ? "PhotoshopBGRThumbnail" : "PhotoshopThumbnail"),
+                      qMax<qsizetype>(0, data.size() - 28));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ReadPhotoshopFields(QByteArrayView resources, int &iptcBlocks, QList<MetadataField> &fields)
+{
+    FieldList out(fields);
+    const auto &names = namesOf(PhotoshopResourceNames());
+    ByteCursor cursor(resources);
+    while (cursor.remaining() >= 12) {
+        const qsizetype start = cursor.offset();
+        const auto type = cursor.take(4);
+        if (*type != "8BIM" && *type != "PHUT" && *type != "DCSR" && *type != "AgHg" && *type != "MeSa")
+            break; // ExifTool stops at anything else too
+        const quint16 id = *cursor.bigEndian16();
+        const auto nameLength = cursor.byte();
+        // The name is a Pascal string padded to an even size with its length byte.
+        if (!nameLength || !cursor.skip(*nameLength + ((*nameLength + 1) % 2)))
+            return QStringLiteral("The Photoshop resource at byte %1 is cut short")
+                .arg(start);
+        const auto size = cursor.bigEndian32();
+        const auto data = size ? cursor.take(qsizetype(*size)) : std::nullopt;
+        if (!data)
+            return QStringLiteral("The Photoshop resource at byte %1 claims %2 bytes, but only %3 remain")
+                .arg(start)
+                .arg(size.value_or(0))
+                .arg(cursor.remaining());
+        if (*size % 2)
+            (void)cursor.skip(1);
+        QString problem;
+        if (id == 0x0404) {
+            problem = ReadIptcFields(*data, ++iptcBlocks, fields);
+        } else if (id == 0x0424) {
+            problem = ReadXmpFields(*data, fields);
+        } else if (id == 0x0422) {
+            problem = ReadExifFields(*data, fields);
+        } else if (id == 0x040F) {
+            problem = ReadIccFields(*data, fields);
+        } else if (!readStructured(id, *data, out)) {
+            const auto name = names.constFind(id);
+            const QString tag = name != names.constEnd() ? QString::fromLatin1(name->name)
+                                                         : QStringLiteral("Photoshop_0x%1").arg(id, 4, 16, QChar(u'0'));
+            out.addBinary(Photoshop, tag, data->size());
+        }
+        // A damaged part inside is a warning to ExifTool, not a failure.
+        if (!problem.isEmpty())
+            out.add(QStringLiteral("ExifTool"), QStringLiteral("Warning"), problem);
+    }
+    return {};
+}
