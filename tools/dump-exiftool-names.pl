@@ -55,8 +55,10 @@ foreach my $ns (sort keys %$main) {
 }
 print "    };\n    return names;\n}\n\n";
 
-# Numbered tags with how their value is read: 'i' an integer, 's' text,
-# 'D' an IPTC date, 'T' an IPTC time, 'b' bytes.
+# Numbered tags with how their value is read ('i' an integer, '1', '2', '4'
+# integers of that many bytes, 's' text,
+# 'D' an IPTC date, 'T' an IPTC time, 'b' bytes shown by their size) and
+# whether repeats of it form one list.
 sub numbered {
     my ($function, $table, $format) = @_;
     print "const QList<NumberedName> &$function()\n{\n    static const QList<NumberedName> names{\n";
@@ -66,9 +68,11 @@ sub numbered {
         my $name = nameOf($info) or next;
         my $fmt = (ref $info eq 'HASH' ? $$info{Format} : '') || '';
         my $conv = (ref $info eq 'HASH' ? $$info{ValueConv} : '') || '';
-        my $kind = $conv =~ /ExifDate/ ? 'D' : $conv =~ /ExifTime/ ? 'T' : $fmt =~ /^int/ ? 'i'
-            : $fmt =~ /^(string|digits)/ ? 's' : $fmt =~ /^undef/ ? 'b' : 's';
-        printf "        {$format, %s, '%s'},\n", $id, cq($name), $kind;
+        my $binary = ref $info eq 'HASH' && $$info{Binary};
+        my $kind = $conv =~ /ExifDate/ ? 'D' : $conv =~ /ExifTime/ ? 'T' : $fmt =~ /^int8/ ? '1' : $fmt =~ /^int16/ ? '2' : $fmt =~ /^int32/ ? '4' : $fmt =~ /^int/ ? 'i'
+            : $fmt =~ /^(string|digits)/ ? 's' : ($fmt =~ /^undef/ || $binary) ? 'b' : 's';
+        my $list = (ref $info eq 'HASH' && $$info{List}) ? 'true' : 'false';
+        printf "        {$format, %s, '%s', %s},\n", $id, cq($name), $kind, $list;
     }
     print "    };\n    return names;\n}\n\n";
 }

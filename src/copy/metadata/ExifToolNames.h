@@ -15,7 +15,10 @@ struct NumberedName
 {
     int id;
     const char *name;
-    char kind; // 'i' an integer, 's' text, 'D' an IPTC date, 'T' an IPTC time, 'b' bytes
+    // 'i' an integer, '1', '2', '4' integers of that many bytes each, 's' text,
+    // 'D' an IPTC date, 'T' an IPTC time, 'b' bytes shown by their size
+    char kind;
+    bool list; // repeats of it form one list
 };
 
 struct XmpTagName

@@ -22,13 +22,14 @@ public:
     void add(const QString &group, const QString &tag, double value) { add(group, tag, PerlNumber(value)); }
     // Bytes ExifTool shows only by their size.
     void addBinary(const QString &group, const QString &tag, qsizetype size);
-    // A text as ExifTool prints its bytes, read back as UTF-8.
-    void addText(const QString &group, const QString &tag, QByteArrayView bytes)
-    {
-        add(group, tag, QString::fromUtf8(bytes));
-    }
+    // Bytes as ExifTool prints them (unprintable ones as '.', NULs dropped),
+    // read back as UTF-8.
+    void addText(const QString &group, const QString &tag, QByteArrayView bytes);
 
     [[nodiscard]] QList<MetadataField> &fields() { return m_fields; }
+
+    // Text of the Windows Latin 1 set, as ExifTool reads text of no declared set.
+    [[nodiscard]] static QString Latin(QByteArrayView bytes);
 
     // A number as Perl prints it (15 significant digits).
     [[nodiscard]] static QString PerlNumber(double value);

@@ -164,8 +164,7 @@ QString ReadIccFields(QByteArrayView profile, QList<MetadataField> &fields)
     profile.truncate(declared);
     const quint32 count = u32(profile, 128);
     if (count < 1 || count >= LargestTagCount || qsizetype(count) * 12 + 132 > profile.size())
-        return QStringLiteral("The ICC profile's tag table (%1 tags) is damaged")
-            .arg(count);
+        return QStringLiteral("The ICC profile's tag table (%1 tags) is damaged").arg(count);
     readHeader(profile, out);
     for (quint32 i = 0; i < count; ++i) {
         const qsizetype entry = 132 + qsizetype(i) * 12;

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cstring>
+
 namespace {
 
 const QHash<int, NumberedName> &namesOf(const QList<NumberedName> &list)
@@ -47,14 +49,15 @@ QString textOf(QByteArrayView bytes, bool utf8)
 {
     while (!bytes.isEmpty() && bytes.back() == '\0')
         bytes.chop(1);
-    return utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    return utf8 ? QString::fromUtf8(bytes) : FieldList::Latin(bytes);
 }
 
 QString valueOf(const NumberedName *name, QByteArrayView data, bool utf8)
 {
     const char kind = name ? name->kind : 's';
-    if (kind == 'i' || (!name && data.size() <= 4 && data.size() != 3
-                        && std::any_of(data.begin(), data.end(), [](char c) { return quint8(c) <= 8; }))) {
+    if (kind == 'i' || kind == '1' || kind == '2' || kind == '4'
+        || (!name && data.size() <= 4 && data.size() != 3
+            && std::any_of(data.begin(), data.end(), [](char c) { return quint8(c) <= 8; }))) {
         if (data.size() > 8)
             return QString::fromLatin1(data);
         quint64 number = 0;
@@ -71,13 +74,21 @@ QString valueOf(const NumberedName *name, QByteArrayView data, bool utf8)
     return textOf(data, utf8);
 }
 
-// Repeated datasets gather into one field at the place of the first.
+// Repeated datasets of a list (Keywords) gather into one field at the place
+// of the first; others stay fields of their own.
 class IptcFields
 {
 public:
-    void add(const QString &tag, const QString &value)
+    void add(const QString &tag, const QString &value, bool list)
     {
-        auto at = m_index.constFind(tag);
+        auto at = list ? m_index.constFind(tag) : m_index.constEnd();
+        if (m_tags.size() >= FieldList::LargestCount)
+            return;
+        if (!list) {
+            m_tags.append(tag);
+            m_values.append(QStringList{value});
+            return;
+        }
         if (at == m_index.constEnd()) {
             at = m_index.insert(tag, m_tags.size());
             m_tags.append(tag);
@@ -119,8 +130,7 @@ QString ReadIptcFields(QByteArrayView iptc, int blockNumber, QList<MetadataField
             const qsizetype digits = length & 0x7FFF;
             const auto bytes = digits <= 4 ? cursor.take(digits) : std::nullopt;
             if (!bytes) {
-                problem = QStringLiteral("The IPTC dataset at byte %1 has an invalid extended length")
-                              .arg(start);
+                problem = QStringLiteral("The IPTC dataset at byte %1 has an invalid extended length").arg(start);
                 break;
             }
             length = 0;
@@ -142,12 +152,12 @@ QString ReadIptcFields(QByteArrayView iptc, int blockNumber, QList<MetadataField
         const NumberedName *known = name == names.constEnd() ? nullptr : &*name;
         if (record == 1 && dataset == 90)
             utf8 = data->contains("\x1B%G");
-        const QString tag = known ? QString::fromLatin1(known->name)
-                                  : QStringLiteral("%1_0x%2")
-                                        .arg(record == 1 ? QStringLiteral("EnvelopeRecord")
-                                                         : QStringLiteral("ApplicationRecord"))
-                                        .arg(dataset, 4, 16, QChar(u'0'));
-        found.add(tag, valueOf(known, *data, utf8));
+        const QString tag = known
+            ? QString::fromLatin1(known->name)
+            : QStringLiteral("%1_0x%2")
+                  .arg(record == 1 ? QStringLiteral("EnvelopeRecord") : QStringLiteral("ApplicationRecord"))
+                  .arg(dataset, 4, 16, QChar(u'0'));
+        found.add(tag, valueOf(known, *data, utf8), known && known->list);
     }
     found.writeTo(out, blockNumber <= 1 ? QStringLiteral("IPTC") : QStringLiteral("IPTC%1").arg(blockNumber));
     return problem;
@@ -169,6 +179,38 @@ quint16 bigEndian16(QByteArrayView data, qsizetype at)
     return cursor.bigEndian16().value_or(0);
 }
 
+// A count of UTF-16 characters and the characters, moving at past them.
+QString unicodeString(QByteArrayView data, qsizetype &at)
+{
+    const qsizetype count = bigEndian32(data, at);
+    at += 4;
+    QString text;
+    for (qsizetype i = 0; i < count && at + 2 <= data.size(); ++i, at += 2)
+        text.append(QChar(char16_t(bigEndian16(data, at))));
+    return text;
+}
+
+QString floatAt(QByteArrayView data, qsizetype at)
+{
+    const quint32 bits = bigEndian32(data, at);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return QString::number(double(value), 'g', 7);
+}
+
+// Big-endian integers of `width` bytes each, space-separated.
+QString integers(QByteArrayView data, qsizetype width)
+{
+    QStringList values;
+    for (qsizetype at = 0; at + width <= data.size() && values.size() < 1000; at += width) {
+        quint32 value = 0;
+        for (qsizetype i = 0; i < width; ++i)
+            value = value << 8 | quint8(data.at(at + i));
+        values.append(QString::number(value));
+    }
+    return values.join(u' ');
+}
+
 // The resources whose parts ExifTool shows as fields of their own.
 bool readStructured(quint16 id, QByteArrayView data, FieldList &out)
 {
@@ -185,14 +227,51 @@ bool readStructured(quint16 id, QByteArrayView data, FieldList &out)
         if (data.size() < 6)
             return false;
         out.add(Photoshop, QStringLiteral("PhotoshopQuality"), QString::number(qint16(bigEndian16(data, 0))));
-        out.add(Photoshop, QStringLiteral("PhotoshopFormat"), QString::number(bigEndian16(data, 2)));
-        out.add(Photoshop, QStringLiteral("ProgressiveScans"), QString::number(bigEndian16(data, 4)));
+        out.add(Photoshop, QStringLiteral("PhotoshopFormat"), QString::number(qint16(bigEndian16(data, 2))));
+        if (bigEndian16(data, 2) == 0x0101)
+            out.add(Photoshop, QStringLiteral("ProgressiveScans"), QString::number(qint16(bigEndian16(data, 4))));
         return true;
-    case 0x0421: // VersionInfo
+    case 0x0421: { // VersionInfo
         if (data.size() < 9)
             return false;
         out.add(Photoshop, QStringLiteral("HasRealMergedData"), QString::number(quint8(data.at(4))));
+        qsizetype at = 5;
+        out.add(Photoshop, QStringLiteral("WriterName"), unicodeString(data, at));
+        out.add(Photoshop, QStringLiteral("ReaderName"), unicodeString(data, at));
         return true;
+    }
+    case 0x041A: { // SliceInfo
+        qsizetype at = 20;
+        if (data.size() < 28)
+            return false;
+        out.add(Photoshop, QStringLiteral("SlicesGroupName"), unicodeString(data, at));
+        out.add(Photoshop, QStringLiteral("NumSlices"), QString::number(bigEndian32(data, at)));
+        return true;
+    }
+    case 0x0426: // PrintScaleInfo
+        if (data.size() < 14)
+            return false;
+        out.add(Photoshop, QStringLiteral("PrintStyle"), QString::number(bigEndian16(data, 0)));
+        out.add(Photoshop, QStringLiteral("PrintPosition"),
+                QStringLiteral("%1 %2").arg(floatAt(data, 2), floatAt(data, 6)));
+        out.add(Photoshop, QStringLiteral("PrintScale"), floatAt(data, 10));
+        return true;
+    case 0x0428: { // PixelInfo
+        if (data.size() < 12)
+            return false;
+        const quint64 bits = quint64(bigEndian32(data, 4)) << 32 | bigEndian32(data, 8);
+        double ratio = 0;
+        std::memcpy(&ratio, &bits, sizeof ratio);
+        out.add(Photoshop, QStringLiteral("PixelAspectRatio"), ratio);
+        return true;
+    }
+    case 0x03F3: { // PrintFlags
+        QStringList flags;
+        for (const char c : data)
+            flags.append(QString::number(quint8(c)));
+        out.add(Photoshop, QStringLiteral("PrintFlags"), flags.join(u' '));
+        return true;
+    }
     case 0x040A: // CopyrightFlag
     case 0x0400: // TargetLayerID
         if (data.isEmpty())
@@ -206,7 +285,9 @@ bool readStructured(quint16 id, QByteArrayView data, FieldList &out)
         if (data.size() < 4)
             return false;
         out.add(Photoshop,
-                QString::fromLatin1(id == 0x040D ? "GlobalAngle" : id == 0x0414 ? "IDsBaseValue" : "GlobalAltitude"),
+                QString::fromLatin1(id == 0x040D       ? "GlobalAngle"
+                                        : id == 0x0414 ? "IDsBaseValue"
+                                                       : "GlobalAltitude"),
                 QString::number(bigEndian32(data, 0)));
         return true;
     case 0x040B: // URL
@@ -240,8 +321,7 @@ QString ReadPhotoshopFields(QByteArrayView resources, int &iptcBlocks, QList<Met
         const auto nameLength = cursor.byte();
         // The name is a Pascal string padded to an even size with its length byte.
         if (!nameLength || !cursor.skip(*nameLength + ((*nameLength + 1) % 2)))
-            return QStringLiteral("The Photoshop resource at byte %1 is cut short")
-                .arg(start);
+            return QStringLiteral("The Photoshop resource at byte %1 is cut short").arg(start);
         const auto size = cursor.bigEndian32();
         const auto data = size ? cursor.take(qsizetype(*size)) : std::nullopt;
         if (!data)
@@ -264,7 +344,14 @@ QString ReadPhotoshopFields(QByteArrayView resources, int &iptcBlocks, QList<Met
             const auto name = names.constFind(id);
             const QString tag = name != names.constEnd() ? QString::fromLatin1(name->name)
                                                          : QStringLiteral("Photoshop_0x%1").arg(id, 4, 16, QChar(u'0'));
-            out.addBinary(Photoshop, tag, data->size());
+            // ExifTool prints what it does not mark as binary as the bytes stand.
+            const char kind = name != names.constEnd() ? name->kind : 's';
+            if (kind == '1' || kind == '2' || kind == '4')
+                out.add(Photoshop, tag, integers(*data, kind - '0'));
+            else if (kind == 'b')
+                out.addBinary(Photoshop, tag, data->size());
+            else
+                out.addText(Photoshop, tag, *data);
         }
         // A damaged part inside is a warning to ExifTool, not a failure.
         if (!problem.isEmpty())

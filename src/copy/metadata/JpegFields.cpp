@@ -7,7 +7,10 @@
 #include "XmpReader.h"
 #include "copy/ByteCursor.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
@@ -66,7 +69,7 @@ void readAdobe(QByteArrayView data, FieldList &out)
 }
 
 // The MPF index: a TIFF structure whose image offsets count from its header.
-void readMpf(QByteArrayView file, qsizetype tiffStart, QByteArrayView tiff, FieldList &out)
+void readMpf(qsizetype tiffStart, QByteArrayView tiff, FieldList &out)
 {
     if (tiff.size() < 8 || (tiff.first(2) != "II" && tiff.first(2) != "MM"))
         return warn(out, QStringLiteral("Invalid MPF header"));
@@ -83,7 +86,8 @@ void readMpf(QByteArrayView file, qsizetype tiffStart, QByteArrayView tiff, Fiel
         const quint32 size = u32(tiff, entry + 4, little);
         const QByteArrayView inline_ = tiff.sliced(entry + 8, 4);
         const qsizetype at = size > 4 ? qsizetype(u32(tiff, entry + 8, little)) : -1;
-        const QByteArrayView value = size <= 4 ? inline_.first(size)
+        const QByteArrayView value = size <= 4
+            ? inline_.first(size)
             : (at + qsizetype(size) <= tiff.size() ? tiff.sliced(at, size) : QByteArrayView());
         if (tag == 0xB000)
             out.add(group, QStringLiteral("MPFVersion"), QString::fromLatin1(value));
@@ -100,10 +104,14 @@ void readMpf(QByteArrayView file, qsizetype tiffStart, QByteArrayView tiff, Fiel
             out.add(image, QStringLiteral("MPImageFormat"), QString::number((attributes >> 24) & 7));
             out.add(image, QStringLiteral("MPImageType"), QString::number(attributes & 0xFFFFFF));
             out.add(image, QStringLiteral("MPImageLength"), QString::number(length));
-            out.add(image, QStringLiteral("MPImageStart"), QString::number(start));
-            out.add(image, QStringLiteral("DependentImage1EntryNumber"), QString::number(u16(value, n * 16 + 12, little)));
-            out.add(image, QStringLiteral("DependentImage2EntryNumber"), QString::number(u16(value, n * 16 + 14, little)));
-            if (start == 0 || length == 0 || tiffStart + qsizetype(start) + qsizetype(length) > file.size())
+            // ExifTool gives the start as an offset in the file.
+            out.add(image, QStringLiteral("MPImageStart"), QString::number(start ? tiffStart + start : 0));
+            out.add(image, QStringLiteral("DependentImage1EntryNumber"),
+                    QString::number(u16(value, n * 16 + 12, little)));
+            out.add(image, QStringLiteral("DependentImage2EntryNumber"),
+                    QString::number(u16(value, n * 16 + 14, little)));
+            // Shown whether or not the image lies inside the file, as ExifTool does.
+            if (start == 0 || length == 0)
                 continue;
             const bool preview = !previewFound && (attributes & 0x0F0000) == 0x010000;
             previewFound = previewFound || preview;
@@ -112,14 +120,97 @@ void readMpf(QByteArrayView file, qsizetype tiffStart, QByteArrayView tiff, Fiel
     }
 }
 
+QString utf16(QByteArrayView data)
+{
+    QString text;
+    for (qsizetype at = 0; at + 2 <= data.size(); at += 2)
+        text.append(QChar(char16_t(u16(data, at))));
+    return text;
+}
+
+// Photoshop's "Save for Web" segment: quality, comment and copyright records.
+void readDucky(QByteArrayView data, FieldList &out)
+{
+    const QString group = QStringLiteral("Ducky");
+    for (qsizetype at = 5; at + 4 <= data.size();) {
+        const quint16 tag = u16(data, at);
+        const quint16 length = u16(data, at + 2);
+        at += 4;
+        if (tag == 0 || at + length > data.size())
+            return;
+        const QByteArrayView value = data.sliced(at, length);
+        at += length;
+        if (tag == 1)
+            out.add(group, QStringLiteral("Quality"), QString::number(u32(value, 0)));
+        else if (tag == 2 || tag == 3)
+            out.add(group, QString::fromLatin1(tag == 2 ? "Comment" : "Copyright"),
+                    utf16(value.sliced(qMin<qsizetype>(4, value.size()))));
+        else
+            out.addBinary(group, QStringLiteral("Ducky_0x%1").arg(tag, 4, 16, QChar(u'0')), length);
+    }
+}
+
+// Old cameras' APP12 text: "[section]" headers and "Key=Value" items. False
+// when none is there.
+bool readPictureInfo(QByteArrayView data, FieldList &out)
+{
+    static const QRegularExpression token(
+        QStringLiteral("(\\[.*?\\]|[\\w#-]+=[\\x20-\\x7e]+?(?=\\s*([\\n\\r\\0]|[\\w#-]+=|\\[|$)))"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QHash<QString, QString> names{
+        {QStringLiteral("TimeDate"), QStringLiteral("DateTimeOriginal")},
+        {QStringLiteral("Shutter"), QStringLiteral("ExposureTime")},
+        {QStringLiteral("shtr"), QStringLiteral("ExposureTime")},
+        {QStringLiteral("Serial#"), QStringLiteral("SerialNumber")},
+        {QStringLiteral("Ytarget"), QStringLiteral("YTarget")},
+        {QStringLiteral("ylevel"), QStringLiteral("YLevel")},
+        {QStringLiteral("ExpBias"), QStringLiteral("ExposureCompensation")},
+        {QStringLiteral("FWare"), QStringLiteral("FirmwareVersion")},
+        {QStringLiteral("Type"), QStringLiteral("CameraType")},
+    };
+    const QString group = QStringLiteral("PictureInfo");
+    bool found = false;
+    QRegularExpressionMatchIterator it = token.globalMatch(QString::fromLatin1(data));
+    while (it.hasNext()) {
+        const QString item = it.next().captured(1);
+        found = true;
+        if (item.startsWith(u'['))
+            continue;
+        const qsizetype equals = item.indexOf(u'=');
+        const QString key = item.left(equals);
+        QString value = item.mid(equals + 1);
+        if (key == QLatin1String("Shutter") || key == QLatin1String("shtr"))
+            value = FieldList::PerlNumber(value.toDouble() * 1e-6);
+        else if (key == QLatin1String("FNumber"))
+            value.remove(QRegularExpression(QStringLiteral("^[A-Za-z ]*")));
+        else if (key == QLatin1String("TimeDate") && !value.isEmpty()
+                 && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); }))
+            value = QDateTime::fromSecsSinceEpoch(value.toLongLong(), Qt::UTC)
+                        .toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+        out.add(group, names.value(key, key.left(1).toUpper() + key.mid(1)), value);
+    }
+    return found;
+}
+
 // Other application segments, named after the group ExifTool gives them.
 QString otherGroup(quint8 marker, const QByteArray &identifier)
 {
     static const QList<std::pair<const char *, const char *>> groups{
-        {"JFXX", "JFXX"},     {"AVI1", "AVI1"},         {"FPXR", "FlashPix"},     {"Ducky", "Ducky"},
-        {"Adobe_CM", "AdobeCM"}, {"SPIFF", "SPIFF"},    {"HDR_RI", "JPEG-HDR"},   {"RMETA", "RMETA"},
-        {"NITF", "NITF"},     {"Meta", "MetaIFD"},      {"META", "MetaIFD"},      {"Qualcomm", "Qualcomm"},
-        {"[picture info]", "PictureInfo"}, {"Media Jukebox", "MediaJukebox"}, {"JP", "JUMBF"},
+        {"JFXX", "JFXX"},
+        {"AVI1", "AVI1"},
+        {"FPXR", "FlashPix"},
+        {"Ducky", "Ducky"},
+        {"Adobe_CM", "AdobeCM"},
+        {"SPIFF", "SPIFF"},
+        {"HDR_RI", "JPEG-HDR"},
+        {"RMETA", "RMETA"},
+        {"NITF", "NITF"},
+        {"Meta", "MetaIFD"},
+        {"META", "MetaIFD"},
+        {"Qualcomm", "Qualcomm"},
+        {"[picture info]", "PictureInfo"},
+        {"Media Jukebox", "MediaJukebox"},
+        {"JP", "JUMBF"},
     };
     for (const auto &[prefix, group] : groups) {
         if (identifier.startsWith(prefix))
@@ -172,6 +263,16 @@ void JpegRead::segment(const StructurePart &part)
         return application1(data);
     case 0xE2:
         return application2(part.dataOffset, data);
+    case 0xEA:
+        if (data.startsWith(QByteArrayView("UNICODE\0", 8)))
+            return m_out.add(QStringLiteral("File"), QStringLiteral("Comment"), utf16(data.sliced(8)));
+        break;
+    case 0xEC:
+        if (data.startsWith("Ducky"))
+            return readDucky(data, m_out);
+        if (readPictureInfo(data, m_out))
+            return;
+        break;
     case 0xED:
         if (data.startsWith(PhotoshopHeader)) {
             m_photoshop += data.sliced(PhotoshopHeader.size());
@@ -218,9 +319,9 @@ void JpegRead::application2(qsizetype dataOffset, QByteArrayView data)
         return;
     }
     if (data.startsWith(MpfHeader))
-        return readMpf(m_file, dataOffset + MpfHeader.size(), data.sliced(MpfHeader.size()), m_out);
-    m_out.addBinary(otherGroup(0xE2, data.first(qMin<qsizetype>(data.size(), 4)).toByteArray()),
-                    QStringLiteral("APP2"), data.size());
+        return readMpf(dataOffset + MpfHeader.size(), data.sliced(MpfHeader.size()), m_out);
+    m_out.addBinary(otherGroup(0xE2, data.first(qMin<qsizetype>(data.size(), 4)).toByteArray()), QStringLiteral("APP2"),
+                    data.size());
 }
 
 void JpegRead::finish()

@@ -4,7 +4,6 @@
 #include "PngFields.h"
 #include "copy/ImageStructure.h"
 
-
 MetadataReading ReadMetadata(QByteArrayView file)
 {
     MetadataReading reading;

@@ -9,8 +9,8 @@
 
 #include <QHash>
 
-#include <cmath>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -208,7 +208,7 @@ void PngRead::text(const QString &keyword, QByteArrayView value, const QString &
     QString tag = keywordTag(keyword);
     if (!lang.isEmpty())
         tag += u'-' + lang;
-    QString content = utf8 ? QString::fromUtf8(value) : QString::fromLatin1(value);
+    QString content = utf8 ? QString::fromUtf8(value) : FieldList::Latin(value);
     if (keyword == QLatin1String("create-date") || keyword == QLatin1String("modify-date"))
         content = ConvertXmpDate(content, false);
     m_out.add(Png, tag, content);
@@ -302,7 +302,8 @@ void PngRead::chunk(const StructurePart &part)
     } else if (type == "iCCP") {
         profile(data);
     } else if (type == "bKGD") {
-        m_out.add(Png, QStringLiteral("BackgroundColor"), data.size() < 2 ? bytesJoined(data.first(qMin<qsizetype>(1, data.size()))) : wordsJoined(data));
+        m_out.add(Png, QStringLiteral("BackgroundColor"),
+                  data.size() < 2 ? bytesJoined(data.first(qMin<qsizetype>(1, data.size()))) : wordsJoined(data));
     } else if (type == "tIME") {
         m_out.add(Png, QStringLiteral("ModifyDate"),
                   QString::asprintf("%.4d:%.2d:%.2d %.2d:%.2d:%.2d", u16(data, 0), u8(data, 2), u8(data, 3),
@@ -332,6 +333,12 @@ void PngRead::chunk(const StructurePart &part)
         m_out.addText(Png, QStringLiteral("SubjectPixelWidth"), nul < 0 ? sizes : sizes.first(nul));
         if (nul >= 0)
             m_out.addText(Png, QStringLiteral("SubjectPixelHeight"), sizes.sliced(nul + 1));
+    } else if (type == "oFFs" && data.size() >= 9) {
+        m_out.add(Png, QStringLiteral("ImageOffset"),
+                  QStringLiteral("%1, %2 (%3)")
+                      .arg(u32(data, 0))
+                      .arg(u32(data, 4))
+                      .arg(u8(data, 8) ? QStringLiteral("microns") : QStringLiteral("pixels")));
     } else if (type == "sTER") {
         m_out.add(Png, QStringLiteral("StereoMode"), QString::number(u8(data, 0)));
     } else if (type == "vpAg") {
@@ -340,9 +347,12 @@ void PngRead::chunk(const StructurePart &part)
         m_out.add(Png, QStringLiteral("VirtualPageUnits"), QString::number(u8(data, 8)));
     } else {
         static const QHash<QByteArray, QString> binary{
-            {"hIST", QStringLiteral("PaletteHistogram")}, {"sPLT", QStringLiteral("SuggestedPalette")},
-            {"pCAL", QStringLiteral("PixelCalibration")}, {"dSIG", QStringLiteral("DigitalSignature")},
-            {"fRAc", QStringLiteral("FractalParameters")}, {"oFFs", QStringLiteral("ImageOffset")},
+            {"hIST", QStringLiteral("PaletteHistogram")},
+            {"sPLT", QStringLiteral("SuggestedPalette")},
+            {"pCAL", QStringLiteral("PixelCalibration")},
+            {"dSIG", QStringLiteral("DigitalSignature")},
+            {"fRAc", QStringLiteral("FractalParameters")},
+            {"oFFs", QStringLiteral("ImageOffset")},
             {"caBX", QStringLiteral("JUMBF")},
         };
         if (const auto name = binary.constFind(type); name != binary.constEnd())

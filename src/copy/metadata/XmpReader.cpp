@@ -30,6 +30,24 @@ const QHash<QString, QString> &prefixes()
     return table;
 }
 
+// The group of a namespace ExifTool does not know by its URI: the packet's
+// prefix, the long ones shortened as ExifTool shortens them.
+QString groupOfPrefix(const QString &prefix)
+{
+    static const QHash<QString, QString> shorter{
+        {QStringLiteral("Iptc4xmpCore"), QStringLiteral("iptcCore")},
+        {QStringLiteral("Iptc4xmpExt"), QStringLiteral("iptcExt")},
+        {QStringLiteral("photomechanic"), QStringLiteral("photomech")},
+        {QStringLiteral("MicrosoftPhoto"), QStringLiteral("microsoft")},
+        {QStringLiteral("prismusagerights"), QStringLiteral("pur")},
+        {QStringLiteral("GettyImagesGIFT"), QStringLiteral("getty")},
+        {QStringLiteral("hdr_metadata"), QStringLiteral("hdr")},
+    };
+    if (prefix.isEmpty())
+        return QStringLiteral("ns");
+    return shorter.value(prefix, prefix);
+}
+
 const QHash<QString, TagInfo> &tags()
 {
     static const QHash<QString, TagInfo> table = [] {
@@ -116,8 +134,7 @@ QString XmpWalk::run()
         }
     }
     if (m_problem.isEmpty() && m_reader.hasError())
-        m_problem = QStringLiteral("The XMP is not well-formed: %1")
-                        .arg(m_reader.errorString());
+        m_problem = QStringLiteral("The XMP is not well-formed: %1").arg(m_reader.errorString());
     finish();
     return m_problem;
 }
@@ -127,8 +144,7 @@ bool XmpWalk::tooDeep(int depth)
     if (depth <= DeepestXmpNesting)
         return false;
     if (m_problem.isEmpty())
-        m_problem = QStringLiteral("The XMP nests deeper than %1 levels")
-                        .arg(DeepestXmpNesting);
+        m_problem = QStringLiteral("The XMP nests deeper than %1 levels").arg(DeepestXmpNesting);
     return true;
 }
 
@@ -144,12 +160,14 @@ void XmpWalk::readDescription(const Property *parent, int depth)
     } else {
         for (const QXmlStreamAttribute &attribute : attributes) {
             const QString uri = attribute.namespaceUri().toString();
-            if (uri == RdfNamespace) {
-                if (attribute.name() == QLatin1String("about") && !attribute.value().isEmpty())
-                    store({QStringLiteral("XMP-rdf"), QStringLiteral("About"), 'k', {}}, attribute.value().toString(), {});
+            // Every description repeats the subject; old packets leave out its prefix.
+            if ((uri == RdfNamespace || uri.isEmpty()) && attribute.name() == QLatin1String("about")) {
+                if (!attribute.value().isEmpty() && !m_index.contains(QStringLiteral("XMP-rdf:About")))
+                    store({QStringLiteral("XMP-rdf"), QStringLiteral("About"), 'k', {}}, attribute.value().toString(),
+                          {});
                 continue;
             }
-            if (uri == XmlNamespace || uri.isEmpty())
+            if (uri == RdfNamespace || uri == XmlNamespace || uri.isEmpty())
                 continue;
             store(topLevel(uri, attribute.prefix().toString(), attribute.name().toString()),
                   attribute.value().toString(), {});
@@ -200,8 +218,8 @@ void XmpWalk::readProperty(const Property &property, int depth)
         hadElements = true;
         const QString uri = m_reader.namespaceUri().toString();
         const QString local = m_reader.name().toString();
-        if (uri == RdfNamespace && (local == QLatin1String("Bag") || local == QLatin1String("Seq")
-                                    || local == QLatin1String("Alt")))
+        if (uri == RdfNamespace
+            && (local == QLatin1String("Bag") || local == QLatin1String("Seq") || local == QLatin1String("Alt")))
             readList(property, depth + 1);
         else if (uri == RdfNamespace && local == QLatin1String("Description"))
             readDescription(&property, depth + 1);
@@ -210,12 +228,14 @@ void XmpWalk::readProperty(const Property &property, int depth)
         else
             m_reader.skipCurrentElement();
     }
-    if (!hadElements && !resource) {
-        if (!reference.isEmpty())
-            store(property, reference, lang);
-        else if (attributes.isEmpty() || !text.trimmed().isEmpty() || !lang.isEmpty())
-            store(property, text, lang);
-    }
+    const bool hasFields = std::any_of(attributes.begin(), attributes.end(), [](const QXmlStreamAttribute &a) {
+        const QStringView uri = a.namespaceUri();
+        return !uri.isEmpty() && uri != RdfNamespace && uri != XmlNamespace;
+    });
+    if (hadElements || hasFields)
+        return;
+    // A value, a reference, or an empty structure (ExifTool shows it empty).
+    store(property, reference.isEmpty() ? text : reference, lang);
 }
 
 // rdf:Bag, rdf:Seq or rdf:Alt, read to its end: each rdf:li a value or a structure.
@@ -231,7 +251,7 @@ void XmpWalk::readList(const Property &property, int depth)
 
 Property XmpWalk::topLevel(const QString &uri, const QString &prefix, const QString &local) const
 {
-    const QString group = prefixes().value(uri, prefix.isEmpty() ? QStringLiteral("ns") : prefix);
+    const QString group = prefixes().value(uri, groupOfPrefix(prefix));
     const auto known = tags().constFind(group + u':' + local);
     if (known == tags().constEnd())
         return {QStringLiteral("XMP-") + group, upperFirst(local), 'u', group + u':' + local};
@@ -240,8 +260,7 @@ Property XmpWalk::topLevel(const QString &uri, const QString &prefix, const QStr
 }
 
 // A field of a structure takes the structure's (flattened) name before its own.
-Property XmpWalk::fieldOf(const Property &parent, const QString &uri, const QString &prefix,
-                          const QString &local) const
+Property XmpWalk::fieldOf(const Property &parent, const QString &uri, const QString &prefix, const QString &local) const
 {
     Q_UNUSED(uri);
     Q_UNUSED(prefix);
@@ -256,7 +275,10 @@ Property XmpWalk::fieldOf(const Property &parent, const QString &uri, const QStr
 
 void XmpWalk::store(const Property &property, QString value, const QString &lang)
 {
-    value = value.trimmed();
+    // A value stands as the packet has it; a bug of some writers is undone as ExifTool undoes it.
+    if (property.group == QLatin1String("XMP-exif") && property.name == QLatin1String("ColorSpace")
+        && value == QLatin1String("4294967295"))
+        value = QStringLiteral("65535");
     switch (property.kind) {
     case 'd':
         value = ConvertXmpDate(value, false);
@@ -354,7 +376,6 @@ QString XmpDegrees(const QString &value)
 QString ReadXmpFields(QByteArrayView xmp, QList<MetadataField> &fields)
 {
     if (xmp.size() > LargestXmpSize)
-        return QStringLiteral("The XMP is larger than %1 MB")
-            .arg(LargestXmpSize / (1024 * 1024));
+        return QStringLiteral("The XMP is larger than %1 MB").arg(LargestXmpSize / (1024 * 1024));
     return XmpWalk(xmp, fields).run();
 }
