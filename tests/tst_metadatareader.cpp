@@ -174,10 +174,10 @@ QByteArray iccProfile(quint32 count, quint32 offset, quint32 size)
 }
 
 // What a reader said went wrong: its reason, the file's error and every warning.
-QString problemsOf(const QString &reason, const MetadataReading &reading)
+QString problemsOf(const QString &reason, const MetadataReading &reading, const QList<MetadataField> &fields)
 {
     QStringList problems{reason, reading.error};
-    for (const MetadataField &field : reading.fields) {
+    for (const MetadataField &field : reading.fields + fields) {
         if (field.group == QLatin1String("ExifTool"))
             problems.append(field.text());
     }
@@ -416,7 +416,7 @@ private Q_SLOTS:
             problem = ReadIccFields(bytes, fields);
         else
             reading = ReadMetadata(bytes);
-        const QString problems = problemsOf(problem, reading);
+        const QString problems = problemsOf(problem, reading, fields);
         QVERIFY2(problems.contains(reason), qPrintable(problems));
         if (reason.isEmpty())
             QVERIFY2(problems.isEmpty() || !reading.fields.isEmpty(), qPrintable(problems));
