@@ -12,5 +12,7 @@
 // IFD1:ThumbnailImage, and the serial numbers the maker notes keep. Every
 // offset and count is checked against the bytes; a structure that breaks off
 // keeps the fields read before the fault, and the reason is returned (empty
-// when the structure was read through).
-[[nodiscard]] QString ReadExifFields(QByteArrayView tiff, QList<MetadataField> &fields);
+// when the structure was read through). `filePosition` is where the
+// structure starts in its file: ExifTool prints offsets (ThumbnailOffset)
+// from the start of the file.
+[[nodiscard]] QString ReadExifFields(QByteArrayView tiff, QList<MetadataField> &fields, qint64 filePosition = 0);

@@ -1,0 +1,526 @@
+#include "copy/ImageStructure.h"
+#include "copy/MetadataRead.h"
+#include "copy/metadata/ExifReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray le16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray rationals(std::initializer_list<quint32> parts)
+{
+    QByteArray bytes;
+    for (quint32 part : parts)
+        bytes += le32(part);
+    return bytes;
+}
+
+struct Entry
+{
+    quint16 tag = 0;
+    quint16 type = 0;
+    quint32 count = 0;
+    QByteArray value;
+};
+
+// A little-endian TIFF structure: IFD0, then ExifIFD, GPS and IFD1 when they
+// have entries, each with its values after it. The pointers between them are
+// added here.
+QByteArray buildTiff(QList<Entry> ifd0, QList<Entry> exif = {}, QList<Entry> gps = {}, QList<Entry> ifd1 = {})
+{
+    static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    if (!exif.isEmpty())
+        ifd0.append({0x8769, 4, 1, {}});
+    if (!gps.isEmpty())
+        ifd0.append({0x8825, 4, 1, {}});
+    QList<QList<Entry> *> order{&ifd0};
+    for (QList<Entry> *ifd : {&exif, &gps, &ifd1}) {
+        if (!ifd->isEmpty())
+            order.append(ifd);
+    }
+    // Where each directory starts: its entries, then its values.
+    QList<quint32> offsets;
+    quint32 position = 8;
+    for (QList<Entry> *ifd : std::as_const(order)) {
+        offsets.append(position);
+        position += 2 + 12 * ifd->size() + 4;
+        for (const Entry &entry : std::as_const(*ifd)) {
+            if (entry.value.size() > 4)
+                position += entry.value.size() + (entry.value.size() & 1);
+        }
+    }
+    const auto offsetOf = [&](QList<Entry> *ifd) { return offsets.at(order.indexOf(ifd)); };
+    QByteArray tiff = QByteArray("II*\0", 4) + le32(8);
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QList<Entry> &entries = *order.at(i);
+        quint32 valuePosition = offsets.at(i) + 2 + 12 * entries.size() + 4;
+        QByteArray values;
+        tiff += le16(quint16(entries.size()));
+        for (Entry &entry : entries) {
+            if (entry.tag == 0x8769 && entry.value.isEmpty())
+                entry.value = le32(offsetOf(&exif));
+            if (entry.tag == 0x8825 && entry.value.isEmpty())
+                entry.value = le32(offsetOf(&gps));
+            Q_ASSERT(entry.type < 14 && entry.value.size() == qsizetype(sizes[entry.type] * entry.count));
+            tiff += le16(entry.tag) + le16(entry.type) + le32(entry.count);
+            if (entry.value.size() > 4) {
+                tiff += le32(valuePosition + quint32(values.size()));
+                values += entry.value;
+                if (entry.value.size() & 1)
+                    values += '\0';
+            } else {
+                tiff += entry.value.leftJustified(4, '\0');
+            }
+        }
+        const bool linksIfd1 = i == 0 && !ifd1.isEmpty();
+        tiff += le32(linksIfd1 ? offsetOf(&ifd1) : 0) + values;
+    }
+    return tiff;
+}
+
+QStringList fieldLines(const QList<MetadataField> &fields)
+{
+    QStringList lines;
+    for (const MetadataField &field : fields)
+        lines.append(field.group + u':' + field.tag + u'=' + field.text());
+    return lines;
+}
+
+QString valueOf(const QList<MetadataField> &fields, const QString &groupAndTag)
+{
+    for (const MetadataField &field : fields) {
+        if (field.group + u':' + field.tag == groupAndTag)
+            return field.text();
+    }
+    return QStringLiteral("<missing>");
+}
+
+// A structure that starts right: IFD0 at 8 holding `count` entries from the
+// bytes that follow.
+QByteArray ifd0Of(quint16 count, const QByteArray &rest)
+{
+    return QByteArray("II*\0", 4) + le32(8) + le16(count) + rest;
+}
+
+QByteArray entry(quint16 tag, quint16 type, quint32 count, const QByteArray &value)
+{
+    return le16(tag) + le16(type) + le32(count) + value.leftJustified(4, '\0');
+}
+
+// The groups this reader answers for; maker notes only for their serials.
+bool isExifField(const MetadataField &field)
+{
+    static const QStringList groups{QStringLiteral("IFD0"), QStringLiteral("ExifIFD"), QStringLiteral("GPS"),
+                                    QStringLiteral("InteropIFD"), QStringLiteral("IFD1")};
+    static const QStringList makers{QStringLiteral("Canon"),   QStringLiteral("Casio"),     QStringLiteral("FujiFilm"),
+                                    QStringLiteral("Minolta"), QStringLiteral("Nikon"),     QStringLiteral("Olympus"),
+                                    QStringLiteral("Pentax"),  QStringLiteral("Panasonic"), QStringLiteral("Samsung"),
+                                    QStringLiteral("Sigma"),   QStringLiteral("Sony")};
+    return groups.contains(field.group)
+        || (makers.contains(field.group) && field.tag.contains(QLatin1String("SerialNumber")));
+}
+
+// The EXIF structure of a corpus file and where it starts in the file.
+std::optional<std::pair<QByteArray, qint64>> exifOf(const QByteArray &file)
+{
+    const StructureRead read = ReadImageStructure(file);
+    for (const StructurePart &part : read.structure.parts) {
+        if (part.marker == 0xe1 && part.identifier == "Exif" && part.dataSize > 6)
+            return std::pair{file.mid(part.dataOffset + 6, part.dataSize - 6), qint64(part.dataOffset + 6)};
+        if (part.name == "eXIf" && part.dataSize > 0)
+            return std::pair{file.mid(part.dataOffset, part.dataSize), qint64(part.dataOffset)};
+    }
+    return std::nullopt;
+}
+
+// ExifTool's read of the file, the fields this reader answers for.
+QList<MetadataField> exifToolFields(const QString &path)
+{
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), MetadataReadArguments() << path);
+    if (!exiftool.waitForFinished(60000))
+        return {};
+    QList<MetadataField> fields = ParseMetadataRead(exiftool.readAllStandardOutput());
+    fields.removeIf([](const MetadataField &field) { return !isExifField(field); });
+    return fields;
+}
+
+// A JPEG that holds nothing but the structure, at byte 12 ("Exif\0\0" after
+// the APP1 marker and length), as a camera stores it.
+QByteArray jpegWith(const QByteArray &tiff)
+{
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray length(2, '\0');
+    qToBigEndian(quint16(app1.size() + 2), length.data());
+    return QByteArray("\xff\xd8\xff\xe1", 4) + length + app1 + QByteArray("\xff\xd9", 2);
+}
+
+} // namespace
+
+class TestExifReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void malformedStructures_data();
+    void malformedStructures();
+    void valueKinds_data();
+    void valueKinds();
+    void thumbnail();
+    void damagedCorpusStructures_data();
+    void damagedCorpusStructures();
+    void corpusMatchesExifTool_data();
+    void corpusMatchesExifTool();
+};
+
+void TestExifReader::malformedStructures_data()
+{
+    QTest::addColumn<QByteArray>("tiff");
+    QTest::addColumn<QString>("reason"); // part of it; empty when the structure reads through
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    const QByteArray orientation = entry(0x0112, 3, 1, le16(6));
+    const QStringList orientationRead{QStringLiteral("IFD0:Orientation")};
+
+    QTest::newRow("zero length") << QByteArray() << QStringLiteral("too short") << QStringList() << QStringList();
+    QTest::newRow("truncated header") << QByteArray("II*\0", 4) << QStringLiteral("too short") << QStringList()
+                                      << QStringList();
+    QTest::newRow("wrong byte order mark") << QByteArray("IM*\0", 4) + le32(8) + le16(0) + le32(0)
+                                           << QStringLiteral("TIFF header") << QStringList() << QStringList();
+    QTest::newRow("wrong magic number") << QByteArray("II+\0", 4) + le32(8) + le16(0) + le32(0)
+                                        << QStringLiteral("TIFF header") << QStringList() << QStringList();
+    QTest::newRow("IFD0 offset past the end")
+        << QByteArray("II*\0", 4) + le32(1000) << QStringLiteral("IFD0 lies") << QStringList() << QStringList();
+    QTest::newRow("IFD0 offset wrapping")
+        << QByteArray("II*\0", 4) + le32(0xfffffffe) << QStringLiteral("IFD0 lies") << QStringList() << QStringList();
+    QTest::newRow("entries past the end")
+        << ifd0Of(5, orientation) << QStringLiteral("IFD0 lies") << QStringList() << QStringList();
+    QTest::newRow("huge entry count") << ifd0Of(1001, QByteArray(1001 * 12 + 4, '\0')) << QStringLiteral("1001 entries")
+                                      << QStringList() << QStringList();
+    QTest::newRow("first entry of no type") << ifd0Of(1, entry(0x0112, 0, 1, le16(6)) + le32(0))
+                                            << QStringLiteral("no known type") << QStringList() << QStringList();
+    QTest::newRow("IFD0 leads to IFD0") << ifd0Of(1, orientation + le32(8)) << QStringLiteral("IFD1 leads back")
+                                        << orientationRead << QStringList();
+    QTest::newRow("ExifIFD is IFD0") << ifd0Of(2, orientation + entry(0x8769, 4, 1, le32(8)) + le32(0))
+                                     << QStringLiteral("ExifIFD leads back") << orientationRead << QStringList();
+    QTest::newRow("GPS pointer to IFD0") << ifd0Of(2, orientation + entry(0x8825, 4, 1, le32(8)) + le32(0))
+                                         << QStringLiteral("GPS leads back") << orientationRead << QStringList();
+    // IFD0 at 8 (one entry, 18 bytes), GPS at 26 pointing at itself: that
+    // pointer means nothing inside GPS and is not followed.
+    QTest::newRow("GPS pointer to itself")
+        << ifd0Of(1,
+                  entry(0x8825, 4, 1, le32(26)) + le32(0) + le16(2) + entry(0x0001, 2, 2, "N")
+                      + entry(0x8825, 4, 1, le32(26)) + le32(0))
+        << QString() << QStringList{QStringLiteral("GPS:GPSLatitudeRef")} << QStringList();
+    QTest::newRow("ASCII count times size past 4 GiB")
+        << ifd0Of(2, orientation + entry(0x010e, 2, 0xffffffff, le32(8)) + le32(0))
+        << QStringLiteral("value in the EXIF directory IFD0") << orientationRead << QStringList();
+    // 0x20000001 rationals are 2^32 + 8 bytes: a 32-bit product would wrap to 8.
+    QTest::newRow("rational count times size wrapping 32 bits")
+        << ifd0Of(2, orientation + entry(0x011a, 5, 0x20000001, le32(8)) + le32(0)) << QString() << orientationRead
+        << QStringList{QStringLiteral("IFD0:XResolution")};
+    QTest::newRow("value offset past the end") << ifd0Of(2, orientation + entry(0x010e, 2, 10, le32(4000)) + le32(0))
+                                               << QStringLiteral("value in the EXIF directory IFD0") << orientationRead
+                                               << QStringList{QStringLiteral("IFD0:ImageDescription")};
+    QTest::newRow("value offset wrapping") << ifd0Of(2, orientation + entry(0x010e, 2, 10, le32(0xfffffff8)) + le32(0))
+                                           << QStringLiteral("value in the EXIF directory IFD0") << orientationRead
+                                           << QStringList{QStringLiteral("IFD0:ImageDescription")};
+    QTest::newRow("IFD1 past the end") << ifd0Of(1, orientation + le32(5000)) << QStringLiteral("IFD1 lies")
+                                       << orientationRead << QStringList();
+    QTest::newRow("thumbnail past the end")
+        << buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(8)}, {0x0202, 4, 1, le32(100000)}})
+        << QString() << QStringList{QStringLiteral("IFD1:ThumbnailOffset"), QStringLiteral("IFD1:ThumbnailLength")}
+        << QStringList{QStringLiteral("IFD1:ThumbnailImage")};
+    QTest::newRow("thumbnail offset wrapping")
+        << buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(0xfffffff0)}, {0x0202, 4, 1, le32(0x20)}})
+        << QString() << QStringList{QStringLiteral("IFD1:ThumbnailOffset")}
+        << QStringList{QStringLiteral("IFD1:ThumbnailImage")};
+    QTest::newRow("maker note of garbage")
+        << buildTiff({{0x0112, 3, 1, le16(1)}}, {{0x927c, 7, 16, QByteArray("Nikon\0\x02\x10\0\0MM\0*\xff\xff", 16)}})
+        << QString() << QStringList{QStringLiteral("IFD0:Orientation")} << QStringList();
+}
+
+void TestExifReader::malformedStructures()
+{
+    QFETCH(QByteArray, tiff);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    QList<MetadataField> fields;
+    const QString found = ReadExifFields(tiff, fields);
+    if (reason.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(reason), qPrintable(QStringLiteral("reason: \"%1\"").arg(found)));
+    const QStringList lines = fieldLines(fields);
+    for (const QString &tag : std::as_const(present))
+        QVERIFY2(valueOf(fields, tag) != QLatin1String("<missing>"), qPrintable(lines.join(u'\n')));
+    for (const QString &tag : std::as_const(absent))
+        QVERIFY2(valueOf(fields, tag) == QLatin1String("<missing>"), qPrintable(lines.join(u'\n')));
+}
+
+// Each value as ExifTool 12.57 printed it from the same bytes.
+void TestExifReader::valueKinds_data()
+{
+    QTest::addColumn<QByteArray>("tiff");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    const auto ifd0 = [](const char *name, Entry value, const char *field, const char *expected) {
+        QTest::newRow(name) << buildTiff({value}) << QString::fromLatin1(field) << QString::fromUtf8(expected);
+    };
+    const auto exif = [](const char *name, Entry value, const char *field, const char *expected) {
+        QTest::newRow(name) << buildTiff({}, {value}) << QString::fromLatin1(field) << QString::fromUtf8(expected);
+    };
+    const auto gps = [](const char *name, Entry value, const char *field, const char *expected) {
+        QTest::newRow(name) << buildTiff({}, {}, {value}) << QString::fromLatin1(field) << QString::fromUtf8(expected);
+    };
+    ifd0("rational", {0x011a, 5, 1, rationals({1, 3})}, "IFD0:XResolution", "0.3333333333");
+    ifd0("whole rational", {0x011a, 5, 1, rationals({72, 1})}, "IFD0:XResolution", "72");
+    ifd0("rational over zero", {0x011a, 5, 1, rationals({5, 0})}, "IFD0:XResolution", "inf");
+    ifd0("zero over zero", {0x011a, 5, 1, rationals({0, 0})}, "IFD0:XResolution", "undef");
+    ifd0("signed rationals", {0xabd0, 10, 2, rationals({quint32(-1), 3, 2, 0})}, "IFD0:Exif_0xabd0",
+         "-0.3333333333 inf");
+    ifd0("signed shorts", {0xabcf, 8, 2, le16(quint16(-5)) + le16(7)}, "IFD0:Exif_0xabcf", "-5 7");
+    ifd0("signed long", {0xabd6, 9, 1, le32(quint32(-70000))}, "IFD0:Exif_0xabd6", "-70000");
+    ifd0("signed bytes", {0xabd4, 6, 2, QByteArray("\xff\x05", 2)}, "IFD0:Exif_0xabd4", "-1 5");
+    ifd0("several shorts", {0x0102, 3, 3, le16(8) + le16(8) + le16(8)}, "IFD0:BitsPerSample", "8 8 8");
+    ifd0("float", {0xabd1, 11, 1, le32(0x3dcccccd)}, "IFD0:Exif_0xabd1", "0.100000001490116");
+    ifd0("double", {0xabd2, 12, 1, QByteArray::fromHex("555555555555d53f")}, "IFD0:Exif_0xabd2", "0.333333333333333");
+    ifd0("ASCII trailing spaces and NULs", {0x010e, 2, 12, QByteArray("Hello  \0\0\0\0\0", 12)},
+         "IFD0:ImageDescription", "Hello");
+    ifd0("ASCII leading space kept", {0x0110, 2, 4, QByteArray(" x \0", 4)}, "IFD0:Model", " x");
+    ifd0("Make without trailing tab", {0x010f, 2, 6, QByteArray("Mk\t \0\0", 6)}, "IFD0:Make", "Mk");
+    ifd0("ASCII after its NUL", {0x010f, 2, 8, QByteArray("Mk\0junk\0", 8)}, "IFD0:Make", "Mk");
+    ifd0("control character",
+         {0xabd9, 2, 3,
+          QByteArray("a\x01"
+                     "b",
+                     3)},
+         "IFD0:Exif_0xabd9", "a.b");
+    ifd0("unknown undefined bytes",
+         {0xabcd, 7, 6,
+          QByteArray("\x01\x02\x03"
+                     "abc",
+                     6)},
+         "IFD0:Exif_0xabcd", "...abc");
+    ifd0("UTF-8 text", {0x013b, 2, 6, QByteArray("J\xc3\xa9r\xc3\xb4", 6)}, "IFD0:Artist", "Jérô");
+    ifd0("copyright of photographer and editor", {0x8298, 2, 10, QByteArray("Ph \0Ed \0xx", 10)}, "IFD0:Copyright",
+         "Ph.Ed");
+    ifd0("Windows title", {0x9c9b, 1, 10, QByteArray("T\0\xef\0t\0l\0e\0", 10)}, "IFD0:XPTitle", "Tïtle");
+    ifd0("big orientation as long", {0x0112, 4, 1, le32(3)}, "IFD0:Orientation", "3");
+    exif("EXIF version", {0x9000, 7, 4, "0230"}, "ExifIFD:ExifVersion", "0230");
+    exif("components", {0x9101, 7, 4, QByteArray("\x01\x02\x03\0", 4)}, "ExifIFD:ComponentsConfiguration", "1 2 3 0");
+    exif("file source", {0xa300, 7, 1, "\x03"}, "ExifIFD:FileSource", "3");
+    exif("ASCII user comment", {0x9286, 7, 20, QByteArray("ASCII\0\0\0Comment  \0  ", 20)}, "ExifIFD:UserComment",
+         "Comment");
+    exif("Unicode user comment", {0x9286, 7, 12, QByteArray("UNICODE\0a\0b\0", 12)}, "ExifIFD:UserComment", "ab");
+    exif("empty user comment", {0x9286, 7, 8, QByteArray(8, '\0')}, "ExifIFD:UserComment", "");
+    exif("shutter speed", {0x9201, 10, 1, rationals({quint32(-3), 1})}, "ExifIFD:ShutterSpeedValue", "8");
+    exif("aperture", {0x9202, 5, 1, rationals({5, 2})}, "ExifIFD:ApertureValue", "2.37841423000544");
+    exif("gamma", {0xa500, 5, 1, rationals({22, 10})}, "ExifIFD:Gamma", "2.2");
+    exif("colour space", {0xa001, 3, 1, le16(65535)}, "ExifIFD:ColorSpace", "65535");
+    exif("CFA pattern", {0xa302, 7, 8, QByteArray("\0\x02\0\x02\0\x01\x01\x02", 8)}, "ExifIFD:CFAPattern",
+         "2 2 0 1 1 2");
+    exif("sub-second time", {0x9290, 2, 5, QByteArray("12  \0", 5)}, "ExifIFD:SubSecTime", "12");
+    ifd0("float not a number", {0xabd1, 11, 1, le32(0x7fc00000)}, "IFD0:Exif_0xabd1", "NaN");
+    ifd0("large double", {0xabd2, 12, 1, QByteArray::fromHex("0000000000b6f144")}, "IFD0:Exif_0xabd2",
+         "1.33820060208319e+24");
+    ifd0("largest rational", {0x011a, 5, 1, rationals({0xffffffff, 1})}, "IFD0:XResolution", "4294967295");
+    ifd0("negative over negative", {0xabd0, 10, 1, rationals({quint32(-1), quint32(-3)})}, "IFD0:Exif_0xabd0",
+         "0.3333333333");
+    ifd0("undefined with a NUL inside", {0xabd8, 7, 3, QByteArray("a\0b", 3)}, "IFD0:Exif_0xabd8", "ab");
+    ifd0("empty ASCII", {0x010e, 2, 0, {}}, "IFD0:ImageDescription", "");
+    ifd0("editor's copyright only", {0x8298, 2, 5, QByteArray(" \0Ed\0", 5)}, "IFD0:Copyright", ".Ed");
+    ifd0("Windows comment with a byte order mark", {0x9c9c, 1, 6, QByteArray("\xfe\xff\0a\0b", 6)}, "IFD0:XPComment",
+         "ab");
+    exif("user comment of unknown code", {0x9286, 7, 12, QByteArray("Foo\0\0\0\0\0text", 12)}, "ExifIFD:UserComment",
+         "Footext");
+    exif("Unicode user comment in the other order", {0x9286, 7, 12, QByteArray("UNICODE\0\0a\0b", 12)},
+         "ExifIFD:UserComment", "ab");
+    exif("shutter speed out of range", {0x9201, 10, 1, rationals({200, 1})}, "ExifIFD:ShutterSpeedValue", "0");
+    exif("shutter speed over zero", {0x9201, 10, 1, rationals({1, 0})}, "ExifIFD:ShutterSpeedValue", "0");
+    exif("aperture over zero", {0x9202, 5, 1, rationals({1, 0})}, "ExifIFD:ApertureValue", "Inf");
+    exif("CFA pattern in the other order", {0xa302, 7, 8, QByteArray("\x02\0\x02\0\0\x01\x01\x02", 8)},
+         "ExifIFD:CFAPattern", "2 2 0 1 1 2");
+    exif("maker note of text", {0x927c, 7, 11, "Hello maker"}, "ExifIFD:MakerNoteUnknownText", "Hello maker");
+    exif("maker note of bytes", {0x927c, 7, 4, QByteArray("\x01\x02\x03\x04", 4)}, "ExifIFD:MakerNoteUnknown",
+         "(Binary data 4 bytes, use -b option to extract)");
+    gps("latitude over zero", {0x0002, 5, 3, rationals({40, 1, 24, 0, 0, 1})}, "GPS:GPSLatitude", "");
+    gps("time stamp of zeros", {0x0007, 5, 3, rationals({0, 0, 0, 0, 0, 0})}, "GPS:GPSTimeStamp", "00:00:00");
+    gps("date stamp with its NUL", {0x001d, 2, 11, QByteArray("2023:10:06\0", 11)}, "GPS:GPSDateStamp", "2023:10:06");
+    gps("latitude reference", {0x0001, 2, 2, QByteArray("N\0", 2)}, "GPS:GPSLatitudeRef", "N");
+    gps("latitude", {0x0002, 5, 3, rationals({40, 1, 24, 1, 1234, 100})}, "GPS:GPSLatitude", "40.4034277777778");
+    gps("longitude", {0x0004, 5, 3, rationals({3, 1, 42, 1, 0, 1})}, "GPS:GPSLongitude", "3.7");
+    gps("time stamp", {0x0007, 5, 3, rationals({20, 1, 52, 1, 1005, 100})}, "GPS:GPSTimeStamp", "20:52:10.05");
+    gps("time stamp near midnight", {0x0007, 5, 3, rationals({23, 1, 59, 1, 5999, 100})}, "GPS:GPSTimeStamp",
+        "23:59:59.99");
+    gps("date stamp with spaces", {0x001d, 2, 10, "2023 10 06"}, "GPS:GPSDateStamp", "2023:10:06");
+    gps("version", {0x0000, 1, 4, QByteArray("\x02\x03\0\0", 4)}, "GPS:GPSVersionID", "2 3 0 0");
+    gps("unknown GPS tag", {0x0020, 5, 1, rationals({1, 2})}, "GPS:GPS_0x0020", "0.5");
+
+    // Big-endian: the same reader, the other byte order.
+    QByteArray motorola = QByteArray("MM\0*", 4) + QByteArray::fromHex("00000008") + QByteArray::fromHex("0001")
+        + QByteArray::fromHex("011200030000000100060000") + QByteArray(4, '\0');
+    QTest::newRow("big-endian orientation") << motorola << QStringLiteral("IFD0:Orientation") << QStringLiteral("6");
+}
+
+void TestExifReader::valueKinds()
+{
+    QFETCH(QByteArray, tiff);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+
+    QList<MetadataField> fields;
+    const QString reason = ReadExifFields(tiff, fields, 12);
+    QVERIFY2(reason.isEmpty(), qPrintable(reason));
+    QCOMPARE(valueOf(fields, field), value);
+
+    // And every field of the structure as ExifTool reads the same bytes.
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("value.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(jpegWith(tiff));
+    file.close();
+    QStringList ours = fieldLines(fields);
+    // ExifTool prints nothing for maker notes it cannot read (only a warning);
+    // the reader keeps one field for them so that the summary counts them.
+    ours.removeIf([](const QString &line) { return line.startsWith(QLatin1String("ExifIFD:MakerNoteUnknown=")); });
+    QCOMPARE(ours, fieldLines(exifToolFields(file.fileName())));
+}
+
+void TestExifReader::thumbnail()
+{
+    const QByteArray thumbnail = QByteArray("\xff\xd8\xff\xd9", 4);
+    // The thumbnail follows the structure, whose size does not depend on the offset.
+    const quint32 at = quint32(
+        buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(0)}, {0x0202, 4, 1, le32(4)}}).size());
+    const QByteArray tiff =
+        buildTiff({{0x0112, 3, 1, le16(1)}}, {}, {}, {{0x0201, 4, 1, le32(at)}, {0x0202, 4, 1, le32(4)}}) + thumbnail;
+
+    QList<MetadataField> fields;
+    QVERIFY(ReadExifFields(tiff, fields, 12).isEmpty());
+    QCOMPARE(valueOf(fields, QStringLiteral("IFD1:ThumbnailImage")),
+             QStringLiteral("(Binary data 4 bytes, use -b option to extract)"));
+    // ExifTool prints the offset from the start of the file.
+    QCOMPARE(valueOf(fields, QStringLiteral("IFD1:ThumbnailOffset")), QString::number(at + 12));
+}
+
+void TestExifReader::damagedCorpusStructures_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : {"Canon1DmkIII.jpg", "Apple.jpg", "pr_1994_poc2.jpg", "exif.png"})
+        QTest::newRow(name) << QDir(QStringLiteral(KELVANE_CORPUS)).filePath(QString::fromLatin1(name));
+}
+
+// Real structures with a few bytes changed or cut short, the same each run:
+// every reading ends with fields of its own groups only, and the sanitizer
+// build sees no read outside the bytes.
+void TestExifReader::damagedCorpusStructures()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto exif = exifOf(file.readAll());
+    QVERIFY(exif);
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = exif->first;
+        const int changes = 1 + int(random.bounded(4));
+        for (int i = 0; i < changes; ++i)
+            damaged[int(random.bounded(damaged.size()))] = char(random.bounded(256));
+        if (round % 10 == 0)
+            damaged.truncate(int(random.bounded(damaged.size())));
+        QList<MetadataField> fields;
+        // An empty directory is no fault: no reason and no field is a fair answer.
+        const QString reason = ReadExifFields(damaged, fields);
+        for (const MetadataField &field : std::as_const(fields))
+            QVERIFY2(isExifField(field) || field.tag.startsWith(QLatin1String("MakerNote")),
+                     qPrintable(QStringLiteral("round %1: %2:%3").arg(round).arg(field.group, field.tag)));
+    }
+}
+
+void TestExifReader::corpusMatchesExifTool_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir corpus(QStringLiteral(KELVANE_CORPUS));
+    const QStringList names =
+        corpus.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        QFile file(corpus.filePath(name));
+        if (file.open(QIODevice::ReadOnly) && exifOf(file.readAll()))
+            QTest::newRow(qPrintable(name)) << file.fileName();
+    }
+}
+
+void TestExifReader::corpusMatchesExifTool()
+{
+    QFETCH(QString, path);
+
+    // Where this reader and ExifTool part on purpose, by file and field
+    // ("+" only this reader gives it, "-" only ExifTool).
+    static const QStringList allowed{
+        // ExifTool reads these maker notes into many fields of their own
+        // groups and prints no field for the block; the reader keeps the
+        // block as one field so that the summary counts it.
+        QStringLiteral("Canon1DmkIII.jpg +ExifIFD:MakerNoteCanon"),
+        QStringLiteral("smiley2.jpg +ExifIFD:MakerNoteCanon"),
+        QStringLiteral("Nikon.jpg +ExifIFD:MakerNoteNikon"),
+        QStringLiteral("pr_1994_poc2.jpg +ExifIFD:MakerNoteNikon"),
+        // Maker notes Exiv2 does not know (Apple, FLIR): the block as
+        // ExifTool names a maker note it does not know.
+        QStringLiteral("Apple.jpg +ExifIFD:MakerNoteUnknown"),
+        QStringLiteral("FLIR.jpg +ExifIFD:MakerNoteUnknown"),
+    };
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto exif = exifOf(file.readAll());
+    QVERIFY(exif);
+    QList<MetadataField> ours;
+    const QString reason = ReadExifFields(exif->first, ours, exif->second);
+    QVERIFY2(reason.isEmpty(), qPrintable(reason));
+
+    const QList<MetadataField> theirs = exifToolFields(path);
+
+    QStringList ourLines = fieldLines(ours);
+    QStringList theirLines = fieldLines(theirs);
+    const QString name = QFileInfo(path).fileName();
+    QStringList differences;
+    const auto compare = [&](const QStringList &from, const QStringList &against, QChar sign) {
+        for (const QString &line : from) {
+            if (against.contains(line))
+                continue;
+            const QString field = line.section(u'=', 0, 0);
+            if (!allowed.contains(name + u' ' + sign + field))
+                differences.append(sign + line.left(160));
+        }
+    };
+    compare(ourLines, theirLines, u'+');
+    compare(theirLines, ourLines, u'-');
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestExifReader)
+#include "tst_exifreader.moc"
