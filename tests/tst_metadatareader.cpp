@@ -231,6 +231,9 @@ class TestMetadataReader : public QObject
             // preview and JPEG-HDR's ratio image (ExifTool.jpg), FLIR's
             // records with the camera's serial, dates and thermal image.
             {QStringLiteral("ExifTool.jpg"), {QStringLiteral("previews")}},
+            // The preview in the Nikon maker notes' PreviewIFD, which the EXIF
+            // reader does not walk.
+            {QStringLiteral("pr_1994_poc2.jpg"), {QStringLiteral("previews")}},
             {QStringLiteral("FLIR.jpg"),
              {QStringLiteral("camera"), QStringLiteral("serial"), QStringLiteral("dates"), QStringLiteral("previews")}},
         };
@@ -368,7 +371,7 @@ private Q_SLOTS:
                                       << pngWith(pngChunk("zTXt", QByteArray("Comment\0\0xyz", 12)))
                                       << QStringLiteral("Error inflating Comment");
         QTest::newRow("iTXt with bad flags")
-            << QStringLiteral("png") << pngWith(pngChunk("iTXt", QByteArray("Title\0\x07\x00\0\0text", 15)))
+            << QStringLiteral("png") << pngWith(pngChunk("iTXt", QByteArray("Title\0\x07\x00\0\0text", 14)))
             << QStringLiteral("");
         QTest::newRow("iTXt without its language")
             << QStringLiteral("png") << pngWith(pngChunk("iTXt", QByteArray("Title\0\x00\x00en", 10)))
@@ -389,7 +392,7 @@ private Q_SLOTS:
             << jpegWith(0xED,
                         QByteArray("Photoshop 3.0\0008BIM\x04\x04\0\0\x7F\xFF\xFF\xFF"
                                    "ab",
-                                   30))
+                                   28))
             << QStringLiteral("claims");
         QTest::newRow("ICC chunks of a broken profile")
             << QStringLiteral("jpeg")
