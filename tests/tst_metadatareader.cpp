@@ -394,6 +394,8 @@ private Q_SLOTS:
                                    "ab",
                                    28))
             << QStringLiteral("claims");
+        QTest::newRow("JPEG-HDR without its ratio image")
+            << QStringLiteral("jpeg") << jpegWith(0xEB, QByteArray("HDR_RI ver=11 ln0=")) << QString();
         QTest::newRow("ICC chunks of a broken profile")
             << QStringLiteral("jpeg")
             << jpegWith(0xE2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + iccProfile(300, 144, 4))

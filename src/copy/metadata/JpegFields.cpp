@@ -192,6 +192,32 @@ bool readPictureInfo(QByteArrayView data, FieldList &out)
     return found;
 }
 
+// JPEG-HDR's APP11: "key=value" parameters up to "~\0", then the ratio image.
+bool readJpegHdr(QByteArrayView data, FieldList &out)
+{
+    const qsizetype end = data.indexOf(QByteArrayView("~\0", 2));
+    if (end < 7)
+        return false;
+    static const QHash<QString, QString> names{
+        {QStringLiteral("ver"), QStringLiteral("JPEG-HDRVersion")},
+        {QStringLiteral("ln0"), QStringLiteral("Ln0")},
+        {QStringLiteral("ln1"), QStringLiteral("Ln1")},
+        {QStringLiteral("s2n"), QStringLiteral("S2n")},
+        {QStringLiteral("alp"), QStringLiteral("Alpha")},
+        {QStringLiteral("bet"), QStringLiteral("Beta")},
+        {QStringLiteral("cor"), QStringLiteral("CorrectionMethod")},
+    };
+    static const QRegularExpression item(QStringLiteral("(\\w+)=([^,\\s]*)"));
+    const QString group = QStringLiteral("JPEG-HDR");
+    QRegularExpressionMatchIterator it = item.globalMatch(QString::fromLatin1(data.sliced(7, end - 7)));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        out.add(group, names.value(match.captured(1), match.captured(1)), match.captured(2));
+    }
+    out.addBinary(group, QStringLiteral("RatioImage"), data.size() - end - 2);
+    return true;
+}
+
 // Other application segments, named after the group ExifTool gives them.
 QString otherGroup(quint8 marker, const QByteArray &identifier)
 {
@@ -271,6 +297,10 @@ void JpegRead::segment(const StructurePart &part)
         if (data.startsWith("Ducky"))
             return readDucky(data, m_out);
         if (readPictureInfo(data, m_out))
+            return;
+        break;
+    case 0xEB:
+        if (data.startsWith("HDR_RI ") && readJpegHdr(data, m_out))
             return;
         break;
     case 0xED:
