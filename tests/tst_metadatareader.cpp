@@ -7,6 +7,7 @@
 #include "copy/metadata/IccFields.h"
 #include "copy/metadata/IptcReader.h"
 #include "copy/metadata/MetadataReader.h"
+#include "copy/metadata/PhotoshopReader.h"
 #include "copy/metadata/PngFields.h"
 #include "copy/metadata/XmpReader.h"
 

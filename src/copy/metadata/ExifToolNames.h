@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 // The names ExifTool gives what the reader finds, from ExifTool's own tables
 // (tools/dump-exiftool-names.pl writes ExifToolNames.cpp).
 
@@ -36,3 +38,11 @@ struct XmpTagName
 [[nodiscard]] const QList<NumberedName> &PhotoshopResourceNames();
 // ICC tag signature to its name.
 [[nodiscard]] const QList<NameEntry> &IccTagNames();
+
+// The entry of id in a numbered list, null when the list has none.
+[[nodiscard]] inline const NumberedName *FindName(const QList<NumberedName> &names, int id)
+{
+    const auto found =
+        std::find_if(names.begin(), names.end(), [id](const NumberedName &entry) { return entry.id == id; });
+    return found == names.end() ? nullptr : &*found;
+}

@@ -4,6 +4,7 @@
 #include "FieldList.h"
 #include "IccFields.h"
 #include "IptcReader.h"
+#include "PhotoshopReader.h"
 #include "XmpReader.h"
 #include "copy/ZlibStream.h"
 
