@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+
+#include <algorithm>
+
+// The names ExifTool gives what the reader finds, from ExifTool's own tables
+// (tools/dump-exiftool-names.pl writes ExifToolNames.cpp).
+
+struct NameEntry
+{
+    const char *key;
+    const char *name;
+};
+
+struct NumberedName
+{
+    int id;
+    const char *name;
+    // 'i' an integer, '1', '2', '4' integers of that many bytes each, 's' text,
+    // 'D' an IPTC date, 'T' an IPTC time, 'b' bytes shown by their size
+    char kind;
+    bool list; // repeats of it form one list
+};
+
+struct XmpTagName
+{
+    const char *key; // "group:localName"; "group:localName/" for a structure's flattened name
+    const char *name; // empty when it is the local name with its first letter upper-cased
+    char kind; // 'd' date, 'r' rational, 'g' GPS coordinate, 'k' kept as it stands
+};
+
+// Namespace URI to the prefix ExifTool names the XMP group after.
+[[nodiscard]] const QList<NameEntry> &XmpNamespaceNames();
+[[nodiscard]] const QList<XmpTagName> &XmpTagNames();
+[[nodiscard]] const QList<NumberedName> &IptcEnvelopeNames();
+[[nodiscard]] const QList<NumberedName> &IptcApplicationNames();
+[[nodiscard]] const QList<NumberedName> &PhotoshopResourceNames();
+// ICC tag signature to its name.
+[[nodiscard]] const QList<NameEntry> &IccTagNames();
+
+// The entry of id in a numbered list, null when the list has none.
+[[nodiscard]] inline const NumberedName *FindName(const QList<NumberedName> &names, int id)
+{
+    const auto found =
+        std::find_if(names.begin(), names.end(), [id](const NumberedName &entry) { return entry.id == id; });
+    return found == names.end() ? nullptr : &*found;
+}
