@@ -148,12 +148,14 @@ private Q_SLOTS:
         FilesAhead ahead(engine);
         QVERIFY(engine.listen(ToolFolder::path(), tool));
         const QString source = copyCorpus({QStringLiteral("Reagan.jpg")}, folder(QStringLiteral("failing"))).first();
-        QSignalSpy tasks(&engine.pool(), &ExifToolPool::taskFinished);
+        QSignalSpy reads(&engine.readers(), &ExifToolPool::taskFinished);
+        QSignalSpy writes(&engine.pool(), &ExifToolPool::taskFinished);
         ahead.begin({source});
-        QTRY_COMPARE_WITH_TIMEOUT(tasks.size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(writes.size(), 1, 30000);
         qunsetenv("STAND_IN_WRITE");
-        QCOMPARE(tasks.at(0).at(1).toBool(), true); // the read
-        QCOMPARE(tasks.at(1).at(1).toBool(), answered); // the write
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.at(0).at(1).toBool(), true);
+        QCOMPARE(writes.at(0).at(1).toBool(), answered);
         QCOMPARE(ahead.copiesPresent(), 0);
         QCOMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
         ahead.end();
