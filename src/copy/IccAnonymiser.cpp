@@ -5,6 +5,7 @@
 #include "StandardProfiles.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -97,9 +98,7 @@ IccAnonymised damaged(const QString &reason)
     return result;
 }
 
-} // namespace
-
-IccAnonymised AnonymiseIccProfile(QByteArrayView bytes)
+IccAnonymised anonymise(QByteArrayView bytes)
 {
     const IccLayoutRead read = ReadIccLayout(bytes);
     if (!read.ok())
@@ -129,4 +128,32 @@ IccAnonymised AnonymiseIccProfile(QByteArrayView bytes)
     result.profile = profile;
     result.changed = profile != bytes;
     return result;
+}
+
+} // namespace
+
+// Photos from one camera share one profile, and recognising a standard one
+// (Little CMS samples its curves) costs more than the rest of a copy's check,
+// so the last few answers are kept, by the profile's bytes.
+IccAnonymised AnonymiseIccProfile(QByteArrayView bytes)
+{
+    constexpr qsizetype MostKept = 8;
+    constexpr qsizetype LargestKept = 256 * 1024;
+    static QMutex mutex;
+    static QList<std::pair<QByteArray, IccAnonymised>> recent;
+    if (bytes.size() > LargestKept)
+        return anonymise(bytes);
+    {
+        const QMutexLocker lock(&mutex);
+        for (const auto &[profile, answer] : std::as_const(recent)) {
+            if (profile == bytes)
+                return answer;
+        }
+    }
+    IccAnonymised answer = anonymise(bytes);
+    const QMutexLocker lock(&mutex);
+    recent.prepend({bytes.toByteArray(), answer});
+    if (recent.size() > MostKept)
+        recent.removeLast();
+    return answer;
 }
