@@ -70,8 +70,8 @@ DiskWorker::~DiskWorker()
         m_queue->owner = nullptr;
         m_queue->ending = true;
         m_queue->wake.notify_one();
-        idle = m_queue->drained.wait_for(lock, LastCallsWait,
-                                         [&] { return m_queue->calls.empty() && !m_queue->calling; });
+        idle =
+            m_queue->drained.wait_for(lock, LastCallsWait, [&] { return m_queue->calls.empty() && !m_queue->calling; });
         thread = std::move(m_queue->thread);
     }
     // A thread stuck in a call may stay stuck for good.

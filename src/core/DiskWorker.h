@@ -30,8 +30,7 @@ public:
 
     // Runs work() on the worker, then done(result) on this object's thread,
     // unless context has gone by then.
-    template <typename Work, typename Done>
-    void post(QObject *context, Work work, Done done)
+    template <typename Work, typename Done> void post(QObject *context, Work work, Done done)
     {
         using Result = std::invoke_result_t<Work &>;
         auto result = std::make_shared<std::optional<Result>>();
