@@ -317,7 +317,7 @@ void TestHostileRuns::hostile()
                      qPrintable(entry.key() + QStringLiteral(" changed")));
     }
     QCOMPARE(snapshot(m_outside->path()), outsideBefore);
-    QCOMPARE(temporaryLeftovers(m_pictures->path()), QStringList());
+    QTRY_COMPARE(temporaryLeftovers(m_pictures->path()), QStringList());
     for (const double value : std::as_const(m_bar.values))
         QVERIFY2(!std::isnan(value) && value >= 0 && value <= 100, qPrintable(QString::number(value)));
 

@@ -55,7 +55,7 @@ private Q_SLOTS:
         }
         QVERIFY2(ahead.claimedCount() > sources.size() / 2, "copies made ahead were not used");
         ahead.end();
-        QCOMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+        QTRY_COMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
         stopAndCheck(engine);
     }
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
         compareWithPlain(ahead, 0, source, plain, afterItsRead ? changeBoth : std::function<void()>());
         QCOMPARE(ahead.claimedCount(), 0);
         ahead.end();
-        QCOMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
+        QTRY_COMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
         stopAndCheck(engine);
     }
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
         for (int i = 0; i < sources.size(); ++i)
             compareWithPlain(ahead, i, sources.at(i), plain.at(i));
         ahead.end();
-        QCOMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+        QTRY_COMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
         stopAndCheck(engine);
     }
 
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(reads.at(0).at(1).toBool(), true);
         QCOMPARE(writes.at(0).at(1).toBool(), answered);
         QCOMPARE(ahead.copiesPresent(), 0);
-        QCOMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
+        QTRY_COMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
         ahead.end();
         stopAndCheck(engine);
     }
@@ -241,7 +241,7 @@ private Q_SLOTS:
         const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
         for (qsizetype i = 0; i < sources.size(); ++i)
             QCOMPARE(readAll(OutputPathFor(sources.at(i))), plainFaithfulCopy(plain.at(i)));
-        QCOMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+        QTRY_COMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
     }
 
 private:
@@ -291,7 +291,9 @@ private:
             run.copies.insert(FileNamePart(source), readAll(OutputPathFor(source)));
         run.claimed = removal.filesAhead().claimedCount();
         run.workers = removal.engine().pool().workerCount();
-        run.hiddenLeft = int(hiddenCopies(place).size());
+        // Copies nobody took are removed on the run's disk workers, just after it ends.
+        run.hiddenLeft =
+            QTest::qWaitFor([&] { return hiddenCopies(place).isEmpty(); }) ? 0 : int(hiddenCopies(place).size());
         return run;
     }
 

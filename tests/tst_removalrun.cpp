@@ -566,8 +566,8 @@ void TestRemovalRun::leftoversListedApartFromFailures()
     QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::Leftovers);
     QVERIFY(!QFileInfo::exists(OutputPathFor(sources.first())));
     QVERIFY(QFileInfo::exists(OutputPathFor(sources.last())));
-    QCOMPARE(QDir(m_pictures->path()).entryList({QStringLiteral(".kelvane-*")}, QDir::Files | QDir::Hidden),
-             QStringList());
+    QTRY_COMPARE(QDir(m_pictures->path()).entryList({QStringLiteral(".kelvane-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     const QString details = m_prompts.asked.constLast().details;
     QVERIFY2(details.startsWith(QStringLiteral("1 file held data that could not be removed, so it got no copy:\n")
                                 + sources.first()

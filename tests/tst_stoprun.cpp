@@ -110,7 +110,7 @@ void TestStopRun::stopsAfterTheCurrentFile()
     QCOMPARE(form.fileList().verdict(3).kind, RowVerdict::Kind::None);
     QCOMPARE(form.fileList().verdict(4).kind, RowVerdict::Kind::None);
     // Nothing hidden is left: the copies prepared ahead went with the run.
-    QCOMPARE(filesIn(m_pictures->path()),
+    QTRY_COMPARE(filesIn(m_pictures->path()),
              QStringList({QStringLiteral("Apple.jpg"), QStringLiteral("Google.jpg"), QStringLiteral("Nikon.jpg"),
                           QStringLiteral("PNG.png"), QStringLiteral("removed_Apple.jpg"),
                           QStringLiteral("removed_Nikon.jpg")}));

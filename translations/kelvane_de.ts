@@ -624,6 +624,10 @@
         <translation>Wird verarbeitet: </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Warte, bis der Ordner von %1 antwortet</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Fertig.</translation>
     </message>

@@ -624,6 +624,10 @@
         <translation>Procesando: </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Esperando a que responda la carpeta de %1</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Listo.</translation>
     </message>

@@ -624,6 +624,10 @@
         <translation>Traitement : </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>En attente de la réponse du dossier de %1</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Terminé.</translation>
     </message>

@@ -624,6 +624,10 @@
         <translation>Elaborazione: </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>In attesa che la cartella di %1 risponda</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Fatto.</translation>
     </message>

@@ -617,6 +617,10 @@
         <translation>処理中：</translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>%1 のフォルダーの応答を待っています</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>完了しました。</translation>
     </message>

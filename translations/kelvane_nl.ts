@@ -624,6 +624,10 @@
         <translation>Bezig met: </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Wachten tot de map van %1 antwoordt</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Klaar.</translation>
     </message>

@@ -631,6 +631,10 @@
         <translation>Przetwarzanie: </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Oczekiwanie na odpowiedź folderu pliku %1</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Gotowe.</translation>
     </message>

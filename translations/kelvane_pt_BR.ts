@@ -624,6 +624,10 @@
         <translation>Processando: </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Aguardando a resposta da pasta de %1</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Concluído.</translation>
     </message>

@@ -631,6 +631,10 @@
         <translation>Обработка: </translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Ожидание ответа папки с файлом %1</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>

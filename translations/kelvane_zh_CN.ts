@@ -617,6 +617,10 @@
         <translation>正在处理：</translation>
     </message>
     <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>正在等待 %1 所在的文件夹响应</translation>
+    </message>
+    <message>
         <source>Done.</source>
         <translation>完成。</translation>
     </message>

@@ -70,21 +70,19 @@ QString setCopyMode(const HiddenFile &toolOutput, mode_t mode)
 }
 
 // Why no tool may be started for the source; empty when it may.
-QString refusalFor(const QString &source, const QString &output, mode_t &sourceMode)
+QString refusalFor(const QString &source, const QString &output, const FileStatus &status, mode_t &sourceMode)
 {
-    struct stat info
-    {
-    };
     const QByteArray native = nativePath(source);
-    if (native.isEmpty() || ::stat(native.constData(), &info) != 0)
+    const std::optional<struct stat> info = native.isEmpty() ? std::nullopt : status(native, Links::Follow);
+    if (!info)
         return QCoreApplication::translate("CleanCopy", "Cannot read the file: %1")
             .arg(systemMessage(native.isEmpty() ? ENOENT : errno));
-    if (S_ISDIR(info.st_mode))
+    if (S_ISDIR(info->st_mode))
         return QCoreApplication::translate("CleanCopy", "It is a folder, not an image file");
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info->st_mode))
         return QCoreApplication::translate("CleanCopy",
                                            "It is not a regular file (a pipe, socket or device), so it was not opened");
-    sourceMode = info.st_mode;
+    sourceMode = info->st_mode;
     const QString folder = QFileInfo(source).absolutePath();
     if (::access(nativePath(folder).constData(), W_OK | X_OK) != 0)
         return QCoreApplication::translate("CleanCopy",
@@ -123,13 +121,13 @@ QString OutputPathFor(const QString &source)
     return source.left(cut) + CopyPrefix + source.mid(cut);
 }
 
-CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source)
+CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, const FileStatus &status)
 {
     CleanCopyPlan plan;
     plan.source = source;
     plan.output = OutputPathFor(source);
     mode_t sourceMode = 0;
-    if (const QString refusal = refusalFor(source, plan.output, sourceMode); !refusal.isEmpty())
+    if (const QString refusal = refusalFor(source, plan.output, status, sourceMode); !refusal.isEmpty())
         plan.refusal = FileVerdict::failure(source, refusal);
     plan.copyMode = sourceMode & 0777 & defaultFileMode();
     plan.toolOutput = HiddenFile::besideSource(source);

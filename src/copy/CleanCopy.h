@@ -5,6 +5,7 @@
 #include "LookValues.h"
 #include "ProcessRequest.h"
 #include "StructureFindings.h"
+#include "core/FileHelpers.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,8 +42,10 @@ struct CleanCopyPlan
 };
 
 // The command keeps the look by copying it from the source until
-// SetLookValues gives it the values themselves.
-[[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source);
+// SetLookValues gives it the values themselves. The source's status is read
+// through status.
+[[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source,
+                                          const FileStatus &status = statPath);
 
 // Makes the plan's command write back the look values read from the source
 // after the plan was made.

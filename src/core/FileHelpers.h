@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -30,6 +31,10 @@ template <typename Path>
 
 // The one stat wrapper: the entry's status, or nothing (errno says why).
 [[nodiscard]] std::optional<struct stat> statPath(const QByteArray &nativePath, Links links = Links::Follow);
+
+// How a caller reads a file's status: statPath, or in tests one that hangs
+// as a folder that stops answering would.
+using FileStatus = std::function<std::optional<struct stat>(const QByteArray &nativePath, Links links)>;
 
 // True when the path's modification time can be read. Never fails.
 [[nodiscard]] bool FileExists(const QString &path);

@@ -78,9 +78,10 @@ FilesAhead::~FilesAhead()
     m_engine.setClaim({});
 }
 
-std::optional<FilesAhead::Identity> FilesAhead::identityOf(const QByteArray &path, bool followLinks)
+std::optional<FilesAhead::Identity> FilesAhead::identityOf(const QByteArray &path, bool followLinks,
+                                                           const FileStatus &status)
 {
-    const std::optional<struct stat> info = statPath(path, followLinks ? Links::Follow : Links::DoNotFollow);
+    const std::optional<struct stat> info = status(path, followLinks ? Links::Follow : Links::DoNotFollow);
     if (!info || !S_ISREG(info->st_mode))
         return std::nullopt;
     constexpr qint64 Billion = 1000000000;
@@ -97,10 +98,14 @@ quint64 FilesAhead::readTask(const QByteArray &path, int index)
     return m_readers.runTask(MetadataReadCommand(path), index);
 }
 
-bool FilesAhead::isUnchangedSource(const Entry &entry) const
+// The source's identity, unless its copy's name is taken: such a file is
+// left to its turn.
+std::optional<FilesAhead::Identity> FilesAhead::identityToPrepare(const QString &source, const FileStatus &status)
 {
-    const std::optional<Identity> now = identityOf(entry.source, true);
-    return now && *now == entry.sourceIdentity;
+    const std::optional<Identity> identity = identityOf(nativePath(source), true, status);
+    if (!identity || QFileInfo::exists(OutputPathFor(source)))
+        return std::nullopt;
+    return identity;
 }
 
 // The current file and two more per ExifTool: an ExifTool whose copy waits
@@ -114,6 +119,10 @@ int FilesAhead::window() const
 void FilesAhead::begin(const QStringList &sources)
 {
     end();
+    // What an earlier run posted still runs, but a folder that has stopped
+    // answering holds only that: this run gets workers of its own.
+    m_aheadDisk.abandon();
+    m_turnDisk.abandon();
     m_sources = sources;
     m_active = true;
     m_current = 0;
@@ -125,6 +134,8 @@ void FilesAhead::begin(const QStringList &sources)
 void FilesAhead::end()
 {
     m_active = false;
+    ++m_generation;
+    m_looking = 0;
     for (Entry &entry : m_entries)
         drop(entry, Writer::Kill);
     m_entries.clear();
@@ -153,14 +164,23 @@ void FilesAhead::prune()
 
 bool FilesAhead::Entry::holdsCopy() const
 {
-    return state == State::Writing || state == State::ReadingCopy || state == State::Ready
-        || state == State::Abandoned;
+    return state == State::Writing || state == State::Measuring || state == State::ReadingCopy || state == State::Ready
+        || state == State::HandingOver || state == State::Abandoned;
 }
 
 FilesAhead::Entry *FilesAhead::entryAt(int index)
 {
     for (Entry &entry : m_entries) {
         if (entry.index == index && entry.state != State::Abandoned)
+            return &entry;
+    }
+    return nullptr;
+}
+
+FilesAhead::Entry *FilesAhead::entryOfSerial(quint64 serial)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.serial == serial)
             return &entry;
     }
     return nullptr;
@@ -183,20 +203,41 @@ void FilesAhead::fill()
         return std::count_if(m_entries.cbegin(), m_entries.cend(),
                              [this](const Entry &entry) { return entry.index >= m_current && entry.isLive(); });
     };
-    while (m_active && m_next < m_sources.size() && ahead() < window()) {
+    while (m_active && m_next < m_sources.size() && ahead() + m_looking < window()) {
         const int index = m_next++;
-        const QString &source = m_sources.at(index);
+        const QString source = m_sources.at(index);
+        if (QFileInfo(source).absolutePath().contains(u'%'))
+            continue;
+        ++m_looking;
+        m_aheadDisk.post(
+            this, [source, status = m_fileStatus] { return identityToPrepare(source, status); },
+            [this, generation = m_generation, index](const std::optional<Identity> &identity) {
+                onLooked(generation, index, identity);
+            });
+    }
+}
+
+// The looks come back in the run's order, so the entries keep it.
+void FilesAhead::onLooked(quint64 generation, int index, const std::optional<Identity> &identity)
+{
+    if (generation != m_generation)
+        return;
+    --m_looking;
+    if (m_active && identity && index >= m_current) {
         Entry entry;
         entry.index = index;
-        entry.source = nativePath(source);
-        const std::optional<Identity> identity = identityOf(entry.source, true);
-        if (!identity || QFileInfo(source).absolutePath().contains(u'%')
-            || QFileInfo::exists(OutputPathFor(source)))
-            continue;
+        entry.serial = ++m_lastSerial;
+        entry.source = nativePath(m_sources.at(index));
         entry.sourceIdentity = *identity;
         entry.task = readTask(entry.source, index);
         m_entries.append(entry);
     }
+    fill();
+}
+
+void FilesAhead::removeCopy(const HiddenFile &copy)
+{
+    m_aheadDisk.post([copy] { copy.remove(); });
 }
 
 // Copies are written in the run's order, as long as every ExifTool's copy
@@ -252,7 +293,7 @@ void FilesAhead::onTaskFinished(quint64 task, bool ok, int status, const QByteAr
         onCopyRead(*entry, ok, output);
         break;
     case State::Abandoned:
-        entry->copy.remove();
+        removeCopy(entry->copy);
         entry->state = State::Dropped;
         break;
     default:
@@ -276,12 +317,31 @@ void FilesAhead::onSourceRead(Entry &entry, bool ok, const QByteArray &output)
 void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &output, const QByteArray &errors)
 {
     entry.answer = {status, output, errors};
-    // Only a plain success is kept: any message naming the copy would name
-    // this copy, not the launcher's. The source is looked at again when the
-    // copy is claimed.
-    const std::optional<Identity> copy = identityOf(entry.copy.nativePath(), false);
+    entry.state = State::Measuring;
+    m_aheadDisk.post(
+        this,
+        [copy = entry.copy, status = m_fileStatus] {
+            const std::optional<Identity> identity = identityOf(copy.nativePath(), false, status);
+            if (identity)
+                copy.recordIdentity();
+            return identity;
+        },
+        [this, serial = entry.serial, ok](const std::optional<Identity> &copy) {
+            Entry *measured = entryOfSerial(serial);
+            if (measured && measured->state == State::Measuring)
+                onMeasured(*measured, ok, copy);
+            startWrites();
+        });
+}
+
+// Only a plain success is kept: any message naming the copy would name this
+// copy, not the launcher's. The source is looked at again when the copy is
+// claimed.
+void FilesAhead::onMeasured(Entry &entry, bool ok, const std::optional<Identity> &copy)
+{
     const QByteArray &name = entry.copy.nativePath();
-    if (!ok || status != 0 || !copy || output.contains(name) || errors.contains(name)) {
+    const int status = entry.answer.status;
+    if (!ok || status != 0 || !copy || entry.answer.output.contains(name) || entry.answer.errors.contains(name)) {
         // Cut short or finished, the copy is ours to remove. A write ExifTool
         // failed left nothing: it removes its own output and does not touch
         // a file that was there.
@@ -293,7 +353,6 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
         return;
     }
     entry.copyIdentity = *copy;
-    entry.copy.recordIdentity();
     entry.state = State::ReadingCopy;
     entry.task = readTask(name, entry.index);
 }
@@ -323,14 +382,19 @@ void FilesAhead::drop(Entry &entry, Writer writer)
             break;
         }
         m_pool.cancelTask(entry.task);
-        entry.copy.remove();
+        removeCopy(entry.copy);
+        break;
+    case State::Measuring:
+        removeCopy(entry.copy);
         break;
     case State::ReadingCopy:
     case State::Ready:
         if (!m_readers.withdraw(entry.task) && writer == Writer::Kill)
             m_readers.cancelTask(entry.task);
-        entry.copy.remove();
+        removeCopy(entry.copy);
         break;
+    case State::HandingOver:
+        return; // onHandedOver settles it
     case State::Claimed:
     case State::Dropped:
         break;
@@ -356,32 +420,52 @@ quint64 FilesAhead::readSource(int index, const QString &source)
     return id;
 }
 
+// The read made ahead holds while the source is the file that was read.
 void FilesAhead::deliverSourceRead(Entry &entry, quint64 id)
 {
-    if (!entry.isLive() || !isUnchangedSource(entry)) {
+    const QString source = QFile::decodeName(entry.source);
+    if (!entry.isLive()) {
         drop(entry);
-        m_liveReads.insert(m_readers.read(QFile::decodeName(entry.source)), id);
+        m_liveReads.insert(m_readers.read(source), id);
         return;
     }
-    deliverLater(id, true, entry.sourceRead);
+    m_turnDisk.post(
+        this, [native = entry.source, status = m_fileStatus] { return identityOf(native, true, status); },
+        [this, serial = entry.serial, id, source](const std::optional<Identity> &now) {
+            if (!m_active)
+                return;
+            Entry *read = entryOfSerial(serial);
+            if (read && read->isLive() && now && *now == read->sourceIdentity) {
+                Q_EMIT readFinished(id, true, read->sourceRead);
+                return;
+            }
+            if (read)
+                drop(*read);
+            m_liveReads.insert(m_readers.read(source), id);
+        });
 }
 
 quint64 FilesAhead::readCopy(int index, const QString &copy)
 {
     Entry *entry = m_active ? entryAt(index) : nullptr;
-    if (entry && entry->state == State::Claimed && entry->copyReadOk) {
-        // Renaming and the mode change touch only the change time.
-        std::optional<Identity> now = identityOf(nativePath(copy), false);
-        if (now) {
-            now->changed = entry->copyIdentity.changed;
-            if (*now == entry->copyIdentity) {
-                const quint64 id = ++m_lastId;
-                deliverLater(id, true, entry->copyRead);
-                return id;
+    if (!entry || entry->state != State::Claimed || !entry->copyReadOk)
+        return readNow(copy);
+    const quint64 id = ++m_lastId;
+    m_turnDisk.post(
+        this, [native = nativePath(copy), status = m_fileStatus] { return identityOf(native, false, status); },
+        [this, serial = entry->serial, id, copy](std::optional<Identity> now) {
+            const Entry *claimed = entryOfSerial(serial);
+            if (claimed && now) {
+                // Renaming and the mode change touch only the change time.
+                now->changed = claimed->copyIdentity.changed;
+                if (*now == claimed->copyIdentity) {
+                    Q_EMIT readFinished(id, true, claimed->copyRead);
+                    return;
+                }
             }
-        }
-    }
-    return readNow(copy);
+            m_liveReads.insert(m_readers.read(copy), id);
+        });
+    return id;
 }
 
 quint64 FilesAhead::readNow(const QString &path)
@@ -391,18 +475,12 @@ quint64 FilesAhead::readNow(const QString &path)
     return id;
 }
 
-void FilesAhead::deliverLater(quint64 id, bool ok, const QByteArray &output)
-{
-    QMetaObject::invokeMethod(
-        this, [this, id, ok, output] { Q_EMIT readFinished(id, ok, output); }, Qt::QueuedConnection);
-}
-
 // Only the current file's command can be answered from here; it waits while
 // its copy is being written or read back.
 void FilesAhead::claim(const QList<QByteArray> &arguments, const ResidentEngine::AnswerCall &answer)
 {
     Entry *entry = m_active ? entryAt(m_current) : nullptr;
-    if (!entry || entry->source != arguments.constLast() || entry->waitingClaim) {
+    if (!entry || entry->source != arguments.constLast() || entry->waitingClaim || entry->state == State::HandingOver) {
         answer(std::nullopt);
         return;
     }
@@ -414,7 +492,7 @@ void FilesAhead::claim(const QList<QByteArray> &arguments, const ResidentEngine:
     }
     entry->claimArguments = arguments;
     entry->waitingClaim = answer;
-    if (entry->state != State::Writing && entry->state != State::ReadingCopy)
+    if (entry->state != State::Writing && entry->state != State::Measuring && entry->state != State::ReadingCopy)
         settleClaim(*entry);
 }
 
@@ -424,32 +502,58 @@ void FilesAhead::settleClaim(Entry &entry)
         return;
     const ResidentEngine::AnswerCall answer = std::exchange(entry.waitingClaim, {});
     const QList<QByteArray> arguments = std::exchange(entry.claimArguments, {});
-    if (entry.state == State::Ready && handOver(entry, arguments)) {
-        ++m_claimed;
-        answer(entry.answer);
-    } else {
-        if (entry.isLive())
-            drop(entry);
-        answer(std::nullopt);
+    if (entry.state == State::Ready && sameCommandFor(entry.command, arguments)) {
+        handOver(entry, arguments, answer);
+        return;
     }
+    if (entry.isLive())
+        drop(entry);
+    answer(std::nullopt);
     startWrites();
 }
 
-// The prepared copy takes the name the launcher's command asked for, if the
-// command is the one prepared and neither its source nor the copy changed.
-bool FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments)
+// The prepared copy takes the name the launcher's command asked for, if
+// neither its source nor the copy changed; onHandedOver answers the command.
+void FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments, const ResidentEngine::AnswerCall &answer)
 {
-    if (!sameCommandFor(entry.command, arguments) || !isUnchangedSource(entry))
-        return false;
-    const std::optional<Identity> copy = identityOf(entry.copy.nativePath(), false);
-    if (!copy || !(*copy == entry.copyIdentity))
-        return false;
-    const QByteArray &requested = arguments.at(arguments.size() - 2);
-    const int error = PlainFiles::moveWithoutReplacing(entry.copy.nativePath().constData(), requested.constData());
-    if (error != 0) {
-        qCDebug(lcRun) << "prepared copy not handed over:" << entry.copy.path() << error;
-        return false;
+    entry.state = State::HandingOver;
+    m_turnDisk.post(
+        this,
+        [source = entry.source, sourceIdentity = entry.sourceIdentity, copy = entry.copy,
+         copyIdentity = entry.copyIdentity, requested = arguments.at(arguments.size() - 2), status = m_fileStatus] {
+            const std::optional<Identity> sourceNow = identityOf(source, true, status);
+            const std::optional<Identity> copyNow = identityOf(copy.nativePath(), false, status);
+            if (!sourceNow || !(*sourceNow == sourceIdentity) || !copyNow || !(*copyNow == copyIdentity))
+                return false;
+            const int error = PlainFiles::moveWithoutReplacing(copy.nativePath().constData(), requested.constData());
+            if (error != 0)
+                qCDebug(lcRun) << "prepared copy not handed over:" << copy.path() << error;
+            return error == 0;
+        },
+        [this, serial = entry.serial, copy = entry.copy, given = entry.answer, answer](bool moved) {
+            onHandedOver(serial, moved, copy, given, answer);
+        });
+}
+
+// The entry may have gone meanwhile with its run; the launcher is answered
+// all the same, and a copy that kept its hidden name is removed.
+void FilesAhead::onHandedOver(quint64 serial, bool moved, const HiddenFile &copy, const ResidentEngine::Answer &given,
+                              const ResidentEngine::AnswerCall &answer)
+{
+    Entry *entry = entryOfSerial(serial);
+    if (moved) {
+        if (entry)
+            entry->state = State::Claimed;
+        ++m_claimed;
+        answer(given);
+    } else {
+        if (entry) {
+            entry->state = State::Ready;
+            drop(*entry);
+        } else {
+            removeCopy(copy);
+        }
+        answer(std::nullopt);
     }
-    entry.state = State::Claimed;
-    return true;
+    startWrites();
 }

@@ -2,6 +2,8 @@
 
 #include "ResidentEngine.h"
 #include "copy/HiddenFile.h"
+#include "core/DiskWorker.h"
+#include "core/FileHelpers.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -30,10 +32,17 @@
 // time, finished or being written; copies nobody takes are removed.
 //
 // Each file ahead is one Entry that moves through its states:
-//   ReadingSource -> SourceRead -> Writing -> ReadingCopy -> Ready -> Claimed
+//   ReadingSource -> SourceRead -> Writing -> Measuring -> ReadingCopy -> Ready
+//   -> HandingOver -> Claimed
 // and leaves any of them for Dropped, its copy removed, or, while ExifTool
 // still writes the copy, for Abandoned, whose copy goes when the write ends.
-// drop() is the one place that cleans up after each state.
+// drop() is the one place that cleans up after each state; a copy being
+// handed over is settled by the hand-over itself.
+//
+// Every look at the sources' folders (their status, the copies' status, the
+// moves and removals) runs on disk workers, so a folder that stops answering
+// holds them, never the window: one for the work ahead, one for the file at
+// its turn, so that a later file's folder cannot hold the current one.
 class FilesAhead : public QObject
 {
     Q_OBJECT
@@ -57,6 +66,9 @@ public:
     // The read of the file's copy, once the launcher's command has ended and
     // the copy has its name.
     quint64 readCopy(int index, const QString &copy);
+
+    // How the files' status is read; tests put one here that hangs.
+    void setFileStatus(FileStatus status) { m_fileStatus = std::move(status); }
 
     // Commands answered with a prepared copy.
     [[nodiscard]] int claimedCount() const { return m_claimed; }
@@ -86,6 +98,8 @@ private:
         Writing,
         ReadingCopy,
         Ready,
+        Measuring, // written; the copy's identity is being taken
+        HandingOver, // the copy is being given the launcher's name
         Claimed, // the copy has the launcher's name: it is the run's now
         Abandoned, // passed or given up while ExifTool writes the copy
         Dropped
@@ -93,6 +107,7 @@ private:
     struct Entry
     {
         int index = 0;
+        quint64 serial = 0; // tells this entry from one made later for the same file
         State state = State::ReadingSource;
         QByteArray source;
         Identity sourceIdentity;
@@ -113,6 +128,11 @@ private:
     };
 
     void fill();
+    void onLooked(quint64 generation, int index, const std::optional<Identity> &identity);
+    void onMeasured(Entry &entry, bool ok, const std::optional<Identity> &copy);
+    void onHandedOver(quint64 serial, bool moved, const HiddenFile &copy, const ResidentEngine::Answer &given,
+                      const ResidentEngine::AnswerCall &answer);
+    void removeCopy(const HiddenFile &copy);
     void prune();
     void startWrites();
     void onTaskFinished(quint64 task, bool ok, int status, const QByteArray &output, const QByteArray &errors);
@@ -121,7 +141,7 @@ private:
     void onCopyRead(Entry &entry, bool ok, const QByteArray &output);
     void claim(const QList<QByteArray> &arguments, const ResidentEngine::AnswerCall &answer);
     void settleClaim(Entry &entry);
-    [[nodiscard]] bool handOver(Entry &entry, const QList<QByteArray> &arguments);
+    void handOver(Entry &entry, const QList<QByteArray> &arguments, const ResidentEngine::AnswerCall &answer);
     enum class Writer
     {
         LetFinish,
@@ -130,22 +150,29 @@ private:
     void drop(Entry &entry, Writer writer = Writer::LetFinish);
     void deliverSourceRead(Entry &entry, quint64 id);
     quint64 readNow(const QString &path);
-    void deliverLater(quint64 id, bool ok, const QByteArray &output);
     [[nodiscard]] Entry *entryAt(int index);
     [[nodiscard]] Entry *entryOfTask(quint64 task);
-    [[nodiscard]] static std::optional<Identity> identityOf(const QByteArray &path, bool followLinks);
-    [[nodiscard]] bool isUnchangedSource(const Entry &entry) const;
+    [[nodiscard]] Entry *entryOfSerial(quint64 serial);
+    [[nodiscard]] static std::optional<Identity> identityOf(const QByteArray &path, bool followLinks,
+                                                            const FileStatus &status);
+    [[nodiscard]] static std::optional<Identity> identityToPrepare(const QString &source, const FileStatus &status);
     quint64 readTask(const QByteArray &path, int index);
     [[nodiscard]] int window() const;
 
     ExifToolPool &m_pool; // writes the copies
     ExifToolPool &m_readers; // reads sources and copies
     ResidentEngine &m_engine;
+    DiskWorker m_aheadDisk; // the files ahead
+    DiskWorker m_turnDisk; // the file at its turn
+    FileStatus m_fileStatus = statPath;
     QStringList m_sources;
     bool m_active = false;
     int m_current = 0;
     int m_next = 0; // the next file to prepare
     QList<Entry> m_entries; // by index
+    int m_looking = 0; // sources being looked at before they get an entry
+    quint64 m_generation = 0; // one a begin(): looks of an earlier run are not taken
+    quint64 m_lastSerial = 0;
     QHash<quint64, quint64> m_liveReads; // the pool's read -> the run's id
     quint64 m_lastId = 0;
     int m_claimed = 0;

@@ -17,6 +17,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// A disk call that takes this long is said on the bar: the folder may have
+// stopped answering.
+constexpr int DiskWaitMilliseconds = 1000;
+
+} // namespace
+
 RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_list(list)
@@ -30,6 +38,41 @@ RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &poin
     connect(&m_ahead, &FilesAhead::readFinished, this, &RemovalRun::onRead);
     connect(&m_engine, &ResidentEngine::commandEnded, this, &RemovalRun::onCommandEnded);
     connect(&m_engine, &ResidentEngine::stopped, this, &RemovalRun::removeEveryLateCopy);
+    m_diskWait.setSingleShot(true);
+    m_diskWait.setInterval(DiskWaitMilliseconds);
+    connect(&m_diskWait, &QTimer::timeout, this, &RemovalRun::onDiskWait);
+}
+
+// Runs work on the disk worker for the current file, then done with its
+// result.
+template <typename Work, typename Done> void RemovalRun::onDisk(Work work, Done done)
+{
+    m_diskWait.start();
+    m_disk.post(this, std::move(work), [this, done = std::move(done)](auto result) mutable {
+        if (m_diskWait.isActive())
+            m_diskWait.stop();
+        else
+            m_bar.setText(tr("Processing: ") + FileNamePart(m_source));
+        done(std::move(result));
+    });
+}
+
+void RemovalRun::onDiskWait()
+{
+    m_bar.setText(tr("Waiting for the folder of %1 to answer").arg(FileNamePart(m_source)));
+    if (m_stopping && m_planning)
+        leaveWaitingFile();
+}
+
+// Nothing of a file is made before its checks, so a file whose folder is slow
+// to answer them is not waited for once the run is stopped: it is not reached.
+void RemovalRun::leaveWaitingFile()
+{
+    m_planning = false;
+    m_diskWait.stop();
+    m_disk.abandon();
+    m_notReached = m_total - m_position + 1;
+    QMetaObject::invokeMethod(this, &RemovalRun::finishRun, Qt::QueuedConnection);
 }
 
 void RemovalRun::PushButton2_Click()
@@ -68,11 +111,16 @@ void RemovalRun::PushButton2_Click()
 }
 
 // The file under way is left to finish: its copy lands or goes by the usual
-// rules, so nothing half-made is left.
+// rules, so nothing half-made is left. Only a file whose checks wait for a
+// folder that does not answer is left (onDiskWait), so that such a folder
+// cannot hold the run.
 void RemovalRun::stop()
 {
-    if (m_RunInProgress)
-        m_stopping = true;
+    if (!m_RunInProgress)
+        return;
+    m_stopping = true;
+    if (m_planning && !m_diskWait.isActive())
+        leaveWaitingFile();
 }
 
 void RemovalRun::prepareTool()
@@ -107,7 +155,7 @@ void RemovalRun::startNextFile()
             break;
         }
         if (startFile(m_position))
-            return; // onFileFinished continues
+            return; // onPlanned continues
     }
     finishRun();
 }
@@ -125,17 +173,28 @@ bool RemovalRun::startFile(int position)
         fail(m_source, m_toolProblem);
         return false;
     }
-    m_plan = PlanCleanCopy(m_toolFolder.toolPath(), m_source);
+    m_planning = true;
+    onDisk([toolPath = m_toolFolder.toolPath(), source = m_source,
+            status = m_fileStatus] { return PlanCleanCopy(toolPath, source, status); },
+           [this](const CleanCopyPlan &plan) { onPlanned(plan); });
+    return true;
+}
+
+void RemovalRun::onPlanned(const CleanCopyPlan &plan)
+{
+    m_planning = false;
+    m_plan = plan;
     if (m_plan.refusal) {
         conclude(*m_plan.refusal);
-        return false;
+        startNextFile();
+    } else if (!m_engineListening) {
+        if (!startCopy(std::nullopt))
+            startNextFile();
+    } else {
+        // What the source holds decides the command; onSourceRead continues.
+        m_readingCopy = false;
+        m_readId = m_ahead.readSource(m_position - 1, QFileInfo(m_source).absoluteFilePath());
     }
-    if (!m_engineListening)
-        return startCopy(std::nullopt);
-    // What the source holds decides the command; onSourceRead continues.
-    m_readingCopy = false;
-    m_readId = m_ahead.readSource(position - 1, QFileInfo(m_source).absoluteFilePath());
-    return true;
 }
 
 bool RemovalRun::startCopy(const std::optional<LookValues> &values)
@@ -182,16 +241,25 @@ void RemovalRun::onSourceRead(bool complete, const QList<MetadataField> &fields)
 // one that still holds something is removed, and its verdict says what.
 void RemovalRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
 {
-    if (const QStringList leftovers = complete ? CopyLeftovers(fields) : QStringList(); !leftovers.isEmpty()) {
-        m_plan.toolOutput.remove();
-        conclude({m_source, FileVerdict::Outcome::Leftovers, LeftoverReason(leftovers), {}, {}});
-    } else {
-        FileVerdict verdict = NameCopy(m_plan);
-        if (verdict.cleaned() && !complete)
-            verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
-        conclude(verdict);
-    }
-    startNextFile();
+    const QStringList leftovers = complete ? CopyLeftovers(fields) : QStringList();
+    onDisk(
+        [plan = m_plan, named = leftovers.isEmpty()]() -> std::optional<FileVerdict> {
+            if (named)
+                return NameCopy(plan);
+            plan.toolOutput.remove();
+            return std::nullopt;
+        },
+        [this, complete, leftovers](const std::optional<FileVerdict> &named) {
+            if (!named) {
+                conclude({m_source, FileVerdict::Outcome::Leftovers, LeftoverReason(leftovers), {}, {}});
+            } else {
+                FileVerdict verdict = *named;
+                if (verdict.cleaned() && !complete)
+                    verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
+                conclude(verdict);
+            }
+            startNextFile();
+        });
 }
 
 // Rows added during the run make each file a smaller share of the bar; rows
@@ -201,9 +269,33 @@ int RemovalRun::shownCount() const
     return std::max(m_list.count(), m_total);
 }
 
+// The copy is checked and rewritten on the disk worker; without the engine
+// it is named there too, as nothing reads it back.
 void RemovalRun::onFileFinished(int exitCode)
 {
-    if (auto failure = CheckToolOutput(m_plan, exitCode, readToolErrors(), m_findings)) {
+    struct Checked
+    {
+        std::optional<FileVerdict> failure;
+        QList<StructureFinding> removed;
+        std::optional<FileVerdict> named;
+    };
+    onDisk(
+        [plan = m_plan, exitCode, errors = readToolErrors(), naming = !m_engineListening] {
+            Checked checked;
+            checked.failure = CheckToolOutput(plan, exitCode, errors, checked.removed);
+            if (!checked.failure && naming)
+                checked.named = NameCopy(plan);
+            return checked;
+        },
+        [this](const Checked &checked) {
+            m_findings += checked.removed;
+            onToolOutputChecked(checked.failure, checked.named);
+        });
+}
+
+void RemovalRun::onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named)
+{
+    if (failure) {
         if (m_engineListening)
             m_lateRemovals.append(m_plan.toolOutput);
         conclude(*failure);
@@ -213,7 +305,7 @@ void RemovalRun::onFileFinished(int exitCode)
         m_readId = m_ahead.readCopy(m_position - 1, m_plan.toolOutput.path());
         return;
     } else {
-        FileVerdict verdict = NameCopy(m_plan);
+        FileVerdict verdict = *named;
         if (verdict.cleaned())
             verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
         conclude(verdict);
@@ -223,10 +315,10 @@ void RemovalRun::onFileFinished(int exitCode)
 
 void RemovalRun::onCommandEnded(const QByteArray &output)
 {
-    m_lateRemovals.removeIf([&output](const HiddenFile &copy) {
+    m_lateRemovals.removeIf([this, &output](const HiddenFile &copy) {
         if (copy.nativePath() != output)
             return false;
-        copy.remove();
+        m_disk.post([copy] { copy.remove(); });
         return true;
     });
 }
@@ -234,7 +326,7 @@ void RemovalRun::onCommandEnded(const QByteArray &output)
 void RemovalRun::removeEveryLateCopy()
 {
     for (const HiddenFile &copy : std::exchange(m_lateRemovals, {}))
-        copy.remove();
+        m_disk.post([copy] { copy.remove(); });
 }
 
 void RemovalRun::fail(const QString &path, const QString &reason)

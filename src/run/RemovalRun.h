@@ -8,10 +8,13 @@
 #include "RunToolFolder.h"
 #include "RunTotals.h"
 #include "copy/SourceSummary.h"
+#include "core/DiskWorker.h"
 #include "core/ErrorTrap.h"
+#include "core/FileHelpers.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <optional>
 
@@ -56,6 +59,13 @@ public:
     // Off, every file is read and cleaned only at its turn; before a run.
     void setWorkingAhead(bool on) { m_workingAhead = on; }
     void setWorkerCount(int count) { m_engine.pool().setWorkerCount(count); }
+    // How the run reads the status of its files; tests put one here that
+    // hangs.
+    void setFileStatus(const FileStatus &status)
+    {
+        m_fileStatus = status;
+        m_ahead.setFileStatus(status);
+    }
     [[nodiscard]] const QList<FileVerdict> &failures() const { return m_failures; }
     // Files that got no copy because it still held what could not be removed.
     [[nodiscard]] const QList<FileVerdict> &leftovers() const { return m_leftovers; }
@@ -73,11 +83,16 @@ private:
     void prepareTool();
     void startNextFile();
     bool startFile(int position);
+    void onPlanned(const CleanCopyPlan &plan);
     bool startCopy(const std::optional<LookValues> &values);
     void onFileFinished(int exitCode);
+    void onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named);
     void onRead(quint64 id, bool ok, const QByteArray &output);
     void onSourceRead(bool complete, const QList<MetadataField> &fields);
     void onCopyRead(bool complete, const QList<MetadataField> &fields);
+    template <typename Work, typename Done> void onDisk(Work work, Done done);
+    void onDiskWait();
+    void leaveWaitingFile();
     void finishFile(const FileVerdict &verdict);
     void onCommandEnded(const QByteArray &output);
     void removeEveryLateCopy();
@@ -94,6 +109,12 @@ private:
     WindowPointer &m_pointer;
     Prompts &m_prompts;
     ErrorTrap m_trap;
+    // Every call of the run on the sources' folders: one that stops
+    // answering holds this worker, not the window.
+    DiskWorker m_disk;
+    FileStatus m_fileStatus = statPath;
+    QTimer m_diskWait; // how long the current file's disk call may take before the bar says so
+    bool m_planning = false; // the current file is being checked; nothing of it is made yet
     ProcessRunner m_runner;
     // The run's ExifTool, which the launcher at the tool path hands each file.
     ResidentEngine m_engine;
