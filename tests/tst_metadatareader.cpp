@@ -222,12 +222,6 @@ class TestMetadataReader : public QObject
             // An MP4 named .jpg: ExifTool reads it as a video; this program
             // cleans JPEG and PNG only, so the file is failed.
             {QStringLiteral("issue_ghsa_hrw9_ggg3_3r4r_poc.jpg"), {QStringLiteral("complete")}},
-            // Broken files ExifTool reads with a warning only (no image data,
-            // image data cut short); the structural reader fails them, as the
-            // clean copy would.
-            {QStringLiteral("table.jpg"), {QStringLiteral("complete")}},
-            {QStringLiteral("truncated_image.png"), {QStringLiteral("complete")}},
-            {QStringLiteral("truncated_jpeg.jpg"), {QStringLiteral("complete")}},
             // Not read yet, only counted as one field a segment: FlashPix's
             // preview and JPEG-HDR's ratio image (ExifTool.jpg), FLIR's
             // records with the camera's serial, dates and thermal image.

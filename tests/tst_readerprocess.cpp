@@ -5,6 +5,7 @@
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,7 +76,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::newRow("missing") << QStringLiteral("none.jpg") << QByteArray();
         QTest::newRow("not an image") << QStringLiteral("text.jpg") << QByteArray("just some words\n");
-        QTest::newRow("cut after the signature") << QStringLiteral("cut.jpg") << QByteArray("\xFF\xD8\xFF\xE1\x10", 5);
+        QTest::newRow("a folder") << QStringLiteral("folder.jpg") << QByteArray();
     }
 
     void filesItCannotReadAreSaid()
@@ -85,6 +86,8 @@ private Q_SLOTS:
         const QString path = m_folder.filePath(name);
         if (!content.isEmpty())
             QVERIFY(writeFile(path, content));
+        if (name == QLatin1String("folder.jpg"))
+            QVERIFY(QDir(m_folder.path()).mkdir(name));
         const ReadResult result = readWith(m_engine, path);
         QVERIFY(result.ok);
         QVERIFY2(!IsCompleteRead(result.output), result.output.constData());

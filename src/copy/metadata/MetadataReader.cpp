@@ -7,18 +7,22 @@
 MetadataReading ReadMetadata(QByteArrayView file)
 {
     MetadataReading reading;
-    // The parts walked before a fault are read all the same, as ExifTool reads
-    // what comes before a break; the fault itself fails the file.
     const StructureRead structure = ReadImageStructure(file);
-    reading.error = structure.error;
     const ImageFormat format = structure.structure.format;
-    if (format == ImageFormat::Unknown)
+    if (format == ImageFormat::Unknown) {
+        reading.error = structure.error;
         return reading;
+    }
     reading.fileType = format == ImageFormat::Jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG");
     if (format == ImageFormat::Jpeg)
         ReadJpegFields(file, structure.structure, reading.fields);
     else
         ReadPngFields(file, structure.structure, reading.fields);
+    // The parts before a break in the structure are read all the same, and
+    // the break is a warning, as ExifTool reads a damaged file: what the photo
+    // carried is still told, and the copy's own check fails the file.
+    if (!structure.ok())
+        reading.fields.append({QStringLiteral("ExifTool"), QStringLiteral("Warning"), structure.error});
     return reading;
 }
 
