@@ -1,6 +1,7 @@
 #include "core/DiskWorker.h"
 #include "testsupport/HangingGate.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -37,7 +38,7 @@ void TestDiskWorker::answersComeBackInOrderOnTheCallersThread()
                 return i * i;
             },
             [&answers](int square) {
-                QCOMPARE(QThread::currentThread(), qApp->thread());
+                QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
                 answers.append(square);
             });
     }
@@ -48,7 +49,7 @@ void TestDiskWorker::answersComeBackInOrderOnTheCallersThread()
     QCOMPARE(answers.size(), 20);
     for (int i = 0; i < 20; ++i)
         QCOMPARE(answers.at(i), i * i);
-    QVERIFY(workerThread.load() != qApp->thread());
+    QVERIFY(workerThread.load() != QCoreApplication::instance()->thread());
 }
 
 void TestDiskWorker::answerForAContextGoneIsDropped()
