@@ -1,6 +1,7 @@
 #include "FieldList.h"
 
-#include <cmath>
+#include "ExifValues.h"
+
 
 void FieldList::add(const QString &group, const QString &tag, const QString &value)
 {
@@ -22,21 +23,12 @@ void FieldList::addText(const QString &group, const QString &tag, QByteArrayView
 
 void FieldList::addBinary(const QString &group, const QString &tag, qsizetype size)
 {
-    add(group, tag, QStringLiteral("(Binary data %1 bytes, use -b option to extract)").arg(size));
+    add(group, tag, BinaryDataText(size));
 }
 
 QString FieldList::PerlNumber(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
-    QString text = QString::number(value, 'g', 15);
-    // Perl writes at least two exponent digits, as printf does.
-    const qsizetype e = text.indexOf(u'e');
-    if (e >= 0 && (text.size() - e == 3))
-        text.insert(e + 2, u'0');
-    return text;
+    return QString::fromLatin1(::PerlNumber(value));
 }
 
 QString FieldList::Printed(const QString &value)

@@ -2,7 +2,7 @@
 
 #include "ExifToolNames.h"
 #include "FieldList.h"
-#include "copy/ByteCursor.h"
+#include "NumberAt.h"
 
 #include <QHash>
 
@@ -13,18 +13,6 @@ namespace {
 const QString Header = QStringLiteral("ICC-header");
 const QString Profile = QStringLiteral("ICC_Profile");
 constexpr quint32 LargestTagCount = 0x100; // as ExifTool reads
-
-quint32 u32(QByteArrayView data, qsizetype at)
-{
-    ByteCursor cursor(data, at);
-    return at + 4 <= data.size() ? cursor.bigEndian32().value_or(0) : 0;
-}
-
-quint16 u16(QByteArrayView data, qsizetype at)
-{
-    ByteCursor cursor(data, at);
-    return at + 2 <= data.size() ? cursor.bigEndian16().value_or(0) : 0;
-}
 
 // A four-character code as ExifTool prints it, trailing spaces dropped.
 QString code(QByteArrayView data, qsizetype at)
@@ -39,7 +27,7 @@ QString fixedNumbers(QByteArrayView data, qsizetype at, qsizetype count, bool is
 {
     QStringList numbers;
     for (qsizetype i = 0; i < count && at + 4 * (i + 1) <= data.size(); ++i) {
-        const quint32 raw = u32(data, at + 4 * i);
+        const quint32 raw = U32At(data, at + 4 * i);
         const double value = (isSigned ? double(qint32(raw)) : double(raw)) / 65536.0;
         numbers.append(FieldList::PerlNumber(std::round(value * 1e5) / 1e5));
     }
@@ -48,26 +36,26 @@ QString fixedNumbers(QByteArrayView data, qsizetype at, qsizetype count, bool is
 
 QString date(QByteArrayView data, qsizetype at)
 {
-    return QString::asprintf("%.4d:%.2d:%.2d %.2d:%.2d:%.2d", u16(data, at), u16(data, at + 2), u16(data, at + 4),
-                             u16(data, at + 6), u16(data, at + 8), u16(data, at + 10));
+    return QString::asprintf("%.4d:%.2d:%.2d %.2d:%.2d:%.2d", U16At(data, at), U16At(data, at + 2), U16At(data, at + 4),
+                             U16At(data, at + 6), U16At(data, at + 8), U16At(data, at + 10));
 }
 
 void readHeader(QByteArrayView profile, FieldList &out)
 {
     out.add(Header, QStringLiteral("ProfileCMMType"), code(profile, 4));
-    out.add(Header, QStringLiteral("ProfileVersion"), QString::number(u16(profile, 8)));
+    out.add(Header, QStringLiteral("ProfileVersion"), QString::number(U16At(profile, 8)));
     out.add(Header, QStringLiteral("ProfileClass"), code(profile, 12));
     out.add(Header, QStringLiteral("ColorSpaceData"), code(profile, 16));
     out.add(Header, QStringLiteral("ProfileConnectionSpace"), code(profile, 20));
     out.add(Header, QStringLiteral("ProfileDateTime"), date(profile, 24));
     out.add(Header, QStringLiteral("ProfileFileSignature"), code(profile, 36));
     out.add(Header, QStringLiteral("PrimaryPlatform"), code(profile, 40));
-    out.add(Header, QStringLiteral("CMMFlags"), QString::number(u32(profile, 44)));
+    out.add(Header, QStringLiteral("CMMFlags"), QString::number(U32At(profile, 44)));
     out.add(Header, QStringLiteral("DeviceManufacturer"), code(profile, 48));
     out.add(Header, QStringLiteral("DeviceModel"), code(profile, 52));
     out.add(Header, QStringLiteral("DeviceAttributes"),
-            QStringLiteral("%1 %2").arg(u32(profile, 56)).arg(u32(profile, 60)));
-    out.add(Header, QStringLiteral("RenderingIntent"), QString::number(u32(profile, 64)));
+            QStringLiteral("%1 %2").arg(U32At(profile, 56)).arg(U32At(profile, 60)));
+    out.add(Header, QStringLiteral("RenderingIntent"), QString::number(U32At(profile, 64)));
     out.add(Header, QStringLiteral("ConnectionSpaceIlluminant"), fixedNumbers(profile, 68, 3, true));
     out.add(Header, QStringLiteral("ProfileCreator"), code(profile, 80));
     QStringList id;
@@ -92,8 +80,8 @@ void readLocalized(QByteArrayView data, const QString &name, FieldList &out)
 {
     if (data.size() < 28)
         return;
-    const quint32 count = u32(data, 8);
-    const quint32 recordSize = u32(data, 12);
+    const quint32 count = U32At(data, 8);
+    const quint32 recordSize = U32At(data, 12);
     if (recordSize < 12)
         return;
     for (quint32 i = 0; i < count && i < LargestTagCount; ++i) {
@@ -103,8 +91,8 @@ void readLocalized(QByteArrayView data, const QString &name, FieldList &out)
         QString lang = QString::fromLatin1(data.sliced(record, 4));
         if (lang.size() == 4 && lang.at(0).isLetter() && lang.at(2).isLetter())
             lang = lang.left(2).toLower() + u'-' + lang.mid(2).toUpper();
-        const qsizetype length = u32(data, record + 4);
-        const qsizetype at = u32(data, record + 8);
+        const qsizetype length = U32At(data, record + 4);
+        const qsizetype at = U32At(data, record + 8);
         if (at + length > data.size())
             return;
         const QByteArrayView utf16 = data.sliced(at, length);
@@ -122,18 +110,18 @@ void readTag(QByteArrayView data, const QString &signature, const QString &name,
         const QString group = QStringLiteral("ICC-view");
         out.add(group, QStringLiteral("ViewingCondIlluminant"), fixedNumbers(data, 8, 3, true));
         out.add(group, QStringLiteral("ViewingCondSurround"), fixedNumbers(data, 20, 3, true));
-        out.add(group, QStringLiteral("ViewingCondIlluminantType"), QString::number(u32(data, 32)));
+        out.add(group, QStringLiteral("ViewingCondIlluminantType"), QString::number(U32At(data, 32)));
     } else if (signature == QLatin1String("meas") && data.size() >= 36) {
         const QString group = QStringLiteral("ICC-meas");
-        out.add(group, QStringLiteral("MeasurementObserver"), QString::number(u32(data, 8)));
+        out.add(group, QStringLiteral("MeasurementObserver"), QString::number(U32At(data, 8)));
         out.add(group, QStringLiteral("MeasurementBacking"), fixedNumbers(data, 12, 3, true));
-        out.add(group, QStringLiteral("MeasurementGeometry"), QString::number(u32(data, 24)));
+        out.add(group, QStringLiteral("MeasurementGeometry"), QString::number(U32At(data, 24)));
         out.add(group, QStringLiteral("MeasurementFlare"), fixedNumbers(data, 28, 1, false));
-        out.add(group, QStringLiteral("MeasurementIlluminant"), QString::number(u32(data, 32)));
+        out.add(group, QStringLiteral("MeasurementIlluminant"), QString::number(U32At(data, 32)));
     } else if (type == "mluc") {
         readLocalized(data, name, out);
-    } else if (type == "desc" && data.size() >= 12 && data.size() >= 12 + qsizetype(u32(data, 8))) {
-        QByteArrayView text = data.sliced(12, u32(data, 8));
+    } else if (type == "desc" && data.size() >= 12 && data.size() >= 12 + qsizetype(U32At(data, 8))) {
+        QByteArrayView text = data.sliced(12, U32At(data, 8));
         if (const qsizetype nul = text.indexOf('\0'); nul >= 0)
             text.truncate(nul);
         out.addText(Profile, name, text);
@@ -158,19 +146,19 @@ void readTag(QByteArrayView data, const QString &signature, const QString &name,
 QString ReadIccFields(QByteArrayView profile, QList<MetadataField> &fields)
 {
     FieldList out(fields);
-    const quint32 declared = u32(profile, 0);
+    const quint32 declared = U32At(profile, 0);
     if (profile.size() < 132 || declared < 128 || declared > profile.size())
         return QStringLiteral("The ICC profile is cut short");
     profile.truncate(declared);
-    const quint32 count = u32(profile, 128);
+    const quint32 count = U32At(profile, 128);
     if (count < 1 || count >= LargestTagCount || qsizetype(count) * 12 + 132 > profile.size())
         return QStringLiteral("The ICC profile's tag table (%1 tags) is damaged").arg(count);
     readHeader(profile, out);
     for (quint32 i = 0; i < count; ++i) {
         const qsizetype entry = 132 + qsizetype(i) * 12;
         const QString signature = code(profile, entry);
-        const qsizetype offset = u32(profile, entry + 4);
-        const qsizetype size = u32(profile, entry + 8);
+        const qsizetype offset = U32At(profile, entry + 4);
+        const qsizetype size = U32At(profile, entry + 8);
         if (offset + size > profile.size())
             return QStringLiteral("The ICC profile's tag table runs past its end");
         const QString name = tagNames().value(signature, QStringLiteral("ICC_") + signature);

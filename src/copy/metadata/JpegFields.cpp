@@ -4,6 +4,7 @@
 #include "FieldList.h"
 #include "IccFields.h"
 #include "IptcReader.h"
+#include "NumberAt.h"
 #include "PhotoshopReader.h"
 #include "XmpReader.h"
 #include "copy/ByteCursor.h"
@@ -28,24 +29,6 @@ void warn(FieldList &out, const QString &problem)
         out.add(QStringLiteral("ExifTool"), QStringLiteral("Warning"), problem);
 }
 
-quint16 u16(QByteArrayView data, qsizetype at, bool little = false)
-{
-    if (at < 0 || at + 2 > data.size())
-        return 0;
-    const quint8 a = quint8(data.at(at));
-    const quint8 b = quint8(data.at(at + 1));
-    return little ? quint16(b << 8 | a) : quint16(a << 8 | b);
-}
-
-quint32 u32(QByteArrayView data, qsizetype at, bool little = false)
-{
-    if (at < 0 || at + 4 > data.size())
-        return 0;
-    const quint32 high = u16(data, at, little);
-    const quint32 low = u16(data, at + 2, little);
-    return little ? (low << 16 | high) : (high << 16 | low);
-}
-
 void readJfif(QByteArrayView data, FieldList &out)
 {
     if (data.size() < 12)
@@ -54,8 +37,8 @@ void readJfif(QByteArrayView data, FieldList &out)
     out.add(group, QStringLiteral("JFIFVersion"),
             QStringLiteral("%1 %2").arg(quint8(data.at(5))).arg(quint8(data.at(6))));
     out.add(group, QStringLiteral("ResolutionUnit"), QString::number(quint8(data.at(7))));
-    out.add(group, QStringLiteral("XResolution"), QString::number(u16(data, 8)));
-    out.add(group, QStringLiteral("YResolution"), QString::number(u16(data, 10)));
+    out.add(group, QStringLiteral("XResolution"), QString::number(U16At(data, 8)));
+    out.add(group, QStringLiteral("YResolution"), QString::number(U16At(data, 10)));
 }
 
 void readAdobe(QByteArrayView data, FieldList &out)
@@ -63,9 +46,9 @@ void readAdobe(QByteArrayView data, FieldList &out)
     if (data.size() < 12)
         return;
     const QString group = QStringLiteral("Adobe");
-    out.add(group, QStringLiteral("DCTEncodeVersion"), QString::number(u16(data, 5)));
-    out.add(group, QStringLiteral("APP14Flags0"), QString::number(u16(data, 7)));
-    out.add(group, QStringLiteral("APP14Flags1"), QString::number(u16(data, 9)));
+    out.add(group, QStringLiteral("DCTEncodeVersion"), QString::number(U16At(data, 5)));
+    out.add(group, QStringLiteral("APP14Flags0"), QString::number(U16At(data, 7)));
+    out.add(group, QStringLiteral("APP14Flags1"), QString::number(U16At(data, 9)));
     out.add(group, QStringLiteral("ColorTransform"), QString::number(quint8(data.at(11))));
 }
 
@@ -75,32 +58,32 @@ void readMpf(qsizetype tiffStart, QByteArrayView tiff, FieldList &out)
     if (tiff.size() < 8 || (tiff.first(2) != "II" && tiff.first(2) != "MM"))
         return warn(out, QStringLiteral("Invalid MPF header"));
     const bool little = tiff.first(2) == "II";
-    const qsizetype ifd = u32(tiff, 4, little);
-    const quint16 count = u16(tiff, ifd, little);
+    const qsizetype ifd = U32At(tiff, 4, little);
+    const quint16 count = U16At(tiff, ifd, little);
     if (ifd < 8 || ifd + 2 + qsizetype(count) * 12 > tiff.size())
         return warn(out, QStringLiteral("Bad MPF directory"));
     const QString group = QStringLiteral("MPF0");
     bool previewFound = false;
     for (quint16 i = 0; i < count; ++i) {
         const qsizetype entry = ifd + 2 + qsizetype(i) * 12;
-        const quint16 tag = u16(tiff, entry, little);
-        const quint32 size = u32(tiff, entry + 4, little);
+        const quint16 tag = U16At(tiff, entry, little);
+        const quint32 size = U32At(tiff, entry + 4, little);
         const QByteArrayView inline_ = tiff.sliced(entry + 8, 4);
-        const qsizetype at = size > 4 ? qsizetype(u32(tiff, entry + 8, little)) : -1;
+        const qsizetype at = size > 4 ? qsizetype(U32At(tiff, entry + 8, little)) : -1;
         const QByteArrayView value = size <= 4
             ? inline_.first(size)
             : (at + qsizetype(size) <= tiff.size() ? tiff.sliced(at, size) : QByteArrayView());
         if (tag == 0xB000)
             out.add(group, QStringLiteral("MPFVersion"), QString::fromLatin1(value));
         else if (tag == 0xB001)
-            out.add(group, QStringLiteral("NumberOfImages"), QString::number(u32(tiff, entry + 8, little)));
+            out.add(group, QStringLiteral("NumberOfImages"), QString::number(U32At(tiff, entry + 8, little)));
         if (tag != 0xB002)
             continue;
         for (qsizetype n = 0; (n + 1) * 16 <= value.size() && n < 1000; ++n) {
             const QString image = QStringLiteral("MPImage%1").arg(n + 1);
-            const quint32 attributes = u32(value, n * 16, little);
-            const quint32 length = u32(value, n * 16 + 4, little);
-            const quint32 start = u32(value, n * 16 + 8, little);
+            const quint32 attributes = U32At(value, n * 16, little);
+            const quint32 length = U32At(value, n * 16 + 4, little);
+            const quint32 start = U32At(value, n * 16 + 8, little);
             out.add(image, QStringLiteral("MPImageFlags"), QString::number(attributes >> 27));
             out.add(image, QStringLiteral("MPImageFormat"), QString::number((attributes >> 24) & 7));
             out.add(image, QStringLiteral("MPImageType"), QString::number(attributes & 0xFFFFFF));
@@ -108,9 +91,9 @@ void readMpf(qsizetype tiffStart, QByteArrayView tiff, FieldList &out)
             // ExifTool gives the start as an offset in the file.
             out.add(image, QStringLiteral("MPImageStart"), QString::number(start ? tiffStart + start : 0));
             out.add(image, QStringLiteral("DependentImage1EntryNumber"),
-                    QString::number(u16(value, n * 16 + 12, little)));
+                    QString::number(U16At(value, n * 16 + 12, little)));
             out.add(image, QStringLiteral("DependentImage2EntryNumber"),
-                    QString::number(u16(value, n * 16 + 14, little)));
+                    QString::number(U16At(value, n * 16 + 14, little)));
             // Shown whether or not the image lies inside the file, as ExifTool does.
             if (start == 0 || length == 0)
                 continue;
@@ -125,7 +108,7 @@ QString utf16(QByteArrayView data)
 {
     QString text;
     for (qsizetype at = 0; at + 2 <= data.size(); at += 2)
-        text.append(QChar(char16_t(u16(data, at))));
+        text.append(QChar(char16_t(U16At(data, at))));
     return text;
 }
 
@@ -134,15 +117,15 @@ void readDucky(QByteArrayView data, FieldList &out)
 {
     const QString group = QStringLiteral("Ducky");
     for (qsizetype at = 5; at + 4 <= data.size();) {
-        const quint16 tag = u16(data, at);
-        const quint16 length = u16(data, at + 2);
+        const quint16 tag = U16At(data, at);
+        const quint16 length = U16At(data, at + 2);
         at += 4;
         if (tag == 0 || at + length > data.size())
             return;
         const QByteArrayView value = data.sliced(at, length);
         at += length;
         if (tag == 1)
-            out.add(group, QStringLiteral("Quality"), QString::number(u32(value, 0)));
+            out.add(group, QStringLiteral("Quality"), QString::number(U32At(value, 0)));
         else if (tag == 2 || tag == 3)
             out.add(group, QString::fromLatin1(tag == 2 ? "Comment" : "Copyright"),
                     utf16(value.sliced(qMin<qsizetype>(4, value.size()))));
@@ -335,7 +318,7 @@ void JpegRead::application1(QByteArrayView data)
         const QByteArrayView rest = data.sliced(ExtendedXmpHeader.size());
         auto &parts = m_extendedXmp[rest.first(32).toByteArray()];
         if (parts.size() < 10000)
-            parts.insert(u32(rest, 36), rest.sliced(40));
+            parts.insert(U32At(rest, 36), rest.sliced(40));
         return;
     }
     m_out.addBinary(QStringLiteral("APP1"), QStringLiteral("APP1"), data.size());

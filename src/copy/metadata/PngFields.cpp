@@ -4,6 +4,7 @@
 #include "FieldList.h"
 #include "IccFields.h"
 #include "IptcReader.h"
+#include "NumberAt.h"
 #include "PhotoshopReader.h"
 #include "XmpReader.h"
 #include "copy/ZlibStream.h"
@@ -17,28 +18,6 @@ namespace {
 
 const QString Png = QStringLiteral("PNG");
 
-quint32 u32(QByteArrayView data, qsizetype at)
-{
-    if (at < 0 || at + 4 > data.size())
-        return 0;
-    quint32 value = 0;
-    for (qsizetype i = 0; i < 4; ++i)
-        value = value << 8 | quint8(data.at(at + i));
-    return value;
-}
-
-quint16 u16(QByteArrayView data, qsizetype at)
-{
-    if (at < 0 || at + 2 > data.size())
-        return 0;
-    return quint16(quint8(data.at(at)) << 8 | quint8(data.at(at + 1)));
-}
-
-quint8 u8(QByteArrayView data, qsizetype at)
-{
-    return at >= 0 && at < data.size() ? quint8(data.at(at)) : 0;
-}
-
 QString bytesJoined(QByteArrayView data)
 {
     QStringList values;
@@ -51,7 +30,7 @@ QString wordsJoined(QByteArrayView data)
 {
     QStringList values;
     for (qsizetype at = 0; at + 2 <= data.size(); at += 2)
-        values.append(QString::number(u16(data, at)));
+        values.append(QString::number(U16At(data, at)));
     return values.join(u' ');
 }
 
@@ -134,14 +113,14 @@ private:
 
 void PngRead::header(QByteArrayView data)
 {
-    m_colorType = u8(data, 9);
-    m_out.add(Png, QStringLiteral("ImageWidth"), QString::number(u32(data, 0)));
-    m_out.add(Png, QStringLiteral("ImageHeight"), QString::number(u32(data, 4)));
-    m_out.add(Png, QStringLiteral("BitDepth"), QString::number(u8(data, 8)));
+    m_colorType = U8At(data, 9);
+    m_out.add(Png, QStringLiteral("ImageWidth"), QString::number(U32At(data, 0)));
+    m_out.add(Png, QStringLiteral("ImageHeight"), QString::number(U32At(data, 4)));
+    m_out.add(Png, QStringLiteral("BitDepth"), QString::number(U8At(data, 8)));
     m_out.add(Png, QStringLiteral("ColorType"), QString::number(m_colorType));
-    m_out.add(Png, QStringLiteral("Compression"), QString::number(u8(data, 10)));
-    m_out.add(Png, QStringLiteral("Filter"), QString::number(u8(data, 11)));
-    m_out.add(Png, QStringLiteral("Interlace"), QString::number(u8(data, 12)));
+    m_out.add(Png, QStringLiteral("Compression"), QString::number(U8At(data, 10)));
+    m_out.add(Png, QStringLiteral("Filter"), QString::number(U8At(data, 11)));
+    m_out.add(Png, QStringLiteral("Interlace"), QString::number(U8At(data, 12)));
 }
 
 void PngRead::chromaticities(QByteArrayView data)
@@ -149,7 +128,7 @@ void PngRead::chromaticities(QByteArrayView data)
     static const char *const names[] = {"WhitePointX", "WhitePointY", "RedX",  "RedY",
                                         "GreenX",      "GreenY",      "BlueX", "BlueY"};
     for (int i = 0; i < 8 && (i + 1) * 4 <= data.size(); ++i)
-        m_out.add(Png, QString::fromLatin1(names[i]), u32(data, i * 4) / 100000.0);
+        m_out.add(Png, QString::fromLatin1(names[i]), U32At(data, i * 4) / 100000.0);
 }
 
 void PngRead::profile(QByteArrayView data)
@@ -236,9 +215,9 @@ void PngRead::textChunk(const QByteArray &type, QByteArrayView data)
         return text(keyword, *inflated, {}, false);
     }
     // iTXt: compression flag and method, language, translated keyword, text.
-    if (rest.size() < 2 || u8(rest, 0) > 1)
+    if (rest.size() < 2 || U8At(rest, 0) > 1)
         return m_out.addBinary(Png, group, data.size());
-    const bool compressed = u8(rest, 0) == 1;
+    const bool compressed = U8At(rest, 0) == 1;
     rest = rest.sliced(2);
     const qsizetype langEnd = rest.indexOf('\0');
     const qsizetype translatedEnd = langEnd < 0 ? -1 : rest.indexOf('\0', langEnd + 1);
@@ -288,16 +267,16 @@ void PngRead::chunk(const StructurePart &part)
         m_out.add(Png, QStringLiteral("SignificantBits"), bytesJoined(data));
     } else if (type == "pHYs") {
         const QString group = QStringLiteral("PNG-pHYs");
-        m_out.add(group, QStringLiteral("PixelsPerUnitX"), QString::number(u32(data, 0)));
-        m_out.add(group, QStringLiteral("PixelsPerUnitY"), QString::number(u32(data, 4)));
-        m_out.add(group, QStringLiteral("PixelUnits"), QString::number(u8(data, 8)));
+        m_out.add(group, QStringLiteral("PixelsPerUnitX"), QString::number(U32At(data, 0)));
+        m_out.add(group, QStringLiteral("PixelsPerUnitY"), QString::number(U32At(data, 4)));
+        m_out.add(group, QStringLiteral("PixelUnits"), QString::number(U8At(data, 8)));
     } else if (type == "gAMA") {
-        const quint32 raw = u32(data, 0);
+        const quint32 raw = U32At(data, 0);
         // ExifTool's conversion: 1/gamma to four decimals.
         m_out.add(Png, QStringLiteral("Gamma"),
                   raw ? FieldList::PerlNumber(std::floor(1e9 / raw + 0.5) / 1e4) : QString::fromLatin1(data));
     } else if (type == "sRGB") {
-        m_out.add(Png, QStringLiteral("SRGBRendering"), data.isEmpty() ? QString() : QString::number(u8(data, 0)));
+        m_out.add(Png, QStringLiteral("SRGBRendering"), data.isEmpty() ? QString() : QString::number(U8At(data, 0)));
     } else if (type == "cHRM") {
         chromaticities(data);
     } else if (type == "iCCP") {
@@ -307,17 +286,17 @@ void PngRead::chunk(const StructurePart &part)
                   data.size() < 2 ? bytesJoined(data.first(qMin<qsizetype>(1, data.size()))) : wordsJoined(data));
     } else if (type == "tIME") {
         m_out.add(Png, QStringLiteral("ModifyDate"),
-                  QString::asprintf("%.4d:%.2d:%.2d %.2d:%.2d:%.2d", u16(data, 0), u8(data, 2), u8(data, 3),
-                                    u8(data, 4), u8(data, 5), u8(data, 6)));
+                  QString::asprintf("%.4d:%.2d:%.2d %.2d:%.2d:%.2d", U16At(data, 0), U8At(data, 2), U8At(data, 3),
+                                    U8At(data, 4), U8At(data, 5), U8At(data, 6)));
     } else if (type == "cICP") {
         const QString group = QStringLiteral("PNG-cICP");
-        m_out.add(group, QStringLiteral("ColorPrimaries"), QString::number(u8(data, 0)));
-        m_out.add(group, QStringLiteral("TransferCharacteristics"), QString::number(u8(data, 1)));
-        m_out.add(group, QStringLiteral("MatrixCoefficients"), QString::number(u8(data, 2)));
-        m_out.add(group, QStringLiteral("VideoFullRangeFlag"), QString::number(u8(data, 3)));
+        m_out.add(group, QStringLiteral("ColorPrimaries"), QString::number(U8At(data, 0)));
+        m_out.add(group, QStringLiteral("TransferCharacteristics"), QString::number(U8At(data, 1)));
+        m_out.add(group, QStringLiteral("MatrixCoefficients"), QString::number(U8At(data, 2)));
+        m_out.add(group, QStringLiteral("VideoFullRangeFlag"), QString::number(U8At(data, 3)));
     } else if (type == "acTL") {
-        m_out.add(Png, QStringLiteral("AnimationFrames"), QString::number(u32(data, 0)));
-        m_out.add(Png, QStringLiteral("AnimationPlays"), QString::number(u32(data, 4)));
+        m_out.add(Png, QStringLiteral("AnimationFrames"), QString::number(U32At(data, 0)));
+        m_out.add(Png, QStringLiteral("AnimationPlays"), QString::number(U32At(data, 4)));
     } else if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
         textChunk(type, data);
     } else if (type == "eXIf" || type == "exIf") {
@@ -330,22 +309,22 @@ void PngRead::chunk(const StructurePart &part)
         // The unit, then width and height as text, separated by a NUL.
         const QByteArrayView sizes = data.sliced(1);
         const qsizetype nul = sizes.indexOf('\0');
-        m_out.add(Png, QStringLiteral("SubjectUnits"), QString::number(u8(data, 0)));
+        m_out.add(Png, QStringLiteral("SubjectUnits"), QString::number(U8At(data, 0)));
         m_out.addText(Png, QStringLiteral("SubjectPixelWidth"), nul < 0 ? sizes : sizes.first(nul));
         if (nul >= 0)
             m_out.addText(Png, QStringLiteral("SubjectPixelHeight"), sizes.sliced(nul + 1));
     } else if (type == "oFFs" && data.size() >= 9) {
         m_out.add(Png, QStringLiteral("ImageOffset"),
                   QStringLiteral("%1, %2 (%3)")
-                      .arg(u32(data, 0))
-                      .arg(u32(data, 4))
-                      .arg(u8(data, 8) ? QStringLiteral("microns") : QStringLiteral("pixels")));
+                      .arg(U32At(data, 0))
+                      .arg(U32At(data, 4))
+                      .arg(U8At(data, 8) ? QStringLiteral("microns") : QStringLiteral("pixels")));
     } else if (type == "sTER") {
-        m_out.add(Png, QStringLiteral("StereoMode"), QString::number(u8(data, 0)));
+        m_out.add(Png, QStringLiteral("StereoMode"), QString::number(U8At(data, 0)));
     } else if (type == "vpAg") {
-        m_out.add(Png, QStringLiteral("VirtualImageWidth"), QString::number(u32(data, 0)));
-        m_out.add(Png, QStringLiteral("VirtualImageHeight"), QString::number(u32(data, 4)));
-        m_out.add(Png, QStringLiteral("VirtualPageUnits"), QString::number(u8(data, 8)));
+        m_out.add(Png, QStringLiteral("VirtualImageWidth"), QString::number(U32At(data, 0)));
+        m_out.add(Png, QStringLiteral("VirtualImageHeight"), QString::number(U32At(data, 4)));
+        m_out.add(Png, QStringLiteral("VirtualPageUnits"), QString::number(U8At(data, 8)));
     } else {
         static const QHash<QByteArray, QString> binary{
             {"hIST", QStringLiteral("PaletteHistogram")},
