@@ -2,7 +2,6 @@
 
 #include "ExifValues.h"
 
-
 void FieldList::add(const QString &group, const QString &tag, const QString &value)
 {
     if (m_fields.size() < LargestCount)
