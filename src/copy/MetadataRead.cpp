@@ -64,11 +64,12 @@ QList<MetadataField> ParseMetadataRead(const QByteArray &output)
     return fields;
 }
 
-// Looked up by its line alone: every result is checked for it, and most
-// reads are long.
-QString MetadataReadError(const QByteArray &output)
+namespace {
+
+// The value of the first line that starts with prefix, looked up by that line
+// alone: most reads are long.
+QString lineValue(const QByteArray &output, const QByteArray &prefix)
 {
-    static const QByteArray prefix = QByteArrayLiteral("-ExifTool:Error=");
     qsizetype start = output.startsWith(prefix) ? 0 : output.indexOf('\n' + prefix);
     if (start < 0)
         return {};
@@ -79,6 +80,18 @@ QString MetadataReadError(const QByteArray &output)
     if (end < 0)
         end = output.size();
     return QString::fromUtf8(output.mid(start, end - start));
+}
+
+} // namespace
+
+QString MetadataReadError(const QByteArray &output)
+{
+    return lineValue(output, QByteArrayLiteral("-ExifTool:Error="));
+}
+
+QString MetadataReadFileType(const QByteArray &output)
+{
+    return lineValue(output, QByteArrayLiteral("-File:FileType="));
 }
 
 bool IsCompleteRead(const QByteArray &output)

@@ -37,3 +37,6 @@ struct MetadataField
 
 // ExifTool's error for the file (its "ExifTool:Error"), empty when none.
 [[nodiscard]] QString MetadataReadError(const QByteArray &output);
+
+// The file's type as the read names it ("JPEG", "PNG"), empty when it does not.
+[[nodiscard]] QString MetadataReadFileType(const QByteArray &output);

@@ -260,7 +260,10 @@ void FilesAhead::startWrites()
         entry.copy = HiddenFile::besideSource(source);
         entry.command = nativeArguments(FaithfulArguments(entry.copy.path(), source, values));
         entry.state = State::Writing;
-        entry.task = m_pool.runTask(entry.command, entry.index);
+        // The launcher's command is still entry.command; what runs writes the same copy.
+        const bool jpeg = MetadataReadFileType(entry.sourceRead) == QLatin1String("JPEG");
+        entry.task = m_pool.runTask(jpeg ? m_engine.lookBlocks().fasterCommand(entry.command) : entry.command,
+                                    entry.index);
         ++present;
     }
 }

@@ -69,6 +69,7 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool, 
     m_stopping = false;
     m_pool.open(exiftool);
     m_readers.open(reader.isEmpty() ? exiftool : reader);
+    m_lookBlocks.setFolder(toolFolder);
     m_socketPath = toolFolder + QLatin1Char('/')
         + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));
     removeStaleSockets(toolFolder);
@@ -86,6 +87,7 @@ void ResidentEngine::stop()
     m_incoming.clear();
     m_pool.close();
     m_readers.close();
+    m_lookBlocks.setFolder({});
 }
 
 void ResidentEngine::onNewConnection()
