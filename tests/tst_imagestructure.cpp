@@ -29,6 +29,8 @@ private Q_SLOTS:
     void survivesEveryByteChanged_data();
     void survivesEveryByteChanged();
     void walksEveryCorpusFile();
+    void stopsAtImageData_data();
+    void stopsAtImageData();
 };
 
 namespace {
@@ -216,6 +218,7 @@ void TestImageStructure::survivesEveryTruncation()
         const auto copy = exactCopy(image.first(length));
         const StructureRead read = ReadImageStructure(QByteArrayView(copy.get(), length));
         QVERIFY2(!read.ok(), qPrintable(QStringLiteral("cut at %1").arg(length)));
+        (void)ReadImageStructure(QByteArrayView(copy.get(), length), WalkDepth::UpToImageData);
     }
 }
 
@@ -287,6 +290,40 @@ void TestImageStructure::walksEveryCorpusFile()
         QVERIFY2(before.convertToFormat(QImage::Format_ARGB32) == after.convertToFormat(QImage::Format_ARGB32),
                  qPrintable(name));
     }
+}
+
+void TestImageStructure::stopsAtImageData_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    const QByteArray profiled = withSegments(jpeg({8, 8}), iccSegments(namedProfile("x"), 400));
+    QTest::newRow("JPEG with a profile") << profiled;
+    QTest::newRow("hand-made JPEG") << handMadeJpeg();
+    QTest::newRow("progressive JPEG") << progressiveJpeg();
+    QTest::newRow("trailer") << profiled + QByteArray("trailing secrets");
+    QTest::newRow("cut in the image data") << withoutEnd(profiled, 40);
+    QTest::newRow("PNG") << png({4, 4});
+}
+
+// A walk up to the image data gives the whole walk's parts up to the first
+// scan's header, and nothing of the rest, broken or not.
+void TestImageStructure::stopsAtImageData()
+{
+    QFETCH(QByteArray, image);
+    const StructureRead whole = ReadImageStructure(image);
+    const StructureRead head = ReadImageStructure(image, WalkDepth::UpToImageData);
+    QVERIFY2(head.ok(), qPrintable(head.error));
+    if (whole.structure.format == ImageFormat::Png) {
+        QCOMPARE(names(head), names(whole));
+        return;
+    }
+    const QList<StructurePart> &parts = head.structure.parts;
+    QVERIFY(!parts.isEmpty());
+    QCOMPARE(parts.constLast().name, QByteArray("SOS"));
+    QCOMPARE(parts.constLast().size, parts.constLast().dataOffset + parts.constLast().dataSize - parts.constLast().offset);
+    // A whole walk that breaks in the image data has no scan part.
+    QCOMPARE(names(head).first(parts.size() - 1), names(whole).first(parts.size() - 1));
+    QCOMPARE(head.structure.imageEnd, 0);
+    QCOMPARE(head.structure.trailingBytes, 0);
 }
 
 QTEST_GUILESS_MAIN(TestImageStructure)

@@ -71,6 +71,14 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QStringList fieldLines(const QList<MetadataField> &fields)
+{
+    QStringList lines;
+    for (const MetadataField &field : fields)
+        lines.append(field.group + u':' + field.tag + u'=' + field.text());
+    return lines;
+}
+
 QByteArray ourRead(const QString &path)
 {
     return MetadataReadingAsArgs(ReadMetadata(contents(path)));
@@ -266,6 +274,10 @@ private Q_SLOTS:
         const QByteArray ours = ourRead(path);
         const QByteArray theirs = exiftoolRead(path, exifRead);
         const QList<MetadataField> ourFields = ParseMetadataRead(ours);
+        // A read up to the image data, as a copy is read, gives the same fields.
+        const QByteArray shallow =
+            MetadataReadingAsArgs(ReadMetadata(contents(path), WalkDepth::UpToImageData));
+        QCOMPARE(fieldLines(ParseMetadataRead(shallow)), fieldLines(ourFields));
         const QList<MetadataField> theirFields = ParseMetadataRead(theirs);
         const QString name = QFileInfo(source.isEmpty() ? path : path).fileName();
         const QStringList allowed = allowedDifferences(name);

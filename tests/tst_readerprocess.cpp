@@ -21,6 +21,12 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct ReadResult
 {
     bool ok = false;
@@ -36,10 +42,10 @@ class TestReaderProcess : public QObject
 {
     Q_OBJECT
 
-    ReadResult readWith(ResidentEngine &engine, const QString &path)
+    ReadResult readWith(ResidentEngine &engine, const QString &path, ReadScope scope = ReadScope::WholeFile)
     {
         QSignalSpy finished(&engine.readers(), &ExifToolPool::readFinished);
-        const quint64 id = engine.readers().read(path);
+        const quint64 id = engine.readers().read(path, scope);
         if (!finished.wait(60000) && finished.isEmpty())
             return {};
         const QList<QVariant> reply = finished.takeFirst();
@@ -92,6 +98,21 @@ private Q_SLOTS:
         QVERIFY(result.ok);
         QVERIFY2(!IsCompleteRead(result.output), result.output.constData());
         QVERIFY2(!MetadataReadError(result.output).isEmpty(), result.output.constData());
+    }
+
+    // A copy's read stops at the image data, as ExifTool's -fast does: a
+    // break past it is not seen, the fields are the same.
+    void aCopyIsReadUpToItsImageData()
+    {
+        const QString cut = m_folder.filePath(QStringLiteral("cut.jpg"));
+        QVERIFY(writeFile(cut, contents(QStringLiteral(KELVANE_CORPUS "/Reagan.jpg")).chopped(100)));
+        const ReadResult whole = readWith(m_engine, cut);
+        const ReadResult shallow = readWith(m_engine, cut, ReadScope::Metadata);
+        QVERIFY(whole.ok && shallow.ok);
+        QVERIFY(whole.output.contains("\n-ExifTool:Warning="));
+        QVERIFY(!shallow.output.contains("-ExifTool:Warning="));
+        QCOMPARE(ParseMetadataRead(shallow.output).size(), ParseMetadataRead(whole.output).size());
+        QVERIFY(IsCompleteRead(shallow.output));
     }
 
     // The stay-open protocol as the pool's tools speak it: every command ends

@@ -39,9 +39,9 @@ QJsonObject carriedObject(const SourceSummary &carried)
             {QStringLiteral("lines"), QJsonArray::fromStringList(carried.lines)}};
 }
 
-bool carries(const SourceSummary &carried, const QString &kind)
+bool carries(const QJsonObject &carried, const QString &kind)
 {
-    const QJsonValue value = carriedObject(carried).value(kind);
+    const QJsonValue value = carried.value(kind);
     return value.isBool() ? value.toBool() : value.toInt() > 0 || !value.toString().isEmpty();
 }
 
@@ -104,8 +104,9 @@ void VerdictOutput::count(const FileVerdict &verdict)
     m_totals[key] = m_totals.value(key).toInt() + 1;
     if (!verdict.carried)
         return;
+    const QJsonObject carried = carriedObject(*verdict.carried);
     for (const QString &kind : CarriedKinds) {
-        if (carries(*verdict.carried, kind))
+        if (carries(carried, kind))
             m_carried[kind] = m_carried.value(kind).toInt() + 1;
     }
 }

@@ -11,11 +11,11 @@ ImageFormat DetectImageFormat(QByteArrayView file)
     return ImageFormat::Unknown;
 }
 
-StructureRead ReadImageStructure(QByteArrayView file)
+StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth)
 {
     switch (DetectImageFormat(file)) {
     case ImageFormat::Jpeg:
-        return ReadJpegStructure(file);
+        return ReadJpegStructure(file, depth);
     case ImageFormat::Png:
         return ReadPngStructure(file);
     case ImageFormat::Unknown:

@@ -51,10 +51,20 @@ struct StructureRead
 // The format the file's first bytes announce, whatever its name says.
 [[nodiscard]] ImageFormat DetectImageFormat(QByteArrayView file);
 
-// Walks a JPEG or a PNG, whichever the first bytes announce.
-[[nodiscard]] StructureRead ReadImageStructure(QByteArrayView file);
+// How far a walk goes. A reading of metadata alone may stop at a JPEG's first
+// scan, as ExifTool's -fast does: what follows is image data, read by the
+// walk only to find the image's end and anything after it. Such a walk ends
+// with the scan's header as its last part and knows nothing of the end.
+enum class WalkDepth
+{
+    Whole,
+    UpToImageData
+};
 
-[[nodiscard]] StructureRead ReadJpegStructure(QByteArrayView file);
+// Walks a JPEG or a PNG, whichever the first bytes announce.
+[[nodiscard]] StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth = WalkDepth::Whole);
+
+[[nodiscard]] StructureRead ReadJpegStructure(QByteArrayView file, WalkDepth depth = WalkDepth::Whole);
 [[nodiscard]] StructureRead ReadPngStructure(QByteArrayView file);
 
 // The CRC a PNG chunk carries, computed over its type and data.

@@ -111,8 +111,9 @@ QString skipCodedData(ByteCursor &cursor)
 class JpegWalk
 {
 public:
-    explicit JpegWalk(QByteArrayView file)
+    JpegWalk(QByteArrayView file, WalkDepth depth)
         : m_cursor(file)
+        , m_depth(depth)
     {
     }
 
@@ -124,6 +125,7 @@ private:
     QString finish();
 
     ByteCursor m_cursor;
+    WalkDepth m_depth;
     StructureRead m_read;
     bool m_sawFrame = false;
     bool m_sawScan = false;
@@ -154,6 +156,8 @@ StructureRead JpegWalk::run()
             m_read.error = problem;
             return m_read;
         }
+        if (m_sawScan && m_depth == WalkDepth::UpToImageData)
+            return m_read;
     }
 }
 
@@ -225,8 +229,10 @@ QString JpegWalk::readSegment(quint8 marker, qsizetype markerOffset)
                                                "The JPEG's image data at byte %1 comes before its frame header")
                 .arg(at(markerOffset));
         m_sawScan = true;
-        if (QString problem = skipCodedData(m_cursor); !problem.isEmpty())
-            return problem;
+        if (m_depth == WalkDepth::Whole) {
+            if (QString problem = skipCodedData(m_cursor); !problem.isEmpty())
+                return problem;
+        }
     }
     part.size = m_cursor.offset() - markerOffset;
     m_read.structure.parts.append(part);
@@ -245,7 +251,7 @@ QString JpegWalk::finish()
 
 } // namespace
 
-StructureRead ReadJpegStructure(QByteArrayView file)
+StructureRead ReadJpegStructure(QByteArrayView file, WalkDepth depth)
 {
-    return JpegWalk(file).run();
+    return JpegWalk(file, depth).run();
 }

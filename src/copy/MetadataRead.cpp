@@ -40,18 +40,21 @@ QList<MetadataField> allFields(const QByteArray &output)
 
 } // namespace
 
-QStringList MetadataReadArguments()
+QStringList MetadataReadArguments(ReadScope scope)
 {
     // Composite fields stay on (no -e): a thumbnail or a preview is one, filed
     // under the group that holds it.
-    return {QStringLiteral("-args"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-u"),
-            QStringLiteral("-n")};
+    QStringList arguments{QStringLiteral("-args"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-u"),
+                          QStringLiteral("-n")};
+    if (scope == ReadScope::Metadata)
+        arguments.append(QStringLiteral("-fast"));
+    return arguments;
 }
 
-QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath)
+QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath, ReadScope scope)
 {
     QList<QByteArray> command;
-    for (const QString &option : MetadataReadArguments())
+    for (const QString &option : MetadataReadArguments(scope))
         command.append(option.toLatin1());
     command.append(nativePath);
     return command;

@@ -17,14 +17,24 @@ struct MetadataField
     [[nodiscard]] QString text() const { return value.toString(); }
 };
 
+// How much of a file a read looks at. A clean copy's own walk has already
+// gone through all of it, so its read may stop where a JPEG's image data
+// begins (ExifTool's -fast): a trailer is not looked for.
+enum class ReadScope
+{
+    WholeFile,
+    Metadata
+};
+
 // The options of a read, before the file's name: every field, duplicates and
 // unknown ones too, one "-Group:Tag=value" line each. This form costs ExifTool
 // about a quarter less than its JSON.
-[[nodiscard]] QStringList MetadataReadArguments();
+[[nodiscard]] QStringList MetadataReadArguments(ReadScope scope = ReadScope::WholeFile);
 
 // The whole command of that read of one file (its native path), as ExifTool
 // is handed it.
-[[nodiscard]] QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath);
+[[nodiscard]] QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath,
+                                                    ReadScope scope = ReadScope::WholeFile);
 
 // The fields of one file in ExifTool's order, without those that describe
 // the file rather than its content (the file system, the file's format,

@@ -88,9 +88,11 @@ QString firstText(const QList<MetadataField> &fields, std::initializer_list<cons
 QString coordinate(const QList<MetadataField> &fields, const QString &tag, QChar negative)
 {
     for (const MetadataField &field : fields) {
+        if (field.tag != tag)
+            continue;
         bool isNumber = false;
         double value = field.value.toDouble(&isNumber);
-        if (field.tag != tag || !isNumber)
+        if (!isNumber)
             continue;
         if (field.group == QLatin1String("GPS")) {
             for (const MetadataField &reference : fields) {

@@ -92,10 +92,10 @@ quint64 ExifToolPool::runCommand(const QList<QByteArray> &arguments)
     return queue(Kind::Command, arguments, 0, true);
 }
 
-quint64 ExifToolPool::read(const QString &path)
+quint64 ExifToolPool::read(const QString &path, ReadScope scope)
 {
     const QByteArray native = QFile::encodeName(path);
-    return queue(Kind::Read, MetadataReadCommand(native), 0, CleaningCommand::isCarriedPath(native.toStdString()));
+    return queue(Kind::Read, MetadataReadCommand(native, scope), 0, CleaningCommand::isCarriedPath(native.toStdString()));
 }
 
 quint64 ExifToolPool::runTask(const QList<QByteArray> &arguments, int order)

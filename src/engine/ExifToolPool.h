@@ -1,5 +1,7 @@
 #pragma once
 
+#include "copy/MetadataRead.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -43,7 +45,7 @@ public:
     // The pool's own read of what a file holds (ExifTool's output for
     // MetadataReadArguments()), before any task; readFinished() follows. It
     // fails for a path ExifTool's argument file cannot carry and when closed.
-    quint64 read(const QString &path);
+    quint64 read(const QString &path, ReadScope scope = ReadScope::WholeFile);
     // Work for an idle ExifTool, after every command and read, lowest order
     // first; taskFinished() follows, also when the task cannot run.
     quint64 runTask(const QList<QByteArray> &arguments, int order);

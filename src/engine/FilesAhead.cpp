@@ -93,9 +93,9 @@ std::optional<FilesAhead::Identity> FilesAhead::identityOf(const QByteArray &pat
 }
 
 // The engine's read of a file, as work ahead for the file at index.
-quint64 FilesAhead::readTask(const QByteArray &path, int index)
+quint64 FilesAhead::readTask(const QByteArray &path, int index, ReadScope scope)
 {
-    return m_readers.runTask(MetadataReadCommand(path), index);
+    return m_readers.runTask(MetadataReadCommand(path, scope), index);
 }
 
 // The source's identity, unless its copy's name is taken: such a file is
@@ -357,7 +357,7 @@ void FilesAhead::onMeasured(Entry &entry, bool ok, const std::optional<Identity>
     }
     entry.copyIdentity = *copy;
     entry.state = State::ReadingCopy;
-    entry.task = readTask(name, entry.index);
+    entry.task = readTask(name, entry.index, ReadScope::Metadata);
 }
 
 void FilesAhead::onCopyRead(Entry &entry, bool ok, const QByteArray &output)
@@ -452,7 +452,7 @@ quint64 FilesAhead::readCopy(int index, const QString &copy)
 {
     Entry *entry = m_active ? entryAt(index) : nullptr;
     if (!entry || entry->state != State::Claimed || !entry->copyReadOk)
-        return readNow(copy);
+        return readNow(copy, ReadScope::Metadata);
     const quint64 id = ++m_lastId;
     m_turnDisk.post(
         this, [native = nativePath(copy), status = m_fileStatus] { return identityOf(native, false, status); },
@@ -466,15 +466,15 @@ quint64 FilesAhead::readCopy(int index, const QString &copy)
                     return;
                 }
             }
-            m_liveReads.insert(m_readers.read(copy), id);
+            m_liveReads.insert(m_readers.read(copy, ReadScope::Metadata), id);
         });
     return id;
 }
 
-quint64 FilesAhead::readNow(const QString &path)
+quint64 FilesAhead::readNow(const QString &path, ReadScope scope)
 {
     const quint64 id = ++m_lastId;
-    m_liveReads.insert(m_readers.read(path), id);
+    m_liveReads.insert(m_readers.read(path, scope), id);
     return id;
 }
 

@@ -64,7 +64,8 @@ public:
     // one. readFinished() follows with the returned id.
     quint64 readSource(int index, const QString &source);
     // The read of the file's copy, once the launcher's command has ended and
-    // the copy has its name.
+    // the copy has its name; up to its image data, as the copy's own walk
+    // has been through the rest.
     quint64 readCopy(int index, const QString &copy);
 
     // How the files' status is read; tests put one here that hangs.
@@ -149,14 +150,14 @@ private:
     };
     void drop(Entry &entry, Writer writer = Writer::LetFinish);
     void deliverSourceRead(Entry &entry, quint64 id);
-    quint64 readNow(const QString &path);
+    quint64 readNow(const QString &path, ReadScope scope = ReadScope::WholeFile);
     [[nodiscard]] Entry *entryAt(int index);
     [[nodiscard]] Entry *entryOfTask(quint64 task);
     [[nodiscard]] Entry *entryOfSerial(quint64 serial);
     [[nodiscard]] static std::optional<Identity> identityOf(const QByteArray &path, bool followLinks,
                                                             const FileStatus &status);
     [[nodiscard]] static std::optional<Identity> identityToPrepare(const QString &source, const FileStatus &status);
-    quint64 readTask(const QByteArray &path, int index);
+    quint64 readTask(const QByteArray &path, int index, ReadScope scope = ReadScope::WholeFile);
     [[nodiscard]] int window() const;
 
     ExifToolPool &m_pool; // writes the copies

@@ -4,10 +4,10 @@
 #include "PngFields.h"
 #include "copy/ImageStructure.h"
 
-MetadataReading ReadMetadata(QByteArrayView file)
+MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
 {
     MetadataReading reading;
-    const StructureRead structure = ReadImageStructure(file);
+    const StructureRead structure = ReadImageStructure(file, depth);
     const ImageFormat format = structure.structure.format;
     if (format == ImageFormat::Unknown) {
         reading.error = structure.error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy/ImageStructure.h"
 #include "copy/MetadataRead.h"
 
 #include <QByteArray>
@@ -20,8 +21,10 @@ struct MetadataReading
 
 // Reads every field a JPEG or a PNG holds: EXIF (with the serials of the
 // maker notes), XMP, IPTC and Photoshop, comments, PNG text and the image's
-// own chunks, the ICC profile's header and text tags, trailing data.
-[[nodiscard]] MetadataReading ReadMetadata(QByteArrayView file);
+// own chunks, the ICC profile's header and text tags, trailing data. A JPEG
+// walked only up to its image data (ExifTool's -fast) gives the same fields
+// but for what the rest of the walk would tell: damage there, and a trailer.
+[[nodiscard]] MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth = WalkDepth::Whole);
 
 // The reading as ExifTool's "-args -G1 -a -u -n" prints it: one
 // "-Group:Tag=value" line a field, line breaks in values as '.', the file's

@@ -90,9 +90,12 @@ private:
 int readFile(const QList<QByteArray> &arguments)
 {
     QByteArray path;
+    WalkDepth depth = WalkDepth::Whole;
     for (const QByteArray &argument : arguments) {
         if (!argument.startsWith('-'))
             path = argument;
+        else if (argument == "-fast")
+            depth = WalkDepth::UpToImageData;
     }
     MetadataReading reading;
     if (path.isEmpty()) {
@@ -100,7 +103,7 @@ int readFile(const QList<QByteArray> &arguments)
     } else if (MappedFile file(path); !file.isOpen()) {
         reading.error = QStringLiteral("Error opening file");
     } else {
-        reading = ReadMetadata(file.bytes());
+        reading = ReadMetadata(file.bytes(), depth);
     }
     writeAll(STDOUT_FILENO, MetadataReadingAsArgs(reading));
     return reading.error.isEmpty() ? 0 : 1;
