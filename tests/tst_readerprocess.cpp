@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -133,6 +137,17 @@ private Q_SLOTS:
         tool.stop();
         QVERIFY(ended.wait(30000));
         QVERIFY(!ended.at(0).at(1).toBool()); // between commands, not in one
+    }
+
+    // Reading is work ahead: it yields to the window and the file at its turn.
+    void readsAtALowerPriority()
+    {
+        QVERIFY(readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Google.jpg")).ok);
+        const QList<qint64> readers = m_engine.readers().exiftoolProcessIds();
+        QCOMPARE(readers.size(), 1);
+        errno = 0;
+        const int ours = ::getpriority(PRIO_PROCESS, 0);
+        QCOMPARE(::getpriority(PRIO_PROCESS, id_t(readers.first())), std::min(ours + 10, 19));
     }
 
     // A reader that dies fails the read it was on; the next read gets a new one.

@@ -15,7 +15,7 @@ namespace {
 
 // Runs in the child before ExifTool starts. Its copies are private from
 // their first byte; the run gives them their final mode.
-void tieToParent(pid_t parent)
+void setUpChild(pid_t parent)
 {
     PlainFiles::makeNewFilesPrivate();
     // Out of the terminal's foreground group, so that Ctrl-C stops the run
@@ -25,6 +25,10 @@ void tieToParent(pid_t parent)
     ::prctl(PR_SET_PDEATHSIG, SIGINT);
     if (::getppid() != parent) // the parent died before the line above
         ::raise(SIGINT);
+    // Most of its work is for files ahead: the window, the launcher and the
+    // checks of the file at its turn come first (a tenth of the processor
+    // when they want it all, by the scheduler's weights).
+    (void)::nice(10);
 }
 
 bool endsWithLine(const QByteArray &text, const QByteArray &line)
@@ -63,7 +67,7 @@ void StayOpenTool::startProcess()
     m_process->setArguments(
         {QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"), QStringLiteral("-")});
     const pid_t parent = ::getpid();
-    m_process->setChildProcessModifier([parent] { tieToParent(parent); });
+    m_process->setChildProcessModifier([parent] { setUpChild(parent); });
     connect(m_process, &QProcess::readyReadStandardOutput, this, &StayOpenTool::onOutput);
     connect(m_process, &QProcess::readyReadStandardError, this, &StayOpenTool::onErrors);
     connect(m_process, &QProcess::finished, this, &StayOpenTool::onFinished);
