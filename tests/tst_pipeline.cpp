@@ -156,7 +156,8 @@ private Q_SLOTS:
         QCOMPARE(reads.size(), 1);
         QCOMPARE(reads.at(0).at(1).toBool(), true);
         QCOMPARE(writes.at(0).at(1).toBool(), answered);
-        QCOMPARE(ahead.copiesPresent(), 0);
+        // The copy's status is taken on a disk worker before it is dropped.
+        QTRY_COMPARE(ahead.copiesPresent(), 0);
         QTRY_COMPARE(hiddenCopies(QFileInfo(source).path()), QStringList());
         ahead.end();
         stopAndCheck(engine);

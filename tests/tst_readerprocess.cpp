@@ -104,19 +104,20 @@ private Q_SLOTS:
         QVERIFY2(!MetadataReadError(result.output).isEmpty(), result.output.constData());
     }
 
-    // A copy's read stops at the image data, as ExifTool's -fast does: a
-    // break past it is not seen, the fields are the same.
-    void aCopyIsReadUpToItsImageData()
+    // Reads stop where a JPEG's image data begins, -fast or not: no field
+    // lies past it, and damage there is for the copy's own walk to find.
+    void readsStopAtTheImageData()
     {
         const QString cut = m_folder.filePath(QStringLiteral("cut.jpg"));
         QVERIFY(writeFile(cut, contents(QStringLiteral(KELVANE_CORPUS "/Reagan.jpg")).chopped(100)));
-        const ReadResult whole = readWith(m_engine, cut);
-        const ReadResult shallow = readWith(m_engine, cut, ReadScope::Metadata);
-        QVERIFY(whole.ok && shallow.ok);
-        QVERIFY(whole.output.contains("\n-ExifTool:Warning="));
-        QVERIFY(!shallow.output.contains("-ExifTool:Warning="));
-        QCOMPARE(ParseMetadataRead(shallow.output).size(), ParseMetadataRead(whole.output).size());
-        QVERIFY(IsCompleteRead(shallow.output));
+        const ReadResult whole = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Reagan.jpg"));
+        for (const ReadScope scope : {ReadScope::WholeFile, ReadScope::Metadata}) {
+            const ReadResult damaged = readWith(m_engine, cut, scope);
+            QVERIFY(whole.ok && damaged.ok);
+            QVERIFY(IsCompleteRead(damaged.output));
+            QVERIFY(!damaged.output.contains("-ExifTool:Warning="));
+            QCOMPARE(ParseMetadataRead(damaged.output).size(), ParseMetadataRead(whole.output).size());
+        }
     }
 
     // The stay-open protocol as the pool's tools speak it: every command ends

@@ -90,12 +90,9 @@ private:
 int readFile(const QList<QByteArray> &arguments)
 {
     QByteArray path;
-    WalkDepth depth = WalkDepth::Whole;
     for (const QByteArray &argument : arguments) {
         if (!argument.startsWith('-'))
             path = argument;
-        else if (argument == "-fast")
-            depth = WalkDepth::UpToImageData;
     }
     MetadataReading reading;
     if (path.isEmpty()) {
@@ -103,7 +100,10 @@ int readFile(const QList<QByteArray> &arguments)
     } else if (MappedFile file(path); !file.isOpen()) {
         reading.error = QStringLiteral("Error opening file");
     } else {
-        reading = ReadMetadata(file.bytes(), depth);
+        // No field lies past a JPEG's first scan (ExifTool reads no segment
+        // there either): the image data and what follows it are left to the
+        // copy's own walk, and a read is done where they begin (-fast or not).
+        reading = ReadMetadata(file.bytes(), WalkDepth::UpToImageData);
     }
     writeAll(STDOUT_FILENO, MetadataReadingAsArgs(reading));
     return reading.error.isEmpty() ? 0 : 1;
