@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -33,6 +34,9 @@ private Q_SLOTS:
     void aWriteTheSystemRefusesLeavesNoFile();
     void neverFollowsALink();
     void leavesACleanCopyAlone();
+    void aCheckAloneWritesNothing();
+    void anEarlierCheckStandsForTheFileItLeft_data();
+    void anEarlierCheckStandsForTheFileItLeft();
     void measureFourMegabytePhoto();
 
 private:
@@ -342,6 +346,78 @@ void TestHiddenCopyRewrite::measureFourMegabytePhoto()
                              .arg(rebuild, 0, 'f', 3)
                              .arg(checkFile, 0, 'f', 3)
                              .arg(rewriteFile, 0, 'f', 2);
+    QFile::remove(path);
+}
+
+// A copy checked ahead stays as ExifTool wrote it; only a clean one is
+// known again at its turn.
+void TestHiddenCopyRewrite::aCheckAloneWritesNothing()
+{
+    const QByteArray clean = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QByteArray dirty = withSegments(clean, jpegSegment(0xFE, Planted));
+    const QString cleanPath = hiddenCopy(clean, "jpg");
+    const QString dirtyPath = hiddenCopy(dirty, "jpg");
+    const HiddenCopyRewrite cleanCheck = CheckHiddenCopy(cleanPath);
+    QVERIFY(cleanCheck.ok() && cleanCheck.left && cleanCheck.removed.isEmpty() && !cleanCheck.rewritten);
+    const HiddenCopyRewrite dirtyCheck = CheckHiddenCopy(dirtyPath);
+    QVERIFY(dirtyCheck.ok() && !dirtyCheck.left && dirtyCheck.removed.isEmpty() && !dirtyCheck.rewritten);
+    QCOMPARE(readAll(dirtyPath), dirty);
+    QVERIFY(!CheckHiddenCopy(m_folder.filePath(QStringLiteral(".kelvane-gone.jpg"))).ok());
+    // At the turn the dirty one is walked and rewritten after all.
+    const HiddenCopyRewrite turn = RewriteHiddenCopy(dirtyPath, &dirtyCheck);
+    QVERIFY(turn.ok() && turn.rewritten && !turn.removed.isEmpty());
+    QFile::remove(cleanPath);
+    QFile::remove(dirtyPath);
+}
+
+void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("standing");
+    QTest::newRow("unchanged") << QStringLiteral("none") << true;
+    QTest::newRow("mode changed") << QStringLiteral("mode") << true;
+    QTest::newRow("renamed") << QStringLiteral("rename") << true;
+    QTest::newRow("written again in place") << QStringLiteral("write") << false;
+    QTest::newRow("replaced by the same bytes") << QStringLiteral("replace") << false;
+    QTest::newRow("modification time set back") << QStringLiteral("touch") << false;
+}
+
+// A copy checked ahead is not walked again at its turn while it is the file
+// that check left; anything that may have changed its bytes walks it again.
+void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, standing);
+    const QByteArray clean = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    QString path = hiddenCopy(withSegments(clean, jpegSegment(0xFE, Planted)), "jpg");
+    const HiddenCopyRewrite first = RewriteHiddenCopy(path);
+    QVERIFY(first.ok() && first.rewritten && !first.removed.isEmpty() && first.left);
+    if (change == QLatin1String("mode")) {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    } else if (change == QLatin1String("rename")) {
+        const QString renamed = m_folder.filePath(QStringLiteral(".kelvane-renamed.jpg"));
+        QVERIFY(QFile::rename(path, renamed));
+        path = renamed;
+    } else if (change == QLatin1String("write")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write(withSegments(clean, jpegSegment(0xFE, Planted))) > 0);
+    } else if (change == QLatin1String("replace")) {
+        const QString other = hiddenCopy(clean, "jpg");
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    } else if (change == QLatin1String("touch")) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+    }
+    const HiddenCopyRewrite again = RewriteHiddenCopy(path, &first);
+    QVERIFY2(again.ok(), qPrintable(again.error));
+    QCOMPARE(again.left == first.left, standing);
+    if (standing)
+        QCOMPARE(again.removed.size(), first.removed.size()); // what the earlier rewrite removed
+    // A check that failed stands for nothing: the now clean copy is walked.
+    const HiddenCopyRewrite failed{QStringLiteral("broken"), false, first.removed, first.left};
+    const HiddenCopyRewrite fresh = RewriteHiddenCopy(path, &failed);
+    QVERIFY(fresh.ok() && fresh.removed.isEmpty());
     QFile::remove(path);
 }
 

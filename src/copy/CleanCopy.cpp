@@ -157,7 +157,7 @@ void DiscardToolOutput(const CleanCopyPlan &plan)
 }
 
 std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors,
-                                           QList<StructureFinding> &removed)
+                                           QList<StructureFinding> &removed, const HiddenCopyRewrite *checkedAhead)
 {
     if (exitCode != 0 || !plan.toolOutput.exists()) {
         DiscardToolOutput(plan);
@@ -170,7 +170,7 @@ std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCo
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, problem);
     }
-    const HiddenCopyRewrite structure = RewriteHiddenCopy(plan.toolOutput.path());
+    const HiddenCopyRewrite structure = RewriteHiddenCopy(plan.toolOutput.path(), checkedAhead);
     if (!structure.ok()) {
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, structure.error);

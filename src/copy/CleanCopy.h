@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileVerdict.h"
+#include "HiddenCopyRewrite.h"
 #include "HiddenFile.h"
 #include "LookValues.h"
 #include "ProcessRequest.h"
@@ -55,10 +56,12 @@ void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values)
 // hidden copy its mode, and walks it with the program's own reader, which
 // rewrites it without whatever a clean copy may not hold (what went is added
 // to removed). Returns the failure, if any; a file that fails leaves no
-// hidden copy behind. Otherwise the copy is ready to be read back.
+// hidden copy behind. Otherwise the copy is ready to be read back. A copy
+// the reader checked ahead (checkedAhead) is not walked again while it is the
+// file that check left.
 [[nodiscard]] std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCode,
-                                                         const QString &toolErrors,
-                                                         QList<StructureFinding> &removed);
+                                                         const QString &toolErrors, QList<StructureFinding> &removed,
+                                                         const HiddenCopyRewrite *checkedAhead = nullptr);
 
 // Gives the checked copy its name, only while that name is free: whatever
 // stands there is neither followed nor replaced.

@@ -112,6 +112,11 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+CheckedFile checkedFile(const struct stat &info)
+{
+    return {info.st_dev, info.st_ino, info.st_size, qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 struct Folder
 {
     int fd;
@@ -120,7 +125,7 @@ struct Folder
 
 // Writes the clean bytes beside the hidden copy and renames them over it.
 QString replace(const Folder &at, const QByteArray &name, const struct stat &read, QByteArrayView bytes,
-                const Fault &fault)
+                const Fault &fault, struct stat &written)
 {
     const int folder = at.fd;
     const QByteArray temporary = QFile::encodeName(newName());
@@ -139,7 +144,8 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     };
     if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes, fault))
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
-    else if (fault.at(RewriteStep::Sync) || ::fsync(file.get()) != 0 || !file.reset())
+    else if (fault.at(RewriteStep::Sync) || ::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0
+             || !file.reset())
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
     else if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read))
         problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
@@ -150,7 +156,8 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     return problem;
 }
 
-HiddenCopyRewrite rewrite(const QString &path, const Fault &fault)
+HiddenCopyRewrite rewrite(const QString &path, const Fault &fault, const HiddenCopyRewrite *earlier,
+                          bool mayRewrite = true)
 {
     HiddenCopyRewrite result;
     const qsizetype cut = path.lastIndexOf(u'/') + 1;
@@ -177,15 +184,22 @@ HiddenCopyRewrite rewrite(const QString &path, const Fault &fault)
         result.error = QCoreApplication::translate("HiddenCopyRewrite", "The clean copy is not a regular file");
         return result;
     }
+    if (earlier && earlier->ok() && earlier->left && *earlier->left == checkedFile(info))
+        return *earlier;
     QByteArray bytes;
     if ((result.error = readAll(file.get(), info.st_size, bytes)).isEmpty()) {
         const CleanedImage cleaned = CleanImage(bytes);
+        if (cleaned.ok() && cleaned.changed && !mayRewrite)
+            return result;
         result.error = cleaned.error;
         result.removed = cleaned.removed;
+        struct stat written = info;
         if (cleaned.ok() && cleaned.changed)
             result.error = replace({folder.get(), QFile::encodeName(QFileInfo(path).absolutePath())}, nativeName,
-                                   info, cleaned.bytes, fault);
+                                   info, cleaned.bytes, fault, written);
         result.rewritten = cleaned.changed && result.ok();
+        if (result.ok())
+            result.left = checkedFile(written);
     }
     if (!result.ok())
         result.removed.clear();
@@ -194,12 +208,17 @@ HiddenCopyRewrite rewrite(const QString &path, const Fault &fault)
 
 } // namespace
 
-HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath)
+HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath, const HiddenCopyRewrite *earlier)
 {
-    return rewrite(hiddenCopyPath, {});
+    return rewrite(hiddenCopyPath, {}, earlier);
+}
+
+HiddenCopyRewrite CheckHiddenCopy(const QString &hiddenCopyPath)
+{
+    return rewrite(hiddenCopyPath, {}, nullptr, false);
 }
 
 HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, RewriteStep failing, int error)
 {
-    return rewrite(hiddenCopyPath, {failing, error});
+    return rewrite(hiddenCopyPath, {failing, error}, nullptr);
 }

@@ -5,12 +5,31 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+#include <sys/types.h>
+
+// The file a check left at the hidden name, as a later check knows it again.
+struct CheckedFile
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0; // nanoseconds
+
+    bool operator==(const CheckedFile &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size && modified == other.modified;
+    }
+};
+
 // What became of a hidden copy checked by the structural reader.
 struct HiddenCopyRewrite
 {
     QString error; // why the copy cannot be kept (translated); the hidden file was left as it was
     bool rewritten = false; // the hidden file was replaced by a clean one
     QList<StructureFinding> removed; // what the copy held outside the allow-list, now gone
+    std::optional<CheckedFile> left; // the clean file at the hidden name, when the check passed
 
     [[nodiscard]] bool ok() const { return error.isEmpty(); }
 };
@@ -24,4 +43,16 @@ struct HiddenCopyRewrite
 // copy is already clean. On any failure the new file is removed, the hidden
 // file is left as it was, and the reason comes back: a copy the reader cannot
 // walk must not be given its name. Never follows a link at the hidden name.
-[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath);
+//
+// A copy checked before (earlier, as that check left it) that is still the
+// very file the check left (device, inode, size, modification time: a
+// rename or a mode change touches none of them) is not read again, and the
+// earlier result stands, what it removed included.
+[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath,
+                                                  const HiddenCopyRewrite *earlier = nullptr);
+
+// The same walk, for a copy that must stay as ExifTool wrote it for now:
+// nothing is written. Only a copy that is clean as it stands gets the file it
+// is (left), for a later RewriteHiddenCopy to take the walk from; one that
+// would be rewritten gets nothing (neither left nor removed).
+[[nodiscard]] HiddenCopyRewrite CheckHiddenCopy(const QString &hiddenCopyPath);

@@ -317,19 +317,26 @@ void FilesAhead::onSourceRead(Entry &entry, bool ok, const QByteArray &output)
         deliverSourceRead(entry, waiting);
 }
 
+// The copy is walked here too, as it is at its turn: the file's turn then
+// finds a clean copy walked and, unchanged since, does not walk it again. It
+// is not rewritten here: until its turn it is what ExifTool wrote.
 void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &output, const QByteArray &errors)
 {
     entry.answer = {status, output, errors};
     entry.state = State::Measuring;
+    const bool written = ok && status == 0;
     m_aheadDisk.post(
         this,
-        [copy = entry.copy, status = m_fileStatus] {
-            const std::optional<Identity> identity = identityOf(copy.nativePath(), false, status);
-            if (identity)
+        [copy = entry.copy, status = m_fileStatus, written] {
+            Measured measured;
+            measured.identity = identityOf(copy.nativePath(), false, status);
+            if (measured.identity && written)
+                measured.checked = CheckHiddenCopy(copy.path());
+            if (measured.identity)
                 copy.recordIdentity();
-            return identity;
+            return measured;
         },
-        [this, serial = entry.serial, ok](const std::optional<Identity> &copy) {
+        [this, serial = entry.serial, ok](const Measured &copy) {
             Entry *measured = entryOfSerial(serial);
             if (measured && measured->state == State::Measuring)
                 onMeasured(*measured, ok, copy);
@@ -340,10 +347,11 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
 // Only a plain success is kept: any message naming the copy would name this
 // copy, not the launcher's. The source is looked at again when the copy is
 // claimed.
-void FilesAhead::onMeasured(Entry &entry, bool ok, const std::optional<Identity> &copy)
+void FilesAhead::onMeasured(Entry &entry, bool ok, const Measured &measured)
 {
     const QByteArray &name = entry.copy.nativePath();
     const int status = entry.answer.status;
+    const std::optional<Identity> &copy = measured.identity;
     if (!ok || status != 0 || !copy || entry.answer.output.contains(name) || entry.answer.errors.contains(name)) {
         // Cut short or finished, the copy is ours to remove. A write ExifTool
         // failed left nothing: it removes its own output and does not touch
@@ -356,6 +364,7 @@ void FilesAhead::onMeasured(Entry &entry, bool ok, const std::optional<Identity>
         return;
     }
     entry.copyIdentity = *copy;
+    entry.checked = measured.checked;
     entry.state = State::ReadingCopy;
     entry.task = readTask(name, entry.index, ReadScope::Metadata);
 }
@@ -469,6 +478,15 @@ quint64 FilesAhead::readCopy(int index, const QString &copy)
             m_liveReads.insert(m_readers.read(copy, ReadScope::Metadata), id);
         });
     return id;
+}
+
+std::optional<HiddenCopyRewrite> FilesAhead::checkedCopy(int index) const
+{
+    for (const Entry &entry : m_entries) {
+        if (entry.index == index && entry.state == State::Claimed && entry.checked.left)
+            return entry.checked;
+    }
+    return std::nullopt;
 }
 
 quint64 FilesAhead::readNow(const QString &path, ReadScope scope)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResidentEngine.h"
+#include "copy/HiddenCopyRewrite.h"
 #include "copy/HiddenFile.h"
 #include "core/DiskWorker.h"
 #include "core/FileHelpers.h"
@@ -68,6 +69,10 @@ public:
     // has been through the rest.
     quint64 readCopy(int index, const QString &copy);
 
+    // The walk of the file's copy made ahead, once its command was answered
+    // with that copy; nothing when it was not.
+    [[nodiscard]] std::optional<HiddenCopyRewrite> checkedCopy(int index) const;
+
     // How the files' status is read; tests put one here that hangs.
     void setFileStatus(FileStatus status) { m_fileStatus = std::move(status); }
 
@@ -118,6 +123,7 @@ private:
         HiddenFile copy;
         Identity copyIdentity;
         ResidentEngine::Answer answer;
+        HiddenCopyRewrite checked; // the copy's walk, made ahead
         bool copyReadOk = false;
         QByteArray copyRead;
         quint64 waitingRead = 0; // the run's read waiting for the source read
@@ -130,7 +136,12 @@ private:
 
     void fill();
     void onLooked(quint64 generation, int index, const std::optional<Identity> &identity);
-    void onMeasured(Entry &entry, bool ok, const std::optional<Identity> &copy);
+    struct Measured
+    {
+        std::optional<Identity> identity;
+        HiddenCopyRewrite checked;
+    };
+    void onMeasured(Entry &entry, bool ok, const Measured &copy);
     void onHandedOver(quint64 serial, bool moved, const HiddenFile &copy, const ResidentEngine::Answer &given,
                       const ResidentEngine::AnswerCall &answer);
     void removeCopy(const HiddenFile &copy);

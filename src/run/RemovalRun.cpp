@@ -269,8 +269,9 @@ int RemovalRun::shownCount() const
     return std::max(m_list.count(), m_total);
 }
 
-// The copy is checked and rewritten on the disk worker; without the engine
-// it is named there too, as nothing reads it back.
+// The copy is checked and rewritten on the disk worker (unless a copy
+// prepared ahead was, and is unchanged since); without the engine it is named
+// there too, as nothing reads it back.
 void RemovalRun::onFileFinished(int exitCode)
 {
     struct Checked
@@ -280,9 +281,10 @@ void RemovalRun::onFileFinished(int exitCode)
         std::optional<FileVerdict> named;
     };
     onDisk(
-        [plan = m_plan, exitCode, errors = readToolErrors(), naming = !m_engineListening] {
+        [plan = m_plan, exitCode, errors = readToolErrors(), naming = !m_engineListening,
+         ahead = m_ahead.checkedCopy(m_position - 1)] {
             Checked checked;
-            checked.failure = CheckToolOutput(plan, exitCode, errors, checked.removed);
+            checked.failure = CheckToolOutput(plan, exitCode, errors, checked.removed, ahead ? &*ahead : nullptr);
             if (!checked.failure && naming)
                 checked.named = NameCopy(plan);
             return checked;
