@@ -77,9 +77,11 @@ class TestLookBlocks : public QObject
     ExifToolPool m_pool;
     LookBlocks m_blocks{m_pool};
 
-    // The faster form of command, once its block is learned.
+    // The faster form of command, once its block is learned: a set of values
+    // is learned when it comes a second time.
     QList<QByteArray> learned(const QList<QByteArray> &full)
     {
+        (void)m_blocks.fasterCommand(full);
         QList<QByteArray> faster = m_blocks.fasterCommand(full);
         for (int round = 0; faster == full && round < 100; ++round) {
             QSignalSpy finished(&m_pool, &ExifToolPool::taskFinished);
@@ -160,6 +162,24 @@ private Q_SLOTS:
         QCOMPARE(m_pool.isIdle(), true);
     }
 
+    // A set of values that comes once costs nothing: only the second time
+    // sets ExifTool to learn its block.
+    void learnsOnTheSecondTime()
+    {
+        const QTemporaryDir folder;
+        LookBlocks blocks(m_pool);
+        blocks.setFolder(folder.path());
+        const QList<QByteArray> full =
+            command({"-IFD0:Orientation#=8", "--ICC_Profile:all"}, m_copies.filePath(QStringLiteral("copy.jpg")),
+                    Corpus + QStringLiteral("/Reagan.jpg"));
+        QSignalSpy finished(&m_pool, &ExifToolPool::taskFinished);
+        QCOMPARE(blocks.fasterCommand(full), full);
+        QVERIFY(m_pool.isIdle());
+        QCOMPARE(blocks.fasterCommand(full), full);
+        QVERIFY(finished.wait(30000));
+        QVERIFY(blocks.fasterCommand(full) != full);
+    }
+
     // Without a folder it may write to, nothing is learned and every command
     // stays as it is, also when asked again.
     void nothingLearnedWithoutFolder()
@@ -170,9 +190,9 @@ private Q_SLOTS:
         const QList<QByteArray> full =
             command({"-IFD0:Orientation#=3", "--ICC_Profile:all"}, m_copies.filePath(QStringLiteral("copy.jpg")),
                     Corpus + QStringLiteral("/Reagan.jpg"));
-        QCOMPARE(blocks.fasterCommand(full), full);
+        for (int time = 0; time < 3; ++time)
+            QCOMPARE(blocks.fasterCommand(full), full);
         QVERIFY(m_pool.isIdle());
-        QCOMPARE(blocks.fasterCommand(full), full);
         blocks.setFolder({});
         QCOMPARE(blocks.fasterCommand(full), full);
     }

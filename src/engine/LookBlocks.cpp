@@ -71,6 +71,7 @@ LookBlocks::LookBlocks(ExifToolPool &pool, QObject *parent)
 void LookBlocks::setFolder(const QString &folder)
 {
     m_folder = folder;
+    m_seen.clear();
     m_blocks.clear();
     m_learning.clear();
 }
@@ -85,7 +86,10 @@ QList<QByteArray> LookBlocks::fasterCommand(const QList<QByteArray> &command)
     const QByteArray key = values.join('\n');
     const auto known = m_blocks.constFind(key);
     if (known == m_blocks.cend()) {
-        learn(key, values);
+        if (m_seen.contains(key))
+            learn(key, values);
+        else
+            m_seen.insert(key);
         return command;
     }
     if (known->isEmpty())

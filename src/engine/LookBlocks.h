@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class ExifToolPool;
@@ -17,7 +18,9 @@ class ExifToolPool;
 // removed before it is made. So it is learned once per set of values, by
 // having ExifTool clean a tiny JPEG of the program's own with them in the
 // engine's private folder, and the next copies get it as a whole (-EXIF<=FILE):
-// the same bytes, for the cost of a plain removal.
+// the same bytes, for the cost of a plain removal. A set is learned when it
+// comes a second time: a run of one file, or of files that each look their
+// own way, is not held up by the learning.
 class LookBlocks : public QObject
 {
     Q_OBJECT
@@ -32,8 +35,8 @@ public:
 
     // The command that writes the very copy command writes, for a JPEG
     // source: its look values replaced by their block once that is known.
-    // Until then command itself, and the block is being learned. Any other
-    // command comes back unchanged.
+    // Until then command itself (from the second time on, the block is being
+    // learned). Any other command comes back unchanged.
     [[nodiscard]] QList<QByteArray> fasterCommand(const QList<QByteArray> &command);
 
     // The block ExifTool wrote into a cleaned JPEG: the payload of its first
@@ -58,7 +61,8 @@ private:
 
     ExifToolPool &m_pool;
     QString m_folder;
-    QHash<QByteArray, QByteArray> m_blocks; // the values, one per line -> the block's file; empty when it failed
+    QSet<QByteArray> m_seen; // the values, one per line, of every command so far
+    QHash<QByteArray, QByteArray> m_blocks; // the values -> the block's file; empty while learned or when it failed
     QHash<quint64, Learning> m_learning; // by the pool's task
     int m_learned = 0; // names the files
 };
