@@ -180,6 +180,61 @@ private Q_SLOTS:
         QVERIFY(blocks.fasterCommand(full) != full);
     }
 
+    // A block learned in one run is there for the next one with the same
+    // ExifTool, when the folder the runs' folders are made in is private.
+    void keptForTheNextRun_data()
+    {
+        QTest::addColumn<QString>("next"); // what differs for the next run
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same ExifTool") << QString() << true;
+        QTest::newRow("another ExifTool") << QStringLiteral("tool") << false;
+        QTest::newRow("folder others may enter") << QStringLiteral("public") << false;
+        QTest::newRow("kept file damaged") << QStringLiteral("damaged") << false;
+    }
+
+    void keptForTheNextRun()
+    {
+        QFETCH(QString, next);
+        QFETCH(bool, kept);
+        const QTemporaryDir base;
+        QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ExeOwner));
+        QVERIFY(QDir(base.path()).mkpath(QStringLiteral("run-1")) && QDir(base.path()).mkpath(QStringLiteral("run-2")));
+        const QList<QByteArray> full =
+            command({"-IFD0:Orientation#=5", "--ICC_Profile:all"}, m_copies.filePath(QStringLiteral("copy.jpg")),
+                    Corpus + QStringLiteral("/Reagan.jpg"));
+        {
+            // A block that can be kept is learned the first time.
+            LookBlocks first(m_pool);
+            first.setFolder(base.filePath(QStringLiteral("run-1")), InstalledExifTool());
+            QCOMPARE(first.fasterCommand(full), full);
+            QVERIFY(!m_pool.isIdle());
+            QTRY_VERIFY_WITH_TIMEOUT(first.fasterCommand(full) != full, 30000);
+        }
+        const QStringList keptFiles = QDir(base.path()).entryList({QStringLiteral("look-*.exif")}, QDir::Files);
+        QCOMPARE(keptFiles.size(), 1);
+        QString tool = InstalledExifTool();
+        if (next == QLatin1String("tool")) {
+            tool = base.filePath(QStringLiteral("exiftool"));
+            QVERIFY(QFile::copy(InstalledExifTool(), tool));
+        } else if (next == QLatin1String("public")) {
+            QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                           | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                           | QFileDevice::ExeOther));
+        } else if (next == QLatin1String("damaged")) {
+            QFile file(base.filePath(keptFiles.first()));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("not a block") > 0);
+        }
+        LookBlocks second(m_pool);
+        second.setFolder(base.filePath(QStringLiteral("run-2")), tool);
+        const QList<QByteArray> faster = second.fasterCommand(full);
+        QCOMPARE(faster != full, kept);
+        QCOMPARE(m_pool.isIdle(), kept || next == QLatin1String("public"));
+        if (kept) // the same block, from where it was kept
+            QCOMPARE(faster.at(3).startsWith("-EXIF<=" + QFile::encodeName(base.path()) + "/look-"), true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_pool.isIdle(), 30000);
+    }
+
     // Without a folder it may write to, nothing is learned and every command
     // stays as it is, also when asked again.
     void nothingLearnedWithoutFolder()

@@ -6,11 +6,17 @@
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +34,29 @@ QList<QByteArray> fromStd(const std::vector<std::string> &arguments)
     for (const std::string &argument : arguments)
         list.append(QByteArray::fromStdString(argument));
     return list;
+}
+
+// A folder only this user may enter: the one the run's folder is made in.
+bool isPrivateFolder(const QString &folder)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::getuid() && (info.st_mode & 07777) == 0700;
+}
+
+// The start of a TIFF structure in either byte order, as every block begins.
+bool isBlock(const QByteArray &bytes)
+{
+    return bytes.size() > 8 && bytes.size() <= MaxCleanedTemplate
+        && (bytes.startsWith(QByteArrayLiteral("MM\0*")) || bytes.startsWith(QByteArrayLiteral("II*\0")));
+}
+
+// ExifTool reads a "<=" file name as a pattern, so a '%' in it would name another file.
+bool isBlockPath(const QByteArray &path)
+{
+    return CleaningCommand::isCarriedPath(path.toStdString()) && !path.contains('%');
 }
 
 bool isExifValue(const QByteArray &argument)
@@ -68,12 +97,57 @@ LookBlocks::LookBlocks(ExifToolPool &pool, QObject *parent)
             });
 }
 
-void LookBlocks::setFolder(const QString &folder)
+void LookBlocks::setFolder(const QString &folder, const QString &exiftool)
 {
     m_folder = folder;
     m_seen.clear();
     m_blocks.clear();
     m_learning.clear();
+    m_keptFolder.clear();
+    m_toolKey.clear();
+    struct stat tool
+    {
+    };
+    const QString parent = QFileInfo(folder).path();
+    if (folder.isEmpty() || exiftool.isEmpty() || !isPrivateFolder(parent)
+        || ::stat(QFile::encodeName(exiftool).constData(), &tool) != 0)
+        return;
+    m_keptFolder = parent;
+    m_toolKey = QFile::encodeName(exiftool) + ' ' + QByteArray::number(qint64(tool.st_size)) + ' '
+        + QByteArray::number(qint64(tool.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(tool.st_mtim.tv_nsec));
+}
+
+QString LookBlocks::keptPath(const QByteArray &key) const
+{
+    const QByteArray name = QCryptographicHash::hash(m_toolKey + '\n' + key, QCryptographicHash::Sha256).toHex();
+    return m_keptFolder + QStringLiteral("/look-") + QString::fromLatin1(name.left(32)) + QStringLiteral(".exif");
+}
+
+// The block kept by an earlier run for the same values and ExifTool.
+QByteArray LookBlocks::keptBlock(const QByteArray &key) const
+{
+    if (m_keptFolder.isEmpty())
+        return {};
+    QFile file(keptPath(key));
+    const QByteArray native = QFile::encodeName(file.fileName());
+    struct stat info
+    {
+    };
+    if (!isBlockPath(native) || ::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+        || info.st_uid != ::getuid() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return isBlock(file.read(MaxCleanedTemplate + 1)) ? native : QByteArray();
+}
+
+// Written whole under a temporary name and then renamed, so that a run
+// starting meanwhile finds the whole block or none.
+void LookBlocks::keep(const QByteArray &key, const QByteArray &block) const
+{
+    if (m_keptFolder.isEmpty())
+        return;
+    QSaveFile file(keptPath(key));
+    if (!file.open(QIODevice::WriteOnly) || file.write(block) != block.size() || !file.commit())
+        qCDebug(lcRun) << "EXIF block not kept for the next runs:" << file.errorString();
 }
 
 QList<QByteArray> LookBlocks::fasterCommand(const QList<QByteArray> &command)
@@ -84,13 +158,21 @@ QList<QByteArray> LookBlocks::fasterCommand(const QList<QByteArray> &command)
     const qsizetype begin = qsizetype(CleaningCommand::RemovalOptions.size());
     const QList<QByteArray> values = command.mid(begin, end - begin);
     const QByteArray key = values.join('\n');
-    const auto known = m_blocks.constFind(key);
+    auto known = m_blocks.constFind(key);
     if (known == m_blocks.cend()) {
-        if (m_seen.contains(key))
+        if (m_seen.contains(key)) {
             learn(key, values);
-        else
-            m_seen.insert(key);
-        return command;
+            return command;
+        }
+        m_seen.insert(key);
+        const QByteArray kept = keptBlock(key);
+        if (kept.isEmpty()) {
+            // A block that will be kept pays for its learning in the next runs.
+            if (!m_keptFolder.isEmpty())
+                learn(key, values);
+            return command;
+        }
+        known = m_blocks.insert(key, kept);
     }
     if (known->isEmpty())
         return command;
@@ -108,8 +190,7 @@ void LookBlocks::learn(const QByteArray &key, const QList<QByteArray> &values)
         return;
     const QString name = m_folder + QStringLiteral("/look-%1").arg(++m_learned);
     const Learning learning{key, nativePath(name + QStringLiteral(".jpg")), nativePath(name + QStringLiteral(".exif"))};
-    // ExifTool reads a "<=" file name as a pattern, so a '%' in it would name another file.
-    if (!CleaningCommand::isCarriedPath(learning.block.toStdString()) || learning.block.contains('%'))
+    if (!isBlockPath(learning.block))
         return;
     QList<QByteArray> task = fromStd(CleaningCommand::RemovalOptions);
     task << values << KeptProfile << "-out" << learning.cleaned << nativePath(m_folder + QStringLiteral("/template.jpg"));
@@ -144,13 +225,14 @@ void LookBlocks::onTaskFinished(quint64 task, bool ok, int status)
     cleaned.close();
     cleaned.remove();
     QFile file(QFile::decodeName(learning.block));
-    if (block.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(block) != block.size()
+    if (!isBlock(block) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(block) != block.size()
         || !file.flush()) {
         qCDebug(lcRun) << "no EXIF block learned for" << learning.key;
         file.remove();
         return;
     }
     m_blocks.insert(learning.key, learning.block);
+    keep(learning.key, block);
 }
 
 QByteArray LookBlocks::BlockIn(const QByteArray &jpeg)

@@ -18,9 +18,15 @@ class ExifToolPool;
 // removed before it is made. So it is learned once per set of values, by
 // having ExifTool clean a tiny JPEG of the program's own with them in the
 // engine's private folder, and the next copies get it as a whole (-EXIF<=FILE):
-// the same bytes, for the cost of a plain removal. A set is learned when it
-// comes a second time: a run of one file, or of files that each look their
-// own way, is not held up by the learning.
+// the same bytes, for the cost of a plain removal.
+//
+// What was learned is kept for the next runs beside the run's folder, when
+// that is private (the user's tool folder), under the set of values and the
+// ExifTool that made it (its path, size and modification time): an ExifTool
+// building its first block from values costs a run a sixth of a second. A
+// set is learned when it first comes, if it can be kept; otherwise when it
+// comes a second time, so that a run of one file, or of files that each look
+// their own way, is not held up by learning what is forgotten at its end.
 class LookBlocks : public QObject
 {
     Q_OBJECT
@@ -29,14 +35,15 @@ public:
     // ExifTool learns the blocks on pool, as tasks.
     explicit LookBlocks(ExifToolPool &pool, QObject *parent = nullptr);
 
-    // The private folder the template and the blocks are written to; what was
-    // learned for an earlier folder is forgotten. Empty: nothing is learned.
-    void setFolder(const QString &folder);
+    // The private folder the template and the blocks are written to, for
+    // exiftool; what was learned for an earlier folder is forgotten. Empty:
+    // nothing is learned.
+    void setFolder(const QString &folder, const QString &exiftool = QString());
 
     // The command that writes the very copy command writes, for a JPEG
     // source: its look values replaced by their block once that is known.
-    // Until then command itself (from the second time on, the block is being
-    // learned). Any other command comes back unchanged.
+    // Until then command itself, while the block is learned. Any other
+    // command comes back unchanged.
     [[nodiscard]] QList<QByteArray> fasterCommand(const QList<QByteArray> &command);
 
     // The block ExifTool wrote into a cleaned JPEG: the payload of its first
@@ -56,11 +63,16 @@ private:
     };
 
     void learn(const QByteArray &key, const QList<QByteArray> &values);
+    [[nodiscard]] QString keptPath(const QByteArray &key) const;
+    [[nodiscard]] QByteArray keptBlock(const QByteArray &key) const;
+    void keep(const QByteArray &key, const QByteArray &block) const;
     void onTaskFinished(quint64 task, bool ok, int status);
     [[nodiscard]] bool haveTemplate();
 
     ExifToolPool &m_pool;
     QString m_folder;
+    QString m_keptFolder; // where blocks are kept for the next runs; empty when nowhere
+    QByteArray m_toolKey; // the ExifTool the kept blocks are for
     QSet<QByteArray> m_seen; // the values, one per line, of every command so far
     QHash<QByteArray, QByteArray> m_blocks; // the values -> the block's file; empty while learned or when it failed
     QHash<quint64, Learning> m_learning; // by the pool's task

@@ -69,7 +69,7 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool, 
     m_stopping = false;
     m_pool.open(exiftool);
     m_readers.open(reader.isEmpty() ? exiftool : reader);
-    m_lookBlocks.setFolder(toolFolder);
+    m_lookBlocks.setFolder(toolFolder, exiftool);
     m_socketPath = toolFolder + QLatin1Char('/')
         + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));
     removeStaleSockets(toolFolder);
