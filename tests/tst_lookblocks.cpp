@@ -181,7 +181,7 @@ private Q_SLOTS:
     }
 
     // A block learned in one run is there for the next one with the same
-    // ExifTool, when the folder the runs' folders are made in is private.
+    // ExifTool, when it is kept in a folder only this user may enter.
     void keptForTheNextRun_data()
     {
         QTest::addColumn<QString>("next"); // what differs for the next run
@@ -207,6 +207,7 @@ private Q_SLOTS:
             // A block that can be kept is learned the first time.
             LookBlocks first(m_pool);
             first.setFolder(base.filePath(QStringLiteral("run-1")), InstalledExifTool());
+            first.keepIn(base.path());
             QCOMPARE(first.fasterCommand(full), full);
             QVERIFY(!m_pool.isIdle());
             QTRY_VERIFY_WITH_TIMEOUT(first.fasterCommand(full) != full, 30000);
@@ -227,6 +228,7 @@ private Q_SLOTS:
         }
         LookBlocks second(m_pool);
         second.setFolder(base.filePath(QStringLiteral("run-2")), tool);
+        second.keepIn(base.path());
         const QList<QByteArray> faster = second.fasterCommand(full);
         QCOMPARE(faster != full, kept);
         QCOMPARE(m_pool.isIdle(), kept || next == QLatin1String("public"));

@@ -8,7 +8,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <limits>
@@ -108,13 +107,15 @@ void LookBlocks::setFolder(const QString &folder, const QString &exiftool)
     struct stat tool
     {
     };
-    const QString parent = QFileInfo(folder).path();
-    if (folder.isEmpty() || exiftool.isEmpty() || !isPrivateFolder(parent)
-        || ::stat(QFile::encodeName(exiftool).constData(), &tool) != 0)
+    if (folder.isEmpty() || exiftool.isEmpty() || ::stat(QFile::encodeName(exiftool).constData(), &tool) != 0)
         return;
-    m_keptFolder = parent;
     m_toolKey = QFile::encodeName(exiftool) + ' ' + QByteArray::number(qint64(tool.st_size)) + ' '
         + QByteArray::number(qint64(tool.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(tool.st_mtim.tv_nsec));
+}
+
+void LookBlocks::keepIn(const QString &folder)
+{
+    m_keptFolder = !m_toolKey.isEmpty() && isPrivateFolder(folder) ? folder : QString();
 }
 
 QString LookBlocks::keptPath(const QByteArray &key) const

@@ -20,9 +20,9 @@ class ExifToolPool;
 // engine's private folder, and the next copies get it as a whole (-EXIF<=FILE):
 // the same bytes, for the cost of a plain removal.
 //
-// What was learned is kept for the next runs beside the run's folder, when
-// that is private (the user's tool folder), under the set of values and the
-// ExifTool that made it (its path, size and modification time): an ExifTool
+// What was learned is kept for the next runs in a private folder of the
+// user's cache, under the set of values and the ExifTool that made it (its
+// path, size and modification time): an ExifTool
 // building its first block from values costs a run a sixth of a second. A
 // set is learned when it first comes, if it can be kept; otherwise when it
 // comes a second time, so that a run of one file, or of files that each look
@@ -39,6 +39,10 @@ public:
     // exiftool; what was learned for an earlier folder is forgotten. Empty:
     // nothing is learned.
     void setFolder(const QString &folder, const QString &exiftool = QString());
+    // Where blocks are kept for the next runs with the same exiftool, until
+    // the next setFolder(); it must be a folder only this user may enter, or
+    // nothing is kept.
+    void keepIn(const QString &folder);
 
     // The command that writes the very copy command writes, for a JPEG
     // source: its look values replaced by their block once that is known.

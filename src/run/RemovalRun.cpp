@@ -142,6 +142,7 @@ void RemovalRun::prepareTool()
     m_engineListening = false;
     if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty()) {
         m_engineListening = m_engine.listen(m_toolFolder.path(), exiftool, ReaderProgram(m_programFolder));
+        m_engine.lookBlocks().keepIn(ToolFolder::keptBlocksFolder());
         if (!m_engineListening)
             qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
     }

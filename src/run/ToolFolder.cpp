@@ -52,10 +52,15 @@ QString environmentFolder(const char *name)
     return folder.startsWith(u'/') ? withoutTrailingSlashes(folder) : QString();
 }
 
-QString cacheToolFolder()
+QString cacheFolder(const QString &name)
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return cache.startsWith(u'/') ? withoutTrailingSlashes(cache) + QStringLiteral("/kelvane/tools") : QString();
+    return cache.startsWith(u'/') ? withoutTrailingSlashes(cache) + QStringLiteral("/kelvane/") + name : QString();
+}
+
+QString cacheToolFolder()
+{
+    return cacheFolder(QStringLiteral("tools"));
 }
 
 // What stands at path when it is a regular file of this user's; nothing else.
@@ -106,6 +111,21 @@ void ToolFolder::ensurePrivate(const QString &folder)
         throw AppError(
             QCoreApplication::translate("ToolFolder", "The tool folder %1 is not safe to use: %2. No tool was started.")
                 .arg(folder, problem));
+}
+
+QString ToolFolder::keptBlocksFolder()
+{
+    const QString folder = cacheFolder(QStringLiteral("look-blocks"));
+    if (folder.isEmpty())
+        return {};
+    try {
+        QDir().mkpath(QFileInfo(folder).path());
+        ensurePrivate(folder);
+    } catch (const AppError &error) {
+        qCInfo(lcRun).noquote() << "EXIF blocks are not kept for the next runs:" << error.description();
+        return {};
+    }
+    return folder;
 }
 
 QStringList ToolFolder::candidates()
