@@ -1,6 +1,7 @@
 #include "MetadataRead.h"
 
 #include <QStringList>
+#include <QStringTokenizer>
 
 namespace {
 
@@ -16,24 +17,27 @@ bool describesFile(const QString &group, const QString &tag)
 }
 
 // "-Group:Tag=value", as ExifTool's -args prints every field.
-bool splitLine(const QString &line, MetadataField &field)
+bool splitLine(QStringView line, MetadataField &field)
 {
     const qsizetype colon = line.indexOf(u':');
     const qsizetype equals = line.indexOf(u'=', colon + 1);
     if (!line.startsWith(u'-') || colon < 2 || equals < 0)
         return false;
-    field = {line.mid(1, colon - 1), line.mid(colon + 1, equals - colon - 1), line.mid(equals + 1)};
+    field = {line.sliced(1, colon - 1).toString(), line.sliced(colon + 1, equals - colon - 1).toString(),
+             line.sliced(equals + 1).toString()};
     return !field.tag.isEmpty();
 }
 
+// Line by line in place: a rich photo's read has hundreds of lines.
 QList<MetadataField> allFields(const QByteArray &output)
 {
     QList<MetadataField> fields;
-    const QStringList lines = QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
+    fields.reserve(output.count('\n'));
+    const QString text = QString::fromUtf8(output);
+    for (const QStringView line : QStringTokenizer(text, u'\n', Qt::SkipEmptyParts)) {
         MetadataField field;
         if (splitLine(line, field))
-            fields.append(field);
+            fields.append(std::move(field));
     }
     return fields;
 }

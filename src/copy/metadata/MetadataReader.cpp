@@ -36,16 +36,29 @@ QByteArray oneLine(const QString &text)
     return line;
 }
 
+// Appended piece by piece: a line built as one expression first is a copy
+// of it, and a read of a rich photo has hundreds.
+void appendLine(QByteArray &args, const QString &group, const QString &tag, const QString &value)
+{
+    args += '-';
+    args += oneLine(group);
+    args += ':';
+    args += oneLine(tag);
+    args += '=';
+    args += oneLine(value);
+    args += '\n';
+}
+
 } // namespace
 
 QByteArray MetadataReadingAsArgs(const MetadataReading &reading)
 {
     QByteArray args;
     if (!reading.fileType.isEmpty())
-        args += "-File:FileType=" + oneLine(reading.fileType) + '\n';
+        appendLine(args, QStringLiteral("File"), QStringLiteral("FileType"), reading.fileType);
     for (const MetadataField &field : reading.fields)
-        args += '-' + oneLine(field.group) + ':' + oneLine(field.tag) + '=' + oneLine(field.text()) + '\n';
+        appendLine(args, field.group, field.tag, field.text());
     if (!reading.error.isEmpty())
-        args += "-ExifTool:Error=" + oneLine(reading.error) + '\n';
+        appendLine(args, QStringLiteral("ExifTool"), QStringLiteral("Error"), reading.error);
     return args;
 }
