@@ -35,7 +35,7 @@ QList<QByteArray> fromStd(const std::vector<std::string> &arguments)
     return list;
 }
 
-// A folder only this user may enter: the one the run's folder is made in.
+// A folder only this user may enter, as the one blocks are kept in must be.
 bool isPrivateFolder(const QString &folder)
 {
     struct stat info
