@@ -278,6 +278,10 @@ private Q_SLOTS:
         const QByteArray shallow =
             MetadataReadingAsArgs(ReadMetadata(contents(path), WalkDepth::UpToImageData));
         QCOMPARE(fieldLines(ParseMetadataRead(shallow)), fieldLines(ourFields));
+        // The look values taken from the read alone are those of all its fields.
+        if (const std::optional<LookValues> fromRead = LookValuesOfRead(ours))
+            QCOMPARE(lookFacts(*fromRead), lookFacts(LookValuesOf(ourFields)));
+        QCOMPARE(LookValuesOfRead(ours).has_value(), IsCompleteRead(ours));
         const QList<MetadataField> theirFields = ParseMetadataRead(theirs);
         const QString name = QFileInfo(source.isEmpty() ? path : path).fileName();
         const QStringList allowed = allowedDifferences(name);

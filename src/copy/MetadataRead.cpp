@@ -16,27 +16,31 @@ bool describesFile(const QString &group, const QString &tag)
     return groups.contains(group);
 }
 
-// "-Group:Tag=value", as ExifTool's -args prints every field.
-bool splitLine(QStringView line, MetadataField &field)
+// "-Group:Tag=value", as ExifTool's -args prints every field; nothing when
+// the tag is not among tags (unless that is empty).
+bool splitLine(QStringView line, MetadataField &field, const QStringList &tags)
 {
     const qsizetype colon = line.indexOf(u':');
     const qsizetype equals = line.indexOf(u'=', colon + 1);
     if (!line.startsWith(u'-') || colon < 2 || equals < 0)
         return false;
-    field = {line.sliced(1, colon - 1).toString(), line.sliced(colon + 1, equals - colon - 1).toString(),
-             line.sliced(equals + 1).toString()};
-    return !field.tag.isEmpty();
+    const QStringView tag = line.sliced(colon + 1, equals - colon - 1);
+    if (tag.isEmpty() || (!tags.isEmpty() && !tags.contains(tag)))
+        return false;
+    field = {line.sliced(1, colon - 1).toString(), tag.toString(), line.sliced(equals + 1).toString()};
+    return true;
 }
 
 // Line by line in place: a rich photo's read has hundreds of lines.
-QList<MetadataField> allFields(const QByteArray &output)
+QList<MetadataField> allFields(const QByteArray &output, const QStringList &tags = {})
 {
     QList<MetadataField> fields;
-    fields.reserve(output.count('\n'));
+    if (tags.isEmpty())
+        fields.reserve(output.count('\n'));
     const QString text = QString::fromUtf8(output);
     for (const QStringView line : QStringTokenizer(text, u'\n', Qt::SkipEmptyParts)) {
         MetadataField field;
-        if (splitLine(line, field))
+        if (splitLine(line, field, tags))
             fields.append(std::move(field));
     }
     return fields;
@@ -66,7 +70,12 @@ QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath, ReadScope sc
 
 QList<MetadataField> ParseMetadataRead(const QByteArray &output)
 {
-    QList<MetadataField> fields = allFields(output);
+    return ParseMetadataRead(output, {});
+}
+
+QList<MetadataField> ParseMetadataRead(const QByteArray &output, const QStringList &tags)
+{
+    QList<MetadataField> fields = allFields(output, tags);
     fields.removeIf([](const MetadataField &field) { return describesFile(field.group, field.tag); });
     return fields;
 }

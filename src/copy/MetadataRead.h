@@ -41,6 +41,10 @@ enum class ReadScope
 // ExifTool itself, values ExifTool computes). Empty for anything else.
 [[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &output);
 
+// The same, but only the fields with one of these tag names: a read of a
+// rich photo has hundreds of fields, and a caller may want a few.
+[[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &output, const QStringList &tags);
+
 // True when ExifTool read the file through: it named the file's type and
 // reported no error. Such a read with no fields means the file holds none.
 [[nodiscard]] bool IsCompleteRead(const QByteArray &output);

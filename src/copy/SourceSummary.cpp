@@ -210,6 +210,12 @@ SourceSummary SummariseSource(const QList<MetadataField> &source)
 
 namespace {
 
+// Every tag LookValuesOf looks at.
+const QStringList LookTagNames{QStringLiteral("Orientation"),   QStringLiteral("ColorSpace"),
+                               QStringLiteral("Gamma"),         QStringLiteral("InteropIndex"),
+                               QStringLiteral("SRGBRendering"), QStringLiteral("ICC_Profile"),
+                               QStringLiteral("ProfileName")};
+
 QString valueIn(const QList<MetadataField> &fields, const char *group, const char *tag)
 {
     for (const MetadataField &field : fields) {
@@ -243,5 +249,5 @@ std::optional<LookValues> LookValuesOfRead(const QByteArray &output)
 {
     if (!IsCompleteRead(output))
         return std::nullopt;
-    return LookValuesOf(ParseMetadataRead(output));
+    return LookValuesOf(ParseMetadataRead(output, LookTagNames));
 }
