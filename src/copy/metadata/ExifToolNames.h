@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
 #include <algorithm>
 
@@ -38,6 +40,15 @@ struct XmpTagName
 [[nodiscard]] const QList<NumberedName> &PhotoshopResourceNames();
 // ICC tag signature to its name.
 [[nodiscard]] const QList<NameEntry> &IccTagNames();
+
+// A list of names as a table from key to name.
+[[nodiscard]] inline QHash<QString, QString> NameLookup(const QList<NameEntry> &entries)
+{
+    QHash<QString, QString> lookup;
+    for (const NameEntry &entry : entries)
+        lookup.insert(QString::fromLatin1(entry.key), QString::fromLatin1(entry.name));
+    return lookup;
+}
 
 // The entry of id in a numbered list, null when the list has none.
 [[nodiscard]] inline const NumberedName *FindName(const QList<NumberedName> &names, int id)

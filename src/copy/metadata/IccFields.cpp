@@ -66,12 +66,7 @@ void readHeader(QByteArrayView profile, FieldList &out)
 
 const QHash<QString, QString> &tagNames()
 {
-    static const QHash<QString, QString> names = [] {
-        QHash<QString, QString> result;
-        for (const NameEntry &entry : IccTagNames())
-            result.insert(QString::fromLatin1(entry.key), QString::fromLatin1(entry.name));
-        return result;
-    }();
+    static const QHash<QString, QString> names = NameLookup(IccTagNames());
     return names;
 }
 

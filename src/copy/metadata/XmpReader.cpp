@@ -21,12 +21,7 @@ struct TagInfo
 
 const QHash<QString, QString> &prefixes()
 {
-    static const QHash<QString, QString> table = [] {
-        QHash<QString, QString> result;
-        for (const NameEntry &entry : XmpNamespaceNames())
-            result.insert(QString::fromLatin1(entry.key), QString::fromLatin1(entry.name));
-        return result;
-    }();
+    static const QHash<QString, QString> table = NameLookup(XmpNamespaceNames());
     return table;
 }
 
