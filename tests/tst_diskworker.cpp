@@ -10,6 +10,23 @@
 #include <atomic>
 #include <memory>
 
+namespace {
+
+// Posts a call that waits at gate, as one on a folder that does not answer;
+// answered is set if its answer ever comes.
+void postHangingCall(DiskWorker &worker, QObject *context, const std::shared_ptr<HangingGate> &gate, bool &answered)
+{
+    worker.post(
+        context,
+        [gate] {
+            gate->pass();
+            return 1;
+        },
+        [&answered](int) { answered = true; });
+}
+
+} // namespace
+
 // The disk calls of a run go to a worker thread; the caller's thread gets the
 // answers in order and stays free while a call hangs.
 class TestDiskWorker : public QObject
@@ -73,13 +90,7 @@ void TestDiskWorker::eventsGoOnWhileACallHangs()
     QSignalSpy settled(&worker, &DiskWorker::settled);
     auto gate = std::make_shared<HangingGate>();
     bool answered = false;
-    worker.post(
-        this,
-        [gate] {
-            gate->pass();
-            return 1;
-        },
-        [&answered](int) { answered = true; });
+    postHangingCall(worker, this, gate, answered);
     QTRY_VERIFY(gate->entered());
     int ticks = 0;
     QTimer timer;
@@ -101,13 +112,7 @@ void TestDiskWorker::goingAwayLeavesAHangingCallBehind()
     bool answered = false;
     {
         DiskWorker worker;
-        worker.post(
-            this,
-            [gate] {
-                gate->pass();
-                return 1;
-            },
-            [&answered](int) { answered = true; });
+        postHangingCall(worker, this, gate, answered);
         worker.post([later] { *later = true; });
         QTRY_VERIFY(gate->entered());
     }
@@ -124,13 +129,7 @@ void TestDiskWorker::abandonedCallsDoNotHoldLaterOnes()
     QSignalSpy settled(&worker, &DiskWorker::settled);
     auto gate = std::make_shared<HangingGate>();
     bool hungAnswered = false;
-    worker.post(
-        this,
-        [gate] {
-            gate->pass();
-            return 1;
-        },
-        [&hungAnswered](int) { hungAnswered = true; });
+    postHangingCall(worker, this, gate, hungAnswered);
     QTRY_VERIFY(gate->entered());
     worker.abandon();
     QCOMPARE(worker.pending(), 0);
