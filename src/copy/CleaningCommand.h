@@ -136,6 +136,20 @@ inline bool isCleaningCommand(const std::vector<std::string> &arguments)
     return isCarriedPath(arguments[end + 1]) && isCarriedPath(arguments[end + 2]);
 }
 
+// Where the written-back look values of a cleaning command end when the
+// command keeps the profile as it stands (a JPEG's form):
+//   -all= -Photoshop:All= -XMP-crss:all= VALUES --ICC_Profile:all -out OUT SRC
+// The values begin after RemovalOptions. 0 for any other command, and for
+// one without values.
+inline std::size_t lookValuesEnd(const std::vector<std::string> &arguments)
+{
+    if (!isCleaningCommand(arguments))
+        return 0;
+    const std::size_t begin = RemovalOptions.size();
+    const std::size_t end = Detail::skipLookValues(arguments, begin);
+    return end > begin && Detail::startsWithAt(arguments, end, KeptProfile) ? end : 0;
+}
+
 // The copy a cleaning command writes and the source it reads; only for a
 // command isCleaningCommand() takes.
 inline const std::string &commandOutput(const std::vector<std::string> &arguments)

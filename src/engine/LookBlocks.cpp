@@ -63,21 +63,15 @@ bool isExifValue(const QByteArray &argument)
     return argument.startsWith("-IFD0:") || argument.startsWith("-ExifIFD:") || argument.startsWith("-InteropIFD:");
 }
 
-// Where the look values of one of the run's commands end: the command
-//   -all= -Photoshop:All= -XMP-crss:all= VALUES --ICC_Profile:all -out OUT SRC
-// with EXIF values only. 0 for any other command.
+// Where the look values of a command that keeps the profile end, when they
+// are EXIF values only; 0 for any other command.
 qsizetype exifValuesEnd(const QList<QByteArray> &command)
 {
     std::vector<std::string> arguments;
     for (const QByteArray &argument : command)
         arguments.push_back(argument.toStdString());
-    if (!CleaningCommand::isCleaningCommand(arguments))
-        return 0;
-    const qsizetype begin = qsizetype(CleaningCommand::RemovalOptions.size());
-    const qsizetype end = command.size() - 4;
-    if (end <= begin || command.at(end) != KeptProfile)
-        return 0;
-    for (qsizetype i = begin; i < end; ++i) {
+    const qsizetype end = qsizetype(CleaningCommand::lookValuesEnd(arguments));
+    for (qsizetype i = qsizetype(CleaningCommand::RemovalOptions.size()); i < end; ++i) {
         if (!isExifValue(command.at(i)))
             return 0;
     }
