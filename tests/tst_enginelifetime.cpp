@@ -100,6 +100,41 @@ private Q_SLOTS:
 
     // As when the window is closed during a run: ExifTool is interrupted
     // cleanly and the launcher finishes the copy with a plain exiftool.
+    // ExifTools started before the socket listens are the ones that serve
+    // the first files, and end with the engine like any other.
+    void toolsStartedEarly()
+    {
+        ResidentEngine engine;
+        engine.pool().setWorkerCount(2);
+        engine.startTools(m_exiftool);
+        const QList<qint64> early = engine.pool().exiftoolProcessIds();
+        QCOMPARE(early.size(), 2);
+        QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
+        const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder()).constFirst();
+        const QString output = OutputPathFor(source);
+        QCOMPARE(runTool(ToolPath(), PlainRemovalArguments(output, source), output).exitCode, 0);
+        QCOMPARE(engine.pool().exiftoolProcessIds(), early);
+        QSignalSpy stopped(&engine, &ResidentEngine::stopped);
+        engine.stop();
+        QVERIFY(stopped.wait(30000));
+        for (const qint64 pid : early)
+            QVERIFY(processEnded(pid));
+    }
+
+    void toolsStartedEarlyForNoRun()
+    {
+        QList<qint64> early;
+        {
+            ResidentEngine engine;
+            engine.startTools(m_exiftool);
+            early = engine.pool().exiftoolProcessIds();
+            QVERIFY(!early.isEmpty());
+        }
+        for (const qint64 pid : early)
+            QTRY_VERIFY(processEnded(pid));
+        QVERIFY(runningExifToolChildren().isEmpty());
+    }
+
     void engineGoingMidFile()
     {
         auto *engine = new ResidentEngine;

@@ -48,6 +48,8 @@ CleanCommand::~CleanCommand() = default;
 
 void CleanCommand::start(const CommandLineRequest &request)
 {
+    // Perl loads while the paths are gathered and checked.
+    m_run->startToolsEarly();
     if (!m_stopSignals->install())
         writeError(tr("cannot catch SIGINT and SIGTERM; they end the program at once"));
     if (request.notify)

@@ -229,10 +229,18 @@ void ExifToolPool::dispatchLater()
     QMetaObject::invokeMethod(this, &ExifToolPool::dispatch, Qt::QueuedConnection);
 }
 
-void ExifToolPool::start(Worker &worker, const Job &job)
+void ExifToolPool::startTools()
+{
+    if (m_exiftool.isEmpty() || m_cannotStart)
+        return;
+    for (Worker &worker : m_workers)
+        toolOf(worker).start();
+}
+
+// An ended tool still reports its end and is deleted then.
+StayOpenTool &ExifToolPool::toolOf(Worker &worker)
 {
     if (!worker.tool || worker.tool->hasEnded()) {
-        // An ended tool still reports its end and is deleted then.
         auto *tool = new StayOpenTool(m_exiftool, this);
         connect(tool, &StayOpenTool::executed, this,
                 [this, tool](int status, const QByteArray &output, const QByteArray &errors) {
@@ -244,6 +252,12 @@ void ExifToolPool::start(Worker &worker, const Job &job)
                 });
         worker.tool = tool;
     }
+    return *worker.tool;
+}
+
+void ExifToolPool::start(Worker &worker, const Job &job)
+{
+    toolOf(worker);
     worker.job = job;
     worker.tool->execute(job.arguments);
     if (job.kind == Kind::Read)

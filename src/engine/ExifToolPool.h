@@ -32,6 +32,9 @@ public:
 
     // Takes jobs for this exiftool from now on.
     void open(const QString &exiftool);
+    // Starts every worker's ExifTool now rather than with its first job: a
+    // Perl that loads takes longer than what a run does before its first file.
+    void startTools();
     // Fails every job that waits, kills the ExifTools working on tasks (a
     // task's copy must not appear after the run) and lets each other ExifTool
     // end after its command; stopped() follows once all have.
@@ -98,6 +101,7 @@ private:
     void dispatch();
     void dispatchLater();
     [[nodiscard]] qsizetype nextJob() const;
+    StayOpenTool &toolOf(Worker &worker);
     void start(Worker &worker, const Job &job);
     void onExecuted(StayOpenTool *tool, int status, const QByteArray &output, const QByteArray &errors);
     void onToolEnded(StayOpenTool *tool, bool started, bool midCommand, const QByteArray &errors);

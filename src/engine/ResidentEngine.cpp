@@ -63,6 +63,14 @@ ResidentEngine::ResidentEngine(QObject *parent)
 // The pool's ExifTools get their signal before the launchers lose their connection.
 ResidentEngine::~ResidentEngine() = default;
 
+void ResidentEngine::startTools(const QString &exiftool, const QString &reader)
+{
+    m_pool.open(exiftool);
+    m_readers.open(reader.isEmpty() ? exiftool : reader);
+    m_pool.startTools();
+    m_readers.startTools();
+}
+
 bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool, const QString &reader)
 {
     m_server->close();

@@ -50,6 +50,9 @@ public:
     // when there is none. False when the socket cannot be made: the launchers
     // then run ExifTool themselves.
     bool listen(const QString &toolFolder, const QString &exiftool, const QString &reader = QString());
+    // Starts the ExifTools and the reader before listen(), for a caller that
+    // knows a run is coming and has other work to do first.
+    void startTools(const QString &exiftool, const QString &reader = QString());
     // Closes the socket and the pool; stopped() follows once every ExifTool
     // has ended.
     void stop();

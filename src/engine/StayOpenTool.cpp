@@ -75,11 +75,16 @@ void StayOpenTool::startProcess()
     m_process->start();
 }
 
+void StayOpenTool::start()
+{
+    if (!m_process)
+        startProcess();
+}
+
 void StayOpenTool::execute(const QList<QByteArray> &arguments)
 {
     Q_ASSERT(!m_busy && !m_ended);
-    if (!m_process)
-        startProcess();
+    start();
     ++m_command;
     m_busy = true;
     m_output.clear();

@@ -24,6 +24,9 @@ public:
     explicit StayOpenTool(const QString &exiftool, QObject *parent = nullptr);
     ~StayOpenTool() override;
 
+    // Starts ExifTool now, to have it loaded when the first command comes;
+    // nothing when it runs already.
+    void start();
     // Starts ExifTool on the first command; executed() or ended() follows.
     // Only for a tool that is neither busy nor ended.
     void execute(const QList<QByteArray> &arguments);

@@ -123,6 +123,12 @@ void RemovalRun::stop()
         leaveWaitingFile();
 }
 
+void RemovalRun::startToolsEarly()
+{
+    if (const QString exiftool = InstalledExifTool(); !exiftool.isEmpty())
+        m_engine.startTools(exiftool, ReaderProgram(m_programFolder));
+}
+
 void RemovalRun::prepareTool()
 {
     m_toolProblem.clear();

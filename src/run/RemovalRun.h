@@ -40,6 +40,8 @@ public:
 
     // Starts a run; during a run it stops it, as stop() does.
     void PushButton2_Click();
+    // Starts ExifTool and the reader now, for a run that will start soon.
+    void startToolsEarly();
     // Ends the run once the file being cleaned has its verdict; the files
     // after it are not reached and get none.
     void stop();
