@@ -51,7 +51,7 @@ private Q_SLOTS:
             compareWithPlain(ahead, i, sources.at(i), plain.at(i));
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(ahead.copiesPresent() <= engine.pool().workerCount());
+            QVERIFY(ahead.copiesPresent() <= ahead.copiesAhead());
         }
         QVERIFY2(ahead.claimedCount() > sources.size() / 2, "copies made ahead were not used");
         ahead.end();
@@ -165,7 +165,8 @@ private Q_SLOTS:
 
     // What a person sees: the verdicts, their reasons and summaries, the
     // closing box and every copy are those of a run that works on one file at
-    // a time; no more prepared copies exist than ExifTools; none is left.
+    // a time; no more prepared copies exist than the files ahead may hold; none
+    // is left.
     void runSeesNoDifference()
     {
         const QStringList names = corpusNames();
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(ahead.copies, serial.copies);
         QCOMPARE(serial.claimed, 0);
         QVERIFY2(ahead.claimed > names.size() / 2, "copies made ahead were not used");
-        QVERIFY2(ahead.mostHiddenCopies <= ahead.workers, qPrintable(QString::number(ahead.mostHiddenCopies)));
+        QVERIFY2(ahead.mostHiddenCopies <= ahead.copiesAhead, qPrintable(QString::number(ahead.mostHiddenCopies)));
         QCOMPARE(ahead.hiddenLeft, 0);
     }
 
@@ -264,7 +265,7 @@ private:
         QString closingBox;
         QHash<QString, QByteArray> copies; // by name
         int claimed = 0;
-        int workers = 0;
+        int copiesAhead = 0;
         int mostHiddenCopies = 0;
         int hiddenLeft = 0;
     };
@@ -291,7 +292,7 @@ private:
         for (const QString &source : sources)
             run.copies.insert(FileNamePart(source), readAll(OutputPathFor(source)));
         run.claimed = removal.filesAhead().claimedCount();
-        run.workers = removal.engine().pool().workerCount();
+        run.copiesAhead = removal.filesAhead().copiesAhead();
         // Copies nobody took are removed on the run's disk workers, just after it ends.
         run.hiddenLeft =
             QTest::qWaitFor([&] { return hiddenCopies(place).isEmpty(); }) ? 0 : int(hiddenCopies(place).size());

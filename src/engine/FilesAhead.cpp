@@ -108,12 +108,19 @@ std::optional<FilesAhead::Identity> FilesAhead::identityToPrepare(const QString 
     return identity;
 }
 
-// The current file and two more per ExifTool: an ExifTool whose copy waits
-// for its turn reads the next sources meanwhile, so that a copy can be
-// written as soon as one is taken.
+// The current file and three more per ExifTool: the sources of the copies
+// ahead are read, and one more each, so that a copy can be written as soon
+// as one is taken.
 int FilesAhead::window() const
 {
-    return 2 * m_pool.workerCount() + 1;
+    return 3 * m_pool.workerCount() + 1;
+}
+
+// Two per ExifTool: while one waits for its turn, the ExifTool writes the
+// next, so a file whose turn comes quickly still finds its copy ready.
+int FilesAhead::copiesAhead() const
+{
+    return 2 * m_pool.workerCount();
 }
 
 void FilesAhead::begin(const QStringList &sources)
@@ -248,7 +255,7 @@ void FilesAhead::startWrites()
         return;
     int present = copiesPresent();
     for (Entry &entry : m_entries) {
-        if (present >= m_pool.workerCount())
+        if (present >= copiesAhead())
             return;
         if (entry.state == State::ReadingSource)
             return; // the copies keep the run's order

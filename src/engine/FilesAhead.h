@@ -29,7 +29,7 @@
 // only while the source is the very file that was prepared (device, inode,
 // size, modification and change times) and the copy is untouched; otherwise
 // the file is read and cleaned at its turn. Sources are read further ahead
-// than copies are made: at most one prepared copy per ExifTool exists at a
+// than copies are made: at most copiesAhead() prepared copies exist at a
 // time, finished or being written; copies nobody takes are removed.
 //
 // Each file ahead is one Entry that moves through its states:
@@ -80,6 +80,8 @@ public:
     [[nodiscard]] int claimedCount() const { return m_claimed; }
     // Prepared copies that exist now, finished or being written.
     [[nodiscard]] int copiesPresent() const;
+    // How many may exist at once.
+    [[nodiscard]] int copiesAhead() const;
     // Prepared copies finished, checked and waiting for their turn.
     [[nodiscard]] int copiesWaiting() const;
 
