@@ -1,5 +1,6 @@
 #include "copy/CleanCopy.h"
 #include "copy/FaithfulArguments.h"
+#include "copy/HiddenFileJournal.h"
 #include "engine/FilesAhead.h"
 #include "copy/MetadataRead.h"
 #include "run/RemovalRun.h"
@@ -180,6 +181,10 @@ private Q_SLOTS:
         QVERIFY2(ahead.claimed > names.size() / 2, "copies made ahead were not used");
         QVERIFY2(ahead.mostHiddenCopies <= ahead.copiesAhead, qPrintable(QString::number(ahead.mostHiddenCopies)));
         QCOMPARE(ahead.hiddenLeft, 0);
+        // Every name a copy had is marked gone once the copy has left it, so
+        // the next start has nothing of this run to look for.
+        QCOMPARE(serial.namesLeft, 0);
+        QCOMPARE(ahead.namesLeft, 0);
     }
 
     void closedMidRun_data()
@@ -268,7 +273,20 @@ private:
         int copiesAhead = 0;
         int mostHiddenCopies = 0;
         int hiddenLeft = 0;
+        int namesLeft = 0;
     };
+
+    // The journal's names in folder not yet marked gone.
+    static int namesRecordedIn(const QString &folder)
+    {
+        QFile journal(HiddenFileJournal::forThisUser().journalPath());
+        if (!journal.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray native = QFile::encodeName(folder);
+        const QList<HiddenFileJournal::Entry> left = HiddenFileJournal::outstanding(journal.readAll());
+        return int(std::count_if(left.cbegin(), left.cend(),
+                                 [&native](const HiddenFileJournal::Entry &entry) { return entry.folder == native; }));
+    }
 
     Run runOnCopies(const QStringList &names, bool workingAhead)
     {
@@ -296,6 +314,7 @@ private:
         // Copies nobody took are removed on the run's disk workers, just after it ends.
         run.hiddenLeft =
             QTest::qWaitFor([&] { return hiddenCopies(place).isEmpty(); }) ? 0 : int(hiddenCopies(place).size());
+        run.namesLeft = namesRecordedIn(place);
         return run;
     }
 

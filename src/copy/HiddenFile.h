@@ -43,12 +43,14 @@ public:
     // Adds the device and inode of the file now at the name to its record,
     // so the next start removes that file and no other.
     void recordIdentity() const;
+    // Strikes the name from the journal: the file has left it, moved under a
+    // name its new owner recorded.
+    void recordGone() const;
 
 private:
     explicit HiddenFile(const QString &path);
     [[nodiscard]] QByteArray nativeFolder() const;
     [[nodiscard]] QByteArray nativeName() const;
-    void recordGone() const;
 
     QString m_path;
     QByteArray m_native;

@@ -364,8 +364,10 @@ void FilesAhead::onMeasured(Entry &entry, bool ok, const Measured &measured)
         // failed left nothing: it removes its own output and does not touch
         // a file that was there.
         const bool leftACopy = !ok || (status == 0 && copy);
-        if (!leftACopy)
+        if (!leftACopy) {
             entry.state = State::Dropped;
+            m_aheadDisk.post([file = entry.copy] { file.recordGone(); });
+        }
         drop(entry);
         settleClaim(entry);
         return;
@@ -554,9 +556,13 @@ void FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments, cons
             if (!sourceNow || !(*sourceNow == sourceIdentity) || !copyNow || !(*copyNow == copyIdentity))
                 return false;
             const int error = PlainFiles::moveWithoutReplacing(copy.nativePath().constData(), requested.constData());
-            if (error != 0)
+            if (error != 0) {
                 qCDebug(lcRun) << "prepared copy not handed over:" << copy.path() << error;
-            return error == 0;
+                return false;
+            }
+            // The file is the launcher's now, recorded under its name.
+            copy.recordGone();
+            return true;
         },
         [this, serial = entry.serial, copy = entry.copy, given = entry.answer, answer](bool moved) {
             onHandedOver(serial, moved, copy, given, answer);
