@@ -2,6 +2,8 @@
 
 #include "ExifValues.h"
 
+#include <algorithm>
+
 void FieldList::add(const QString &group, const QString &tag, const QString &value)
 {
     if (m_fields.size() < LargestCount)
@@ -32,6 +34,10 @@ QString FieldList::PerlNumber(double value)
 
 QString FieldList::Printed(const QString &value)
 {
+    // Most values are plain text already: shared, not copied.
+    const auto needsPrinting = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    if (std::none_of(value.cbegin(), value.cend(), needsPrinting) && !value.endsWith(u' '))
+        return value;
     QString text;
     text.reserve(value.size());
     for (const QChar c : value) {
