@@ -5,6 +5,7 @@
 
 #include <QMutex>
 
+#include <cstring>
 #include <limits>
 
 #include <exiv2/exiv2.hpp>
@@ -45,10 +46,10 @@ const SerialTag renamedSerials[] = {
     {"Sony2", 0x2031, "SerialNumber"},
 };
 
-QString serialName(const Exiv2::Exifdatum &datum)
+QString serialName(const Exiv2::Exifdatum &datum, const std::string &group)
 {
     for (const SerialTag &serial : renamedSerials) {
-        if (datum.groupName() == serial.exiv2Group && datum.tag() == serial.id)
+        if (datum.tag() == serial.id && group == serial.exiv2Group)
             return QString::fromLatin1(serial.name);
     }
     const std::string name = datum.tagName();
@@ -91,13 +92,14 @@ MakerNoteSerials ReadMakerNoteSerials(QByteArrayView tiff)
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
         Exiv2::ExifParser::decode(data, reinterpret_cast<const Exiv2::byte *>(tiff.data()), uint32_t(tiff.size()));
         for (const Exiv2::Exifdatum &datum : data) {
-            if (datum.ifdName() != std::string("Makernote"))
+            if (std::strcmp(datum.ifdName(), "Makernote") != 0)
                 continue;
-            const QString group = exifToolGroup(datum.groupName());
+            const std::string exiv2Group = datum.groupName();
+            const QString group = exifToolGroup(exiv2Group);
             if (group.isEmpty())
                 continue;
             serials.maker = group;
-            const QString name = serialName(datum);
+            const QString name = serialName(datum, exiv2Group);
             if (!name.isEmpty())
                 serials.fields.append({group, name, serialValue(datum)});
         }
