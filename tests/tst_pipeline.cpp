@@ -314,7 +314,8 @@ private:
         // Copies nobody took are removed on the run's disk workers, just after it ends.
         run.hiddenLeft =
             QTest::qWaitFor([&] { return hiddenCopies(place).isEmpty(); }) ? 0 : int(hiddenCopies(place).size());
-        run.namesLeft = namesRecordedIn(place);
+        // A copy's name is struck just after the file goes.
+        run.namesLeft = QTest::qWaitFor([&] { return namesRecordedIn(place) == 0; }) ? 0 : namesRecordedIn(place);
         return run;
     }
 
