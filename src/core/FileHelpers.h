@@ -45,5 +45,14 @@ using FileStatus = std::function<std::optional<struct stat>(const QByteArray &na
 // True when the native path, links followed, names an existing regular file. Never fails.
 [[nodiscard]] bool isRegularFile(const QByteArray &nativePath);
 
+// Why the entry whose status (not following links) is info is not a folder
+// only this user may enter: a link, not a folder, another user's, or a mode
+// other than 0700. Empty when it is one.
+[[nodiscard]] QString PrivateFolderProblem(const struct stat &info);
+
+// The bytes of the file at path, up to most of them (all when negative), when
+// it is a regular file of this user's, not a link; nothing otherwise.
+[[nodiscard]] std::optional<QByteArray> ReadOwnRegularFile(const QString &path, qint64 most = -1);
+
 // Removes one file; every failure is swallowed.
 void DeleteFileQuietly(const QString &path);

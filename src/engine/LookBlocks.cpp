@@ -14,9 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr quint8 APP0 = 0xE0;
@@ -33,16 +30,6 @@ QList<QByteArray> fromStd(const std::vector<std::string> &arguments)
     for (const std::string &argument : arguments)
         list.append(QByteArray::fromStdString(argument));
     return list;
-}
-
-// A folder only this user may enter, as the one blocks are kept in must be.
-bool isPrivateFolder(const QString &folder)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::getuid() && (info.st_mode & 07777) == 0700;
 }
 
 // The start of a TIFF structure in either byte order, as every block begins.
@@ -98,18 +85,18 @@ void LookBlocks::setFolder(const QString &folder, const QString &exiftool)
     m_learning.clear();
     m_keptFolder.clear();
     m_toolKey.clear();
-    struct stat tool
-    {
-    };
-    if (folder.isEmpty() || exiftool.isEmpty() || ::stat(QFile::encodeName(exiftool).constData(), &tool) != 0)
+    const QByteArray native = nativePath(exiftool);
+    const auto tool = native.isEmpty() ? std::nullopt : statPath(native);
+    if (folder.isEmpty() || !tool)
         return;
-    m_toolKey = QFile::encodeName(exiftool) + ' ' + QByteArray::number(qint64(tool.st_size)) + ' '
-        + QByteArray::number(qint64(tool.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(tool.st_mtim.tv_nsec));
+    m_toolKey = native + ' ' + QByteArray::number(qint64(tool->st_size)) + ' '
+        + QByteArray::number(qint64(tool->st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(tool->st_mtim.tv_nsec));
 }
 
 void LookBlocks::keepIn(const QString &folder)
 {
-    m_keptFolder = !m_toolKey.isEmpty() && isPrivateFolder(folder) ? folder : QString();
+    const auto info = statPath(nativePath(folder), Links::DoNotFollow);
+    m_keptFolder = !m_toolKey.isEmpty() && info && PrivateFolderProblem(*info).isEmpty() ? folder : QString();
 }
 
 QString LookBlocks::keptPath(const QByteArray &key) const
@@ -123,15 +110,12 @@ QByteArray LookBlocks::keptBlock(const QByteArray &key) const
 {
     if (m_keptFolder.isEmpty())
         return {};
-    QFile file(keptPath(key));
-    const QByteArray native = QFile::encodeName(file.fileName());
-    struct stat info
-    {
-    };
-    if (!isBlockPath(native) || ::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)
-        || info.st_uid != ::getuid() || !file.open(QIODevice::ReadOnly))
+    const QString path = keptPath(key);
+    const QByteArray native = nativePath(path);
+    if (!isBlockPath(native))
         return {};
-    return isBlock(file.read(MaxCleanedTemplate + 1)) ? native : QByteArray();
+    const std::optional<QByteArray> block = ReadOwnRegularFile(path, MaxCleanedTemplate + 1);
+    return block && isBlock(*block) ? native : QByteArray();
 }
 
 // Written whole under a temporary name and then renamed, so that a run

@@ -63,18 +63,6 @@ QString cacheToolFolder()
     return cacheFolder(QStringLiteral("tools"));
 }
 
-// What stands at path when it is a regular file of this user's; nothing else.
-std::optional<QByteArray> ownRegularFile(const QString &path)
-{
-    const auto info = statPath(nativePath(path), Links::DoNotFollow);
-    if (!info || !S_ISREG(info->st_mode) || info->st_uid != ::getuid())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 } // namespace
 
 QString ToolFolder::path()
@@ -97,17 +85,7 @@ void ToolFolder::ensurePrivate(const QString &folder)
     if (::lstat(native.constData(), &info) != 0)
         throw AppError(QCoreApplication::translate("ToolFolder", "Cannot read the tool folder %1: %2")
                            .arg(folder, systemMessage(errno)));
-    QString problem;
-    if (S_ISLNK(info.st_mode))
-        problem = QCoreApplication::translate("ToolFolder", "it is a symbolic link");
-    else if (!S_ISDIR(info.st_mode))
-        problem = QCoreApplication::translate("ToolFolder", "it is not a folder");
-    else if (info.st_uid != ::getuid())
-        problem = QCoreApplication::translate("ToolFolder", "it belongs to another user");
-    else if ((info.st_mode & 07777) != 0700)
-        problem = QCoreApplication::translate("ToolFolder", "others may write or read it (mode %1, expected 700)")
-                      .arg(info.st_mode & 07777, 3, 8, QLatin1Char('0'));
-    if (!problem.isEmpty())
+    if (const QString problem = PrivateFolderProblem(info); !problem.isEmpty())
         throw AppError(
             QCoreApplication::translate("ToolFolder", "The tool folder %1 is not safe to use: %2. No tool was started.")
                 .arg(folder, problem));
@@ -223,7 +201,7 @@ QByteArray ToolImage(const QString &programFolder)
 void ProvisionTool(const QString &toolPath, const QString &programFolder)
 {
     const QByteArray image = ToolImage(programFolder);
-    if (ownRegularFile(toolPath) == image)
+    if (ReadOwnRegularFile(toolPath) == image)
         return;
     WriteTool(toolPath, image);
 }
