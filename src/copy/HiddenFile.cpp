@@ -72,13 +72,19 @@ QString HiddenFile::fileName() const
     return m_path.mid(m_path.lastIndexOf(u'/') + 1);
 }
 
+int HiddenFile::handTo(const QByteArray &nativeTo, PlainFiles::Move way) const
+{
+    const int error = PlainFiles::moveWithoutReplacing(m_native.constData(), nativeTo.constData(), way);
+    if (error == 0)
+        recordGone();
+    return error;
+}
+
 std::optional<QString> HiddenFile::moveIntoPlace(const QString &to, PlainFiles::Move way) const
 {
-    const int error = PlainFiles::moveWithoutReplacing(m_native.constData(), ::nativePath(to).constData(), way);
-    if (error == 0) {
-        recordGone();
+    const int error = handTo(::nativePath(to), way);
+    if (error == 0)
         return std::nullopt;
-    }
     remove();
     if (error == EEXIST)
         return AlreadyExistsReason(to);

@@ -37,14 +37,18 @@ public:
     // is removed and the reason returned.
     [[nodiscard]] std::optional<QString> moveIntoPlace(const QString &to,
                                                        PlainFiles::Move way = PlainFiles::Move::Rename) const;
+    // Gives the file to another owner under nativeTo, a name that owner has
+    // recorded, only while that name is free. 0, or the error; on failure
+    // the file stays where it is, still this one's.
+    [[nodiscard]] int handTo(const QByteArray &nativeTo, PlainFiles::Move way = PlainFiles::Move::Rename) const;
     // Removes the file if it is there: a link is removed itself, never what
     // it points to, and a folder someone put at the name stays.
     void remove() const;
     // Adds the device and inode of the file now at the name to its record,
     // so the next start removes that file and no other.
     void recordIdentity() const;
-    // Strikes the name from the journal: the file has left it, moved under a
-    // name its new owner recorded.
+    // Strikes the name from the journal without touching what stands there:
+    // for a name nothing was written to.
     void recordGone() const;
 
 private:

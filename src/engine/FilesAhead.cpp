@@ -6,7 +6,6 @@
 #include "copy/SourceSummary.h"
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
-#include "core/PlainFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -555,14 +554,10 @@ void FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments, cons
             const std::optional<Identity> copyNow = identityOf(copy.nativePath(), false, status);
             if (!sourceNow || !(*sourceNow == sourceIdentity) || !copyNow || !(*copyNow == copyIdentity))
                 return false;
-            const int error = PlainFiles::moveWithoutReplacing(copy.nativePath().constData(), requested.constData());
-            if (error != 0) {
+            const int error = copy.handTo(requested);
+            if (error != 0)
                 qCDebug(lcRun) << "prepared copy not handed over:" << copy.path() << error;
-                return false;
-            }
-            // The file is the launcher's now, recorded under its name.
-            copy.recordGone();
-            return true;
+            return error == 0;
         },
         [this, serial = entry.serial, copy = entry.copy, given = entry.answer, answer](bool moved) {
             onHandedOver(serial, moved, copy, given, answer);
