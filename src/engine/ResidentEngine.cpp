@@ -63,10 +63,16 @@ ResidentEngine::ResidentEngine(QObject *parent)
 // The pool's ExifTools get their signal before the launchers lose their connection.
 ResidentEngine::~ResidentEngine() = default;
 
-void ResidentEngine::startTools(const QString &exiftool, const QString &reader)
+// Reads go to the reader, or to ExifTool when there is none.
+void ResidentEngine::openPools(const QString &exiftool, const QString &reader)
 {
     m_pool.open(exiftool);
     m_readers.open(reader.isEmpty() ? exiftool : reader);
+}
+
+void ResidentEngine::startTools(const QString &exiftool, const QString &reader)
+{
+    openPools(exiftool, reader);
     m_pool.startTools();
     m_readers.startTools();
 }
@@ -75,8 +81,7 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool, 
 {
     m_server->close();
     m_stopping = false;
-    m_pool.open(exiftool);
-    m_readers.open(reader.isEmpty() ? exiftool : reader);
+    openPools(exiftool, reader);
     m_lookBlocks.setFolder(toolFolder, exiftool);
     m_socketPath = toolFolder + QLatin1Char('/')
         + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));

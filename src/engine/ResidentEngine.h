@@ -82,6 +82,7 @@ private:
         QByteArray output;
     };
 
+    void openPools(const QString &exiftool, const QString &reader);
     void onNewConnection();
     void onClientData(QLocalSocket *client);
     void onClientGone(QLocalSocket *client);

@@ -60,8 +60,10 @@ qint64 StayOpenTool::processId() const
     return m_process ? m_process->processId() : 0;
 }
 
-void StayOpenTool::startProcess()
+void StayOpenTool::start()
 {
+    if (m_process)
+        return;
     m_process = new QProcess(this);
     m_process->setProgram(m_exiftool);
     m_process->setArguments(
@@ -73,12 +75,6 @@ void StayOpenTool::startProcess()
     connect(m_process, &QProcess::finished, this, &StayOpenTool::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &StayOpenTool::onErrorOccurred, Qt::QueuedConnection);
     m_process->start();
-}
-
-void StayOpenTool::start()
-{
-    if (!m_process)
-        startProcess();
 }
 
 void StayOpenTool::execute(const QList<QByteArray> &arguments)

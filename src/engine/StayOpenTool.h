@@ -46,7 +46,6 @@ Q_SIGNALS:
     void ended(bool started, bool midCommand, const QByteArray &errors);
 
 private:
-    void startProcess();
     void onOutput();
     void onErrors();
     void onFinished();
