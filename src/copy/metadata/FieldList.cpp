@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// What ExifTool prints as '.': a control character (NUL goes altogether).
+bool isUnprintable(char16_t c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+} // namespace
+
 void FieldList::add(const QString &group, const QString &tag, const QString &value)
 {
     if (m_fields.size() < LargestCount)
@@ -17,7 +27,7 @@ void FieldList::addText(const QString &group, const QString &tag, QByteArrayView
     for (const char c : bytes) {
         if (c == '\0')
             continue;
-        printed.append((quint8(c) < 0x20 || c == 0x7F) ? '.' : c);
+        printed.append(isUnprintable(quint8(c)) ? '.' : c);
     }
     add(group, tag, QString::fromUtf8(printed));
 }
@@ -35,15 +45,15 @@ QString FieldList::PerlNumber(double value)
 QString FieldList::Printed(const QString &value)
 {
     // Most values are plain text already: shared, not copied.
-    const auto needsPrinting = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
-    if (std::none_of(value.cbegin(), value.cend(), needsPrinting) && !value.endsWith(u' '))
+    const auto unprintable = [](QChar c) { return isUnprintable(c.unicode()); };
+    if (std::none_of(value.cbegin(), value.cend(), unprintable) && !value.endsWith(u' '))
         return value;
     QString text;
     text.reserve(value.size());
     for (const QChar c : value) {
         if (c.unicode() == 0)
             continue;
-        text.append(c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(u'.') : c);
+        text.append(unprintable(c) ? QChar(u'.') : c);
     }
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == u' ')
