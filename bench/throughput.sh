@@ -16,6 +16,11 @@
 #             -Orientation -ICC_Profile -ColorSpaceTags), unchecked
 #   pinned    the program again under taskset -c 0 (one core)
 #   plain1    the plain batch call under taskset -c 0
+#   perfile   one stay-open ExifTool given the plain call's options once per
+#             file, one command each, and nothing else: what ExifTool alone
+#             costs when every file is its own command, as in the program
+#             (no reading, no checks, no launchers): the floor under it
+#   perfile1  the same under taskset -c 0
 # and the medians are printed per file. Once per set, outside the timed
 # rounds, the program runs under strace to count the processes it starts
 # (execve calls of the launcher, the reader and ExifTool) and with a sampler
@@ -113,6 +118,20 @@ run_batch() { # plain|faithful dir [taskset prefix...]
     "$@" exiftool "${options[@]}" -o "$dir/removed_%f.%e" "${files[@]}" >/dev/null 2>&1
 }
 
+# The commands for perfile, written before the rounds so that no round times them.
+write_per_file_commands() { # dir
+    local file
+    mapfile -t files < <(find "$1" -maxdepth 1 -name '*.jpg' ! -name 'removed_*' | sort)
+    for file in "${files[@]}"; do
+        printf '%s\n' "${plain[@]}" -o "$1/removed_${file##*/}" "$file" -execute
+    done >"$work/per-file-commands"
+    printf '%s\n' -stay_open False >>"$work/per-file-commands"
+}
+
+run_per_file() { # [taskset prefix...]
+    "$@" exiftool -stay_open True -@ "$work/per-file-commands" >/dev/null 2>&1
+}
+
 measure() { # method dir -> milliseconds
     local start
     clean "$2"
@@ -123,6 +142,8 @@ measure() { # method dir -> milliseconds
     faithful) run_batch faithful "$2" ;;
     pinned) run_program "$2" taskset -c 0 ;;
     plain1) run_batch plain "$2" taskset -c 0 ;;
+    perfile) run_per_file ;;
+    perfile1) run_per_file taskset -c 0 ;;
     esac
     echo $(($(now_ms) - start))
 }
@@ -186,10 +207,11 @@ peak_memory() { # dir -> "pss KB, rss KB, largest KB"
 
 run_set() { # name dir
     local name=$1 dir=$2 round i method ms count
-    local -a methods=(program plain faithful pinned plain1)
+    local -a methods=(program plain faithful pinned plain1 perfile perfile1)
     local -A times=()
     count=$(find "$dir" -maxdepth 1 -name '*.jpg' ! -name 'removed_*' | wc -l)
     check_every_copy "$dir"
+    write_per_file_commands "$dir"
     echo "set $name: $count files, $(du -sm --exclude='removed_*' "$dir" | cut -f1) MB"
     for ((round = 0; round < rounds; round++)); do
         local line="  round $((round + 1)):"
@@ -213,6 +235,8 @@ run_set() { # name dir
     echo "  $name ratio program/plain batch $(divide "${med[program]}" "${med[plain]}")"
     echo "  $name ratio program/faithful batch $(divide "${med[program]}" "${med[faithful]}")"
     echo "  $name ratio pinned/plain batch (both on one core) $(divide "${med[pinned]}" "${med[plain1]}")"
+    echo "  $name ratio ExifTool alone, a command per file/plain batch $(divide "${med[perfile]}" "${med[plain]}")," \
+        "on one core $(divide "${med[perfile1]}" "${med[plain1]}")"
     last_ratio=$(divide "${med[program]}" "${med[plain]}")
 }
 
