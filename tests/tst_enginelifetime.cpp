@@ -98,8 +98,6 @@ private Q_SLOTS:
         QVERIFY(runningExifToolChildren().isEmpty());
     }
 
-    // As when the window is closed during a run: ExifTool is interrupted
-    // cleanly and the launcher finishes the copy with a plain exiftool.
     // ExifTools started before the socket listens are the ones that serve
     // the first files, and end with the engine like any other.
     void toolsStartedEarly()
@@ -121,6 +119,7 @@ private Q_SLOTS:
             QVERIFY(processEnded(pid));
     }
 
+    // A run that never comes leaves no ExifTool behind.
     void toolsStartedEarlyForNoRun()
     {
         QList<qint64> early;
@@ -135,6 +134,8 @@ private Q_SLOTS:
         QVERIFY(runningExifToolChildren().isEmpty());
     }
 
+    // As when the window is closed during a run: ExifTool is interrupted
+    // cleanly and the launcher finishes the copy with a plain exiftool.
     void engineGoingMidFile()
     {
         auto *engine = new ResidentEngine;

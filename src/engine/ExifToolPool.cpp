@@ -257,9 +257,8 @@ StayOpenTool &ExifToolPool::toolOf(Worker &worker)
 
 void ExifToolPool::start(Worker &worker, const Job &job)
 {
-    toolOf(worker);
     worker.job = job;
-    worker.tool->execute(job.arguments);
+    toolOf(worker).execute(job.arguments);
     if (job.kind == Kind::Read)
         ++m_readsRun;
     if (job.kind != Kind::Command)
