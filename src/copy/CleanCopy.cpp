@@ -1,6 +1,6 @@
 #include "CleanCopy.h"
 
-#include "FaithfulArguments.h"
+#include "CleaningArguments.h"
 #include "HiddenCopyRewrite.h"
 #include "core/FileHelpers.h"
 #include "core/PlainFiles.h"
@@ -137,18 +137,12 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, cons
     const QString name = plan.toolOutput.fileName();
     plan.request.program = toolPath;
     plan.request.workingDirectory = QFileInfo(source).absolutePath();
-    SetLookValues(plan, std::nullopt);
+    plan.request.arguments = CleaningArguments(name, QFileInfo(source).absoluteFilePath());
     plan.request.privateFiles = true;
     // Should the program end while the tool runs (its window closed), the
     // launcher removes the copy, which nobody is left to check.
     plan.request.environment = {QStringLiteral("KELVANE_TEMPORARY_COPY=") + name};
     return plan;
-}
-
-void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values)
-{
-    plan.request.arguments =
-        FaithfulArguments(plan.toolOutput.fileName(), QFileInfo(plan.source).absoluteFilePath(), values);
 }
 
 void DiscardToolOutput(const CleanCopyPlan &plan)
@@ -170,7 +164,7 @@ std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCo
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, problem);
     }
-    const HiddenCopyRewrite structure = RewriteHiddenCopy(plan.toolOutput.path(), checkedAhead);
+    const HiddenCopyRewrite structure = RewriteHiddenCopy(plan.toolOutput.path(), plan.source, checkedAhead);
     if (!structure.ok()) {
         DiscardToolOutput(plan);
         return FileVerdict::failure(plan.source, structure.error);

@@ -3,7 +3,6 @@
 #include "FileVerdict.h"
 #include "HiddenCopyRewrite.h"
 #include "HiddenFile.h"
-#include "LookValues.h"
 #include "ProcessRequest.h"
 #include "StructureFindings.h"
 #include "core/FileHelpers.h"
@@ -42,23 +41,16 @@ struct CleanCopyPlan
     std::optional<FileVerdict> refusal; // set when no tool must be started
 };
 
-// The command keeps the look by copying it from the source until
-// SetLookValues gives it the values themselves. The source's status is read
-// through status.
+// The source's status is read through status.
 [[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source,
                                           const FileStatus &status = statPath);
 
-// Makes the plan's command write back the look values read from the source
-// after the plan was made.
-void SetLookValues(CleanCopyPlan &plan, const std::optional<LookValues> &values);
-
 // Checks the tool's result (its exit code, or a ProcessOutcome), gives the
-// hidden copy its mode, and walks it with the program's own reader, which
-// rewrites it without whatever a clean copy may not hold (what went is added
-// to removed). Returns the failure, if any; a file that fails leaves no
+// hidden copy its mode, and composes the clean copy from it and the source's
+// look (RewriteHiddenCopy; what went is added to removed). Returns the failure, if any; a file that fails leaves no
 // hidden copy behind. Otherwise the copy is ready to be read back. A copy
-// the reader checked ahead (checkedAhead) is not walked again while it is the
-// file that check left.
+// composed ahead (checkedAhead) is not composed again while it is the file
+// that left.
 [[nodiscard]] std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCode,
                                                          const QString &toolErrors, QList<StructureFinding> &removed,
                                                          const HiddenCopyRewrite *checkedAhead = nullptr);

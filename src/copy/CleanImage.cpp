@@ -1,51 +1,68 @@
 #include "CleanImage.h"
 
-#include "CopyAllowList.h"
 #include "CopyLogging.h"
+#include "IccAnonymiser.h"
 #include "ImageCleaning.h"
 
 #include <QCoreApplication>
 
-namespace {
-
-// The clean bytes walk through, hold only what the list keeps and end at their end.
-bool holdsOnlyAllowed(QByteArrayView bytes)
+KeptProfile KeepProfile(const ImageLook &look)
 {
-    const StructureRead read = ReadImageStructure(bytes);
-    if (!read.ok() || read.structure.trailingBytes != 0)
-        return false;
-    for (const StructurePart &part : read.structure.parts) {
-        const PartRule rule = RuleFor(read.structure.format, part, bytes);
-        if (rule != PartRule::Keep && rule != PartRule::KeepColourProfile)
-            return false;
+    KeptProfile kept;
+    if (look.damagedProfile) {
+        kept.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, look.iccProfile.size()};
+        return kept;
     }
-    return true;
+    if (look.iccProfile.isEmpty())
+        return kept;
+    const IccAnonymised anonymised = AnonymiseIccProfile(look.iccProfile);
+    if (anonymised.outcome == IccAnonymised::Outcome::Damaged) {
+        kept.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, look.iccProfile.size()};
+        return kept;
+    }
+    kept.bytes = anonymised.profile;
+    if (anonymised.outcome == IccAnonymised::Outcome::Anonymised)
+        kept.finding = StructureFinding{StructureFinding::Kind::NamedColourProfile, anonymised.formerName,
+                                        look.iccProfile.size()};
+    return kept;
 }
 
-} // namespace
-
-CleanedImage CleanImage(QByteArrayView file)
+CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look)
 {
-    const StructureRead read = ReadImageStructure(file);
-    CleanedImage cleaned;
+    const StructureRead read = ReadImageStructure(written);
+    CleanedImage composed;
     if (!read.ok()) {
-        cleaned.format = read.structure.format;
-        cleaned.error = read.error;
-        return cleaned;
+        composed.format = read.structure.format;
+        composed.error = read.error;
+        return composed;
     }
-    cleaned =
-        read.structure.format == ImageFormat::Jpeg ? CleanJpeg(read.structure, file) : CleanPng(read.structure, file);
-    cleaned.format = read.structure.format;
+    composed = read.structure.format == ImageFormat::Jpeg ? ComposeJpeg(read.structure, written, look)
+                                                          : ComposePng(read.structure, written, look);
+    composed.format = read.structure.format;
     if (read.structure.trailingBytes > 0)
-        cleaned.removed.append(FindingForTrailingBytes(cleaned.format, file.sliced(read.structure.imageEnd)));
-    if (!cleaned.ok() || !cleaned.changed) {
-        cleaned.bytes.clear();
-        return cleaned;
+        composed.removed.append(FindingForTrailingBytes(composed.format, written.sliced(read.structure.imageEnd)));
+    if (!composed.ok()) {
+        composed.bytes.clear();
+        return composed;
     }
-    if (!holdsOnlyAllowed(cleaned.bytes)) {
-        qCWarning(lcCopy) << "A rewritten image did not pass its own check";
-        cleaned.bytes.clear();
-        cleaned.error = QCoreApplication::translate("CleanImage", "The image could not be rewritten cleanly");
-    }
-    return cleaned;
+    composed.changed = composed.bytes != written;
+    if (!composed.changed)
+        composed.bytes.clear();
+    return composed;
+}
+
+QString ProveComposedCopy(QByteArrayView copy)
+{
+    const CleanedImage again = ComposeCopy(copy, ReadImageLook(copy));
+    if (!again.ok())
+        return again.error;
+    if (!again.changed)
+        return {};
+    qsizetype differs = 0;
+    const qsizetype common = qMin(copy.size(), again.bytes.size());
+    while (differs < common && copy.at(differs) == again.bytes.at(differs))
+        ++differs;
+    qCWarning(lcCopy) << "A composed copy does not account for its byte" << differs;
+    return QCoreApplication::translate("CleanImage", "The copy holds bytes the program cannot account for, at byte %1")
+        .arg(differs);
 }

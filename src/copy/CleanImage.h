@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageLook.h"
 #include "ImageStructure.h"
 #include "StructureFindings.h"
 
@@ -7,26 +8,45 @@
 #include <QList>
 #include <QString>
 
-// A JPEG or PNG made to hold only what CopyAllowList allows.
+// A copy composed by the program: the image of what ExifTool wrote, with the
+// photo's look put back, and nothing else.
 struct CleanedImage
 {
     ImageFormat format = ImageFormat::Unknown;
     QString error; // why no clean copy can be made of these bytes (translated); empty when it can
-    bool changed = false; // false: the bytes given are clean as they stand, and `bytes` is empty
-    QByteArray bytes; // the clean image, when changed
+    bool changed = false; // false: the bytes given are the copy as it stands, and `bytes` is empty
+    QByteArray bytes; // the composed copy, when changed
     QList<StructureFinding> removed; // what went, in the file's order
 
     [[nodiscard]] bool ok() const { return error.isEmpty(); }
 };
 
-// Walks the file and writes it anew without every segment or chunk outside
-// the allow-list and without anything after its end; kept parts are copied
-// whole, byte for byte (PNG CRCs untouched), the ICC profile is anonymised
-// (AnonymiseIccProfile): a JPEG's profile split over several APP2 segments
-// is put together, anonymised and split again where the first one stood; a
-// PNG's iCCP is inflated, anonymised, deflated under the neutral name "icm"
-// (the name ExifTool gives it), and only its own CRC is new. The result is
-// walked again before it is returned. A file the reader cannot walk, or a PNG
-// with a critical chunk outside the list, gives the reason and no bytes.
-// `removed` also serves the summary of what a source carried.
-[[nodiscard]] CleanedImage CleanImage(QByteArrayView file);
+// Composes a clean copy from the image ExifTool wrote and the look read from
+// the photo. Every byte of the result outside the pixels' own coded data is
+// written from values the program read and checked:
+//
+// JPEG: SOI; APP0 JFIF in its short form, when the image had one; one Exif
+// APP1 of the program's own holding only the look (WriteLookExif); the
+// colour profile in APP2 segments; APP14 Adobe in its short form; only the
+// quantisation, Huffman and conditioning tables the frame and its scans use,
+// each as long as its contents, where a decoder takes them; the frame, scan
+// and restart headers of their exact length; DNL only for a frame that
+// leaves its height to it; each scan's coded data as it stands; EOI and
+// nothing after. Hierarchical JPEGs are refused.
+//
+// PNG: the signature; IHDR; cICP, iCCP (under the neutral name "icm"), sRGB,
+// gAMA and cHRM from the photo; an eXIf of the program's own; PLTE only for
+// a palette image, tRNS only as the colour type allows; the image's zlib
+// stream, which must inflate to exactly what the header needs and is cut
+// where it ends (a longer one is compressed anew from the bytes the image
+// needs); an animation's acTL, fcTL and fdAT when they describe frames that
+// fit, each frame's stream checked the same way; IEND.
+//
+// Anything else goes, and what it was is added to `removed`. A photo whose
+// image the program cannot read gives the reason and no bytes.
+[[nodiscard]] CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look);
+
+// The proof that a copy holds only what ComposeCopy writes: composed again
+// from itself, it must come out byte for byte the same. Empty when it does;
+// otherwise what stands where (translated).
+[[nodiscard]] QString ProveComposedCopy(QByteArrayView copy);

@@ -156,8 +156,23 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     return problem;
 }
 
-HiddenCopyRewrite rewrite(const QString &path, const Fault &fault, const HiddenCopyRewrite *earlier,
-                          bool mayRewrite = true)
+// The photo's look, read from its own bytes; an empty look when it cannot be
+// read (the copy then gets none, and the read-back still judges it).
+ImageLook lookOf(const QString &source)
+{
+    const Descriptor file(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info
+    {
+    };
+    QByteArray bytes;
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)
+        || !readAll(file.get(), info.st_size, bytes).isEmpty())
+        return {};
+    return ReadImageLook(bytes);
+}
+
+HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Fault &fault,
+                          const HiddenCopyRewrite *earlier)
 {
     HiddenCopyRewrite result;
     const qsizetype cut = path.lastIndexOf(u'/') + 1;
@@ -188,16 +203,14 @@ HiddenCopyRewrite rewrite(const QString &path, const Fault &fault, const HiddenC
         return *earlier;
     QByteArray bytes;
     if ((result.error = readAll(file.get(), info.st_size, bytes)).isEmpty()) {
-        const CleanedImage cleaned = CleanImage(bytes);
-        if (cleaned.ok() && cleaned.changed && !mayRewrite)
-            return result;
-        result.error = cleaned.error;
-        result.removed = cleaned.removed;
+        const CleanedImage composed = ComposeCopy(bytes, lookOf(source));
+        result.error = composed.ok() ? ProveComposedCopy(composed.changed ? composed.bytes : bytes) : composed.error;
+        result.removed = composed.removed;
         struct stat written = info;
-        if (cleaned.ok() && cleaned.changed)
+        if (result.ok() && composed.changed)
             result.error = replace({folder.get(), QFile::encodeName(QFileInfo(path).absolutePath())}, nativeName,
-                                   info, cleaned.bytes, fault, written);
-        result.rewritten = cleaned.changed && result.ok();
+                                   info, composed.bytes, fault, written);
+        result.rewritten = composed.changed && result.ok();
         if (result.ok())
             result.left = checkedFile(written);
     }
@@ -208,17 +221,14 @@ HiddenCopyRewrite rewrite(const QString &path, const Fault &fault, const HiddenC
 
 } // namespace
 
-HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath, const HiddenCopyRewrite *earlier)
+HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath, const QString &source,
+                                    const HiddenCopyRewrite *earlier)
 {
-    return rewrite(hiddenCopyPath, {}, earlier);
+    return rewrite(hiddenCopyPath, source, {}, earlier);
 }
 
-HiddenCopyRewrite CheckHiddenCopy(const QString &hiddenCopyPath)
+HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, const QString &source, RewriteStep failing,
+                                           int error)
 {
-    return rewrite(hiddenCopyPath, {}, nullptr, false);
-}
-
-HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, RewriteStep failing, int error)
-{
-    return rewrite(hiddenCopyPath, {failing, error}, nullptr);
+    return rewrite(hiddenCopyPath, source, {failing, error}, nullptr);
 }

@@ -34,25 +34,21 @@ struct HiddenCopyRewrite
     [[nodiscard]] bool ok() const { return error.isEmpty(); }
 };
 
-// Checks the hidden copy the program owns (".kelvane-<hex>.<suffix>", as
-// HiddenFile names it) with the structural reader and, when it holds
-// anything outside the allow-list, replaces it atomically with CleanImage's
-// result: a new hidden file beside it (O_CREAT | O_EXCL | O_NOFOLLOW, the
-// same permission bits), written, synced, then renamed over the hidden name,
+// Composes the clean copy from the hidden file ExifTool wrote (the program
+// owns it: ".kelvane-<hex>.<suffix>", as HiddenFile names it) and the look
+// read from the photo at `source` (ComposeCopy), proves the result
+// (ProveComposedCopy), and replaces the hidden file with it atomically: a
+// new hidden file beside it (O_CREAT | O_EXCL | O_NOFOLLOW, the same
+// permission bits), written, synced, then renamed over the hidden name,
 // which must still be the file that was read. Nothing is written when the
-// copy is already clean. On any failure the new file is removed, the hidden
-// file is left as it was, and the reason comes back: a copy the reader cannot
-// walk must not be given its name. Never follows a link at the hidden name.
+// copy already is what composing gives. On any failure the new file is
+// removed, the hidden file is left as it was, and the reason comes back: a
+// copy that cannot be composed and proven must not be given its name. Never
+// follows a link at the hidden name.
 //
-// A copy checked before (earlier, as that check left it) that is still the
-// very file the check left (device, inode, size, modification time: a
-// rename or a mode change touches none of them) is not read again, and the
-// earlier result stands, what it removed included.
-[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath,
+// A copy composed before (earlier, as that left it) that is still the very
+// file it left (device, inode, size, modification time: a rename or a mode
+// change touches none of them) is not read again, and the earlier result
+// stands, what it removed included.
+[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath, const QString &source,
                                                   const HiddenCopyRewrite *earlier = nullptr);
-
-// The same walk, for a copy that must stay as ExifTool wrote it for now:
-// nothing is written. Only a copy that is clean as it stands gets the file it
-// is (left), for a later RewriteHiddenCopy to take the walk from; one that
-// would be rewritten gets nothing (neither left nor removed).
-[[nodiscard]] HiddenCopyRewrite CheckHiddenCopy(const QString &hiddenCopyPath);

@@ -13,4 +13,5 @@ enum class RewriteStep
     Rename
 };
 
-[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, RewriteStep failing, int error);
+[[nodiscard]] HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, const QString &source,
+                                                         RewriteStep failing, int error);

@@ -2,6 +2,19 @@
 
 #include "CleanImage.h"
 
-// The two halves of CleanImage, for a structure the reader walked through.
-[[nodiscard]] CleanedImage CleanJpeg(const ImageStructure &structure, QByteArrayView file);
-[[nodiscard]] CleanedImage CleanPng(const ImageStructure &structure, QByteArrayView file);
+#include <optional>
+
+// The two halves of ComposeCopy, for a structure the reader walked through.
+[[nodiscard]] CleanedImage ComposeJpeg(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
+[[nodiscard]] CleanedImage ComposePng(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
+
+// The look's colour profile as a copy holds it: a published profile as it
+// is, any other written anew without names (AnonymiseIccProfile); nothing
+// for a profile that cannot be read, with a finding that says so.
+struct KeptProfile
+{
+    QByteArray bytes;
+    std::optional<StructureFinding> finding;
+};
+
+[[nodiscard]] KeptProfile KeepProfile(const ImageLook &look);

@@ -19,6 +19,13 @@ bool isFrameHeader(quint8 marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// Every marker the JPEG standard defines, in use or reserved: TEM, the
+// frame, table and scan markers, APPn, JPGn and COM. 0x02-0xBF are not.
+bool isDefinedMarker(quint8 marker)
+{
+    return marker == 0x01 || marker >= 0xC0;
+}
+
 QByteArray markerName(quint8 marker)
 {
     if (isFrameHeader(marker))
@@ -99,7 +106,9 @@ QString skipCodedData(ByteCursor &cursor)
         const auto next = cursor.peek();
         if (!next)
             return endsInsideImageData(start);
-        if (*next == 0x00 || isRestart(*next)) {
+        // A stuffed zero, a restart marker, or a pair that is no marker at
+        // all (a damaged scan) is image data to every decoder.
+        if (*next == 0x00 || isRestart(*next) || !isDefinedMarker(*next)) {
             (void)cursor.skip(1);
             continue;
         }

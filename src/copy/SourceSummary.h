@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LookValues.h"
 #include "MetadataRead.h"
 
 #include <QStringList>
@@ -28,9 +27,3 @@ struct SourceSummary
 };
 
 [[nodiscard]] SourceSummary SummariseSource(const QList<MetadataField> &source);
-
-// The values a faithful copy writes back, as the source holds them.
-[[nodiscard]] LookValues LookValuesOf(const QList<MetadataField> &source);
-// The same from the engine's read of the source (ExifTool's output); none
-// when the read did not go through, so that the copy is made without them.
-[[nodiscard]] std::optional<LookValues> LookValuesOfRead(const QByteArray &output);

@@ -1,7 +1,7 @@
 #include "FilesAhead.h"
 
 #include "copy/CleanCopy.h"
-#include "copy/FaithfulArguments.h"
+#include "copy/CleaningArguments.h"
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
 #include "core/FileHelpers.h"
@@ -261,15 +261,10 @@ void FilesAhead::startWrites()
         if (entry.state != State::SourceRead)
             continue;
         const QString source = QFile::decodeName(entry.source);
-        // The values the run takes from the same read at the file's turn.
-        const std::optional<LookValues> values = LookValuesOfRead(entry.sourceRead);
         entry.copy = HiddenFile::besideSource(source);
-        entry.command = nativeArguments(FaithfulArguments(entry.copy.path(), source, values));
+        entry.command = nativeArguments(CleaningArguments(entry.copy.path(), source));
         entry.state = State::Writing;
-        // The launcher's command is still entry.command; what runs writes the same copy.
-        const bool jpeg = MetadataReadFileType(entry.sourceRead) == QLatin1String("JPEG");
-        entry.task = m_pool.runTask(jpeg ? m_engine.lookBlocks().fasterCommand(entry.command) : entry.command,
-                                    entry.index);
+        entry.task = m_pool.runTask(entry.command, entry.index);
         ++present;
     }
 }
@@ -323,9 +318,9 @@ void FilesAhead::onSourceRead(Entry &entry, bool ok, const QByteArray &output)
         deliverSourceRead(entry, waiting);
 }
 
-// The copy is walked here too, as it is at its turn: the file's turn then
-// finds a clean copy walked and, unchanged since, does not walk it again. It
-// is not rewritten here: until its turn it is what ExifTool wrote.
+// The copy is composed here, as it would be at its turn: the file's turn then
+// finds it composed and, unchanged since, does not compose it again. Its
+// identity is taken after, so that the claim knows the composed file.
 void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &output, const QByteArray &errors)
 {
     entry.answer = {status, output, errors};
@@ -333,11 +328,11 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
     const bool written = ok && status == 0;
     m_aheadDisk.post(
         this,
-        [copy = entry.copy, status = m_fileStatus, written] {
+        [copy = entry.copy, source = QFile::decodeName(entry.source), status = m_fileStatus, written] {
             Measured measured;
+            if (written)
+                measured.checked = RewriteHiddenCopy(copy.path(), source);
             measured.identity = identityOf(copy.nativePath(), false, status);
-            if (measured.identity && written)
-                measured.checked = CheckHiddenCopy(copy.path());
             if (measured.identity)
                 copy.recordIdentity();
             return measured;

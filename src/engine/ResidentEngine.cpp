@@ -82,7 +82,6 @@ bool ResidentEngine::listen(const QString &toolFolder, const QString &exiftool, 
     m_server->close();
     m_stopping = false;
     openPools(exiftool, reader);
-    m_lookBlocks.setFolder(toolFolder, exiftool);
     m_socketPath = toolFolder + QLatin1Char('/')
         + QString::fromStdString(EngineProtocol::socketName(long(QCoreApplication::applicationPid())));
     removeStaleSockets(toolFolder);
@@ -100,7 +99,6 @@ void ResidentEngine::stop()
     m_incoming.clear();
     m_pool.close();
     m_readers.close();
-    m_lookBlocks.setFolder({});
 }
 
 void ResidentEngine::onNewConnection()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ExifToolPool.h"
-#include "LookBlocks.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -63,7 +62,6 @@ public:
     // The processes that read what files hold; they never write.
     [[nodiscard]] ExifToolPool &readers() { return m_readers; }
     // The EXIF blocks of look values, learned in the tool folder.
-    [[nodiscard]] LookBlocks &lookBlocks() { return m_lookBlocks; }
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
     // The launchers' commands, answered by ExifTool or by work done ahead.
     [[nodiscard]] int commandsRun() const { return m_pool.commandsRun() + m_claimed; }
@@ -94,7 +92,6 @@ private:
     QLocalServer *m_server = nullptr;
     ExifToolPool m_pool;
     ExifToolPool m_readers;
-    LookBlocks m_lookBlocks{m_pool};
     QString m_socketPath;
     Claim m_claim;
     QHash<QLocalSocket *, QByteArray> m_incoming;

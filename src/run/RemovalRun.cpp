@@ -148,7 +148,6 @@ void RemovalRun::prepareTool()
     m_engineListening = false;
     if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty()) {
         m_engineListening = m_engine.listen(m_toolFolder.path(), exiftool, ReaderProgram(m_programFolder));
-        m_engine.lookBlocks().keepIn(ToolFolder::keptBlocksFolder());
         if (!m_engineListening)
             qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
     }
@@ -195,18 +194,17 @@ void RemovalRun::onPlanned(const CleanCopyPlan &plan)
         conclude(*m_plan.refusal);
         startNextFile();
     } else if (!m_engineListening) {
-        if (!startCopy(std::nullopt))
+        if (!startCopy())
             startNextFile();
     } else {
-        // What the source holds decides the command; onSourceRead continues.
+        // What the source holds is read before its copy is made; onSourceRead continues.
         m_readingCopy = false;
         m_readId = m_ahead.readSource(m_position - 1, QFileInfo(m_source).absoluteFilePath());
     }
 }
 
-bool RemovalRun::startCopy(const std::optional<LookValues> &values)
+bool RemovalRun::startCopy()
 {
-    SetLookValues(m_plan, values);
     try {
         m_toolFolder.ensureTool();
     } catch (const AppError &error) {
@@ -231,16 +229,12 @@ void RemovalRun::onRead(quint64 id, bool ok, const QByteArray &output)
         onSourceRead(complete, fields);
 }
 
-// A source read through with no fields holds nothing to summarise and no
-// look to keep.
+// A source read through with no fields holds nothing to summarise.
 void RemovalRun::onSourceRead(bool complete, const QList<MetadataField> &fields)
 {
-    std::optional<LookValues> values;
-    if (complete) {
+    if (complete)
         m_summary = SummariseSource(fields);
-        values = LookValuesOf(fields);
-    }
-    if (!startCopy(values))
+    if (!startCopy())
         startNextFile();
 }
 

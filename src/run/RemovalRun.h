@@ -86,7 +86,7 @@ private:
     void startNextFile();
     bool startFile(int position);
     void onPlanned(const CleanCopyPlan &plan);
-    bool startCopy(const std::optional<LookValues> &values);
+    bool startCopy();
     void onFileFinished(int exitCode);
     void onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named);
     void onRead(quint64 id, bool ok, const QByteArray &output);

@@ -91,21 +91,6 @@ void ToolFolder::ensurePrivate(const QString &folder)
                 .arg(folder, problem));
 }
 
-QString ToolFolder::keptBlocksFolder()
-{
-    const QString folder = cacheFolder(QStringLiteral("look-blocks"));
-    if (folder.isEmpty())
-        return {};
-    try {
-        QDir().mkpath(QFileInfo(folder).path());
-        ensurePrivate(folder);
-    } catch (const AppError &error) {
-        qCInfo(lcRun).noquote() << "EXIF blocks are not kept for the next runs:" << error.description();
-        return {};
-    }
-    return folder;
-}
-
 QStringList ToolFolder::candidates()
 {
     QStringList folders{path()};

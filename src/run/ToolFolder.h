@@ -36,11 +36,6 @@ using ExecutableProbe = std::function<bool(const QString &folder)>;
 // candidate's AppError when none is private.
 [[nodiscard]] QString choose(const ExecutableProbe &canExecute = &ToolFolder::canExecute);
 
-// Where the EXIF blocks learned in runs are kept for the next ones:
-// "kelvane/look-blocks" in the user's cache folder, made private when
-// missing. Empty, with the reason in the log, when it is not private.
-[[nodiscard]] QString keptBlocksFolder();
-
 // For tests: what every run of this process writes as its tool instead of the
 // launcher or the script; empty to write those again.
 void setStandIn(const QByteArray &tool);

@@ -1,0 +1,489 @@
+#include "ImageCleaning.h"
+
+#include "ByteCursor.h"
+#include "ZlibStream.h"
+
+#include <QCoreApplication>
+
+#include <zlib.h>
+
+namespace {
+
+const QByteArrayView Signature("\x89PNG\r\n\x1a\n", 8);
+const QByteArray NeutralProfileName = QByteArrayLiteral("icm");
+constexpr qint64 LargestImageData = qint64(1) << 40;
+constexpr qint64 LargestRewrittenData = qint64(512) << 20;
+
+// Chunks the look is put back from the photo's own (ExifTool's are passed
+// over), and chunks that hold nothing but how some viewers place or round
+// the picture: both go without a word.
+const char *const SilentlyReplaced[] = {"iCCP", "sRGB", "gAMA", "cHRM", "cICP", "eXIf",
+                                        "bKGD", "sBIT", "pHYs", "hIST"};
+
+void append32(QByteArray &bytes, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char(value >> shift));
+}
+
+QByteArray chunk(QByteArrayView type, QByteArrayView data)
+{
+    QByteArray bytes;
+    append32(bytes, quint32(data.size()));
+    bytes.append(type).append(data);
+    append32(bytes, PngChunkCrc(QByteArrayView(bytes).sliced(4)));
+    return bytes;
+}
+
+struct Header
+{
+    quint32 width = 0;
+    quint32 height = 0;
+    quint8 depth = 0;
+    quint8 colourType = 0;
+    quint8 interlace = 0;
+
+    [[nodiscard]] int channels() const
+    {
+        switch (colourType) {
+        case 2:
+            return 3;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        }
+        return 1;
+    }
+
+    [[nodiscard]] bool valid() const
+    {
+        const quint32 largest = 0x7FFFFFFF;
+        if (width == 0 || height == 0 || width > largest || height > largest || interlace > 1)
+            return false;
+        switch (colourType) {
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2:
+        case 4:
+        case 6:
+            return depth == 8 || depth == 16;
+        }
+        return false;
+    }
+
+    [[nodiscard]] QByteArray bytes() const
+    {
+        QByteArray data;
+        append32(data, width);
+        append32(data, height);
+        data.append(char(depth)).append(char(colourType)).append('\0').append('\0').append(char(interlace));
+        return data;
+    }
+
+    // The bytes the filtered rows of an image of this size inflate to.
+    [[nodiscard]] qint64 imageDataSize(quint32 w, quint32 h) const
+    {
+        const qint64 bitsPerPixel = qint64(channels()) * depth;
+        const auto rows = [&](qint64 columns, qint64 lines) {
+            if (columns == 0 || lines == 0)
+                return qint64(0);
+            const qint64 row = 1 + (columns * bitsPerPixel + 7) / 8;
+            return row > LargestImageData / lines ? LargestImageData : row * lines;
+        };
+        if (interlace == 0)
+            return rows(w, h);
+        static const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                         {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        qint64 total = 0;
+        for (const auto &pass : passes) {
+            const qint64 columns = w > quint32(pass[0]) ? (qint64(w) - pass[0] + pass[2] - 1) / pass[2] : 0;
+            const qint64 lines = h > quint32(pass[1]) ? (qint64(h) - pass[1] + pass[3] - 1) / pass[3] : 0;
+            total += rows(columns, lines);
+        }
+        return qMin(total, LargestImageData);
+    }
+};
+
+// One frame's compressed image data, as the chunks that hold it.
+struct ImageData
+{
+    QList<QByteArrayView> pieces;
+    qint64 expected = 0;
+};
+
+// The zlib stream of the pieces, exactly as the image needs it: the same
+// bytes cut where the stream ends when it inflates to exactly `expected`
+// bytes, or the needed bytes compressed anew when it holds more. Nothing
+// (and a reason) when it is damaged or short.
+struct CheckedStream
+{
+    QList<QByteArray> pieces;
+    QString problem;
+    bool rewritten = false;
+};
+
+// The first `size` bytes the pieces inflate to; fewer when the stream is
+// damaged or ends before.
+QByteArray inflatedPrefix(const QList<QByteArrayView> &pieces, qint64 size)
+{
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    z_stream z{};
+    if (::inflateInit(&z) != Z_OK)
+        return {};
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(size);
+    int status = Z_OK;
+    for (const QByteArrayView piece : pieces) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece.data()));
+        z.avail_in = uInt(piece.size());
+        while (z.avail_in > 0 && z.avail_out > 0 && status == Z_OK)
+            status = ::inflate(&z, Z_NO_FLUSH);
+        if (z.avail_out == 0 || (status != Z_OK && status != Z_BUF_ERROR))
+            break;
+        status = Z_OK;
+    }
+    out.resize(out.size() - qsizetype(z.avail_out));
+    ::inflateEnd(&z);
+    return out;
+}
+
+CheckedStream checkedStream(const ImageData &data)
+{
+    CheckedStream result;
+    z_stream z{};
+    if (::inflateInit(&z) != Z_OK) {
+        result.problem = QCoreApplication::translate("CleanImage", "The PNG's image data cannot be read");
+        return result;
+    }
+    QByteArray scratch(256 * 1024, Qt::Uninitialized);
+    qint64 produced = 0;
+    int status = Z_OK;
+    for (const QByteArrayView piece : data.pieces) {
+        if (status != Z_OK || produced > data.expected)
+            break; // what follows the stream's end goes
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece.data()));
+        z.avail_in = uInt(piece.size());
+        while (z.avail_in > 0 && status == Z_OK && produced <= data.expected) {
+            z.next_out = reinterpret_cast<Bytef *>(scratch.data());
+            z.avail_out = uInt(scratch.size());
+            status = ::inflate(&z, Z_NO_FLUSH);
+            produced += scratch.size() - qint64(z.avail_out);
+            if (status == Z_BUF_ERROR)
+                status = Z_OK;
+        }
+        const qsizetype used = piece.size() - qsizetype(z.avail_in);
+        if (used > 0)
+            result.pieces.append(piece.first(used).toByteArray());
+    }
+    ::inflateEnd(&z);
+    if (produced > data.expected) {
+        // More than the image: the image's own bytes, compressed anew.
+        const QByteArray needed =
+            data.expected <= LargestRewrittenData ? inflatedPrefix(data.pieces, data.expected) : QByteArray();
+        if (needed.size() != data.expected || data.expected == 0) {
+            result.problem = QCoreApplication::translate("CleanImage",
+                                                         "The PNG's image data holds more than the image needs and "
+                                                         "cannot be written anew");
+            return result;
+        }
+        result.pieces = {DeflateZlib(needed)};
+        result.rewritten = true;
+    } else if (status == Z_OK || (status == Z_STREAM_END && produced != data.expected)) {
+        result.problem = QCoreApplication::translate("CleanImage", "The PNG's image data ends before the image does");
+    } else if (status != Z_STREAM_END) {
+        result.problem = QCoreApplication::translate("CleanImage", "The PNG's image data is damaged");
+    }
+    return result;
+}
+
+struct Frame
+{
+    QByteArray control; // fcTL's data after its sequence number
+    quint32 width = 0;
+    quint32 height = 0;
+    bool defaultImage = false; // its data is the IDAT stream
+    ImageData data;
+};
+
+class PngComposer
+{
+public:
+    PngComposer(QByteArrayView file, CleanedImage &cleaned)
+        : m_file(file)
+        , m_cleaned(cleaned)
+    {
+    }
+
+    QString read(const ImageStructure &structure);
+    QString write(const ImageLook &look);
+
+private:
+    QString readHeader(const StructurePart &part);
+    void readFrameControl(const StructurePart &part);
+    void readPalette(const StructurePart &part);
+    void readTransparency(const StructurePart &part);
+    bool animationHolds() const;
+    void removed(const StructurePart &part);
+
+    QByteArrayView m_file;
+    CleanedImage &m_cleaned;
+    Header m_header;
+    QByteArray m_palette;
+    QByteArray m_transparency;
+    ImageData m_image;
+    enum class ImageDataState
+    {
+        Before,
+        In,
+        After
+    } m_imageData = ImageDataState::Before;
+    std::optional<quint32> m_animationFrames;
+    quint32 m_animationPlays = 0;
+    QList<Frame> m_frames;
+    quint32 m_nextSequence = 0;
+    bool m_animationBroken = false;
+    qsizetype m_animationBytes = 0;
+};
+
+void PngComposer::removed(const StructurePart &part)
+{
+    for (const char *silent : SilentlyReplaced) {
+        if (part.name == silent)
+            return;
+    }
+    m_cleaned.removed.append(FindingForRemovedPart(ImageFormat::Png, part, m_file));
+}
+
+QString PngComposer::readHeader(const StructurePart &part)
+{
+    ByteCursor cursor(part.dataIn(m_file));
+    m_header.width = cursor.bigEndian32().value_or(0);
+    m_header.height = cursor.bigEndian32().value_or(0);
+    m_header.depth = cursor.byte().value_or(0);
+    m_header.colourType = cursor.byte().value_or(0xFF);
+    const auto compression = cursor.byte();
+    const auto filter = cursor.byte();
+    m_header.interlace = cursor.byte().value_or(0xFF);
+    if (!m_header.valid() || compression != quint8(0) || filter != quint8(0))
+        return QCoreApplication::translate("CleanImage", "The PNG's header chunk is malformed");
+    m_image.expected = m_header.imageDataSize(m_header.width, m_header.height);
+    if (m_image.expected >= LargestImageData)
+        return QCoreApplication::translate("CleanImage", "The PNG's image is too large");
+    return {};
+}
+
+// A palette only where the pixels are its indices, of no more entries than they can name.
+void PngComposer::readPalette(const StructurePart &part)
+{
+    const qsizetype entries = part.dataSize / 3;
+    if (m_header.colourType == 3 && m_palette.isEmpty() && part.dataSize % 3 == 0 && entries >= 1
+        && entries <= (qsizetype(1) << m_header.depth) && m_imageData == ImageDataState::Before)
+        m_palette = part.dataIn(m_file).toByteArray();
+    else
+        removed(part);
+}
+
+void PngComposer::readTransparency(const StructurePart &part)
+{
+    const QByteArrayView data = part.dataIn(m_file);
+    const quint32 largest = (quint32(1) << m_header.depth) - 1;
+    bool fits = m_transparency.isEmpty() && m_imageData == ImageDataState::Before;
+    switch (m_header.colourType) {
+    case 0:
+    case 2: {
+        ByteCursor cursor(data);
+        fits = fits && data.size() == (m_header.colourType == 0 ? 2 : 6);
+        while (fits && !cursor.atEnd())
+            fits = cursor.bigEndian16().value_or(0xFFFF) <= largest;
+        break;
+    }
+    case 3:
+        fits = fits && !m_palette.isEmpty() && data.size() >= 1 && data.size() <= m_palette.size() / 3;
+        break;
+    default:
+        fits = false;
+    }
+    if (fits)
+        m_transparency = data.toByteArray();
+    else
+        removed(part);
+}
+
+void PngComposer::readFrameControl(const StructurePart &part)
+{
+    ByteCursor cursor(part.dataIn(m_file));
+    const auto sequence = cursor.bigEndian32();
+    const auto width = cursor.bigEndian32();
+    const auto height = cursor.bigEndian32();
+    const auto x = cursor.bigEndian32();
+    const auto y = cursor.bigEndian32();
+    const auto delays = cursor.bigEndian32();
+    const auto dispose = cursor.byte();
+    const auto blend = cursor.byte();
+    const bool fits = part.dataSize == 26 && sequence == m_nextSequence && *width > 0 && *height > 0
+        && *x <= m_header.width && *width <= m_header.width - *x && *y <= m_header.height
+        && *height <= m_header.height - *y && *dispose <= 2 && *blend <= 1;
+    ++m_nextSequence;
+    Frame frame;
+    frame.defaultImage = m_imageData == ImageDataState::Before;
+    if (!fits || m_imageData == ImageDataState::In
+        || (frame.defaultImage && (*x != 0 || *y != 0 || *width != m_header.width || *height != m_header.height))) {
+        m_animationBroken = true;
+        return;
+    }
+    frame.control = part.dataIn(m_file).sliced(4).toByteArray();
+    Q_UNUSED(delays);
+    frame.width = *width;
+    frame.height = *height;
+    frame.data.expected = m_header.imageDataSize(*width, *height);
+    m_frames.append(frame);
+}
+
+QString PngComposer::read(const ImageStructure &structure)
+{
+    for (const StructurePart &part : structure.parts) {
+        const QByteArray &type = part.name;
+        if (m_imageData == ImageDataState::In && type != "IDAT")
+            m_imageData = ImageDataState::After;
+        if (type == "IHDR") {
+            if (QString problem = readHeader(part); !problem.isEmpty())
+                return problem;
+        } else if (type == "PLTE") {
+            readPalette(part);
+        } else if (type == "tRNS") {
+            readTransparency(part);
+        } else if (type == "IDAT") {
+            if (m_imageData == ImageDataState::After) {
+                removed(part);
+                continue;
+            }
+            m_imageData = ImageDataState::In;
+            m_image.pieces.append(part.dataIn(m_file));
+        } else if (type == "acTL" && !m_animationFrames && m_imageData == ImageDataState::Before
+                   && part.dataSize == 8) {
+            ByteCursor cursor(part.dataIn(m_file));
+            m_animationFrames = cursor.bigEndian32();
+            m_animationPlays = *cursor.bigEndian32();
+        } else if (type == "fcTL") {
+            m_animationBytes += part.size;
+            readFrameControl(part);
+        } else if (type == "fdAT") {
+            m_animationBytes += part.size;
+            ByteCursor cursor(part.dataIn(m_file));
+            const auto sequence = cursor.bigEndian32();
+            if (sequence != m_nextSequence++ || m_frames.isEmpty() || m_frames.constLast().defaultImage
+                || m_imageData == ImageDataState::Before)
+                m_animationBroken = true;
+            else
+                m_frames.last().data.pieces.append(part.dataIn(m_file).sliced(4));
+        } else if (type == "IEND") {
+            break;
+        } else if (type.at(0) >= 'A' && type.at(0) <= 'Z') {
+            return QCoreApplication::translate("CleanImage",
+                                               "The PNG holds a critical chunk '%1' that a clean copy cannot keep, and "
+                                               "the picture cannot be shown without it")
+                .arg(QString::fromLatin1(type));
+        } else {
+            removed(part);
+        }
+    }
+    if (m_header.colourType == 3 && m_palette.isEmpty())
+        return QCoreApplication::translate("CleanImage", "The PNG's palette is missing or malformed");
+    if (m_image.pieces.isEmpty())
+        return QCoreApplication::translate("ImageStructure", "The PNG holds no image data");
+    return {};
+}
+
+bool PngComposer::animationHolds() const
+{
+    return m_animationFrames && !m_animationBroken && *m_animationFrames == quint32(m_frames.size())
+        && !m_frames.isEmpty() && std::all_of(m_frames.cbegin(), m_frames.cend(), [](const Frame &frame) {
+               return frame.defaultImage || !frame.data.pieces.isEmpty();
+           });
+}
+
+QString PngComposer::write(const ImageLook &look)
+{
+    QByteArray &out = m_cleaned.bytes;
+    out.append(Signature);
+    out.append(chunk("IHDR", m_header.bytes()));
+    if (!look.pngCicp.isEmpty())
+        out.append(chunk("cICP", look.pngCicp));
+    const KeptProfile profile = KeepProfile(look);
+    if (profile.finding)
+        m_cleaned.removed.append(*profile.finding);
+    if (!profile.bytes.isEmpty())
+        out.append(chunk("iCCP", NeutralProfileName + QByteArray(2, '\0') + DeflateZlib(profile.bytes)));
+    if (look.pngSrgbIntent)
+        out.append(chunk("sRGB", QByteArray(1, char(*look.pngSrgbIntent))));
+    if (look.pngGamma) {
+        QByteArray gamma;
+        append32(gamma, *look.pngGamma);
+        out.append(chunk("gAMA", gamma));
+    }
+    if (!look.pngChromaticities.isEmpty())
+        out.append(chunk("cHRM", look.pngChromaticities));
+    if (const QByteArray exif = WriteLookExif(look); !exif.isEmpty())
+        out.append(chunk("eXIf", exif));
+    if (!m_palette.isEmpty())
+        out.append(chunk("PLTE", m_palette));
+    if (!m_transparency.isEmpty())
+        out.append(chunk("tRNS", m_transparency));
+
+    const bool animated = animationHolds();
+    if (!animated && m_animationBytes > 0)
+        m_cleaned.removed.append({StructureFinding::Kind::OtherChunk, QStringLiteral("fcTL"), m_animationBytes});
+    quint32 sequence = 0;
+    const auto control = [&](const Frame &frame) {
+        QByteArray data;
+        append32(data, sequence++);
+        return chunk("fcTL", data + frame.control);
+    };
+    if (animated) {
+        QByteArray plays;
+        append32(plays, quint32(m_frames.size()));
+        append32(plays, m_animationPlays);
+        out.append(chunk("acTL", plays));
+    }
+    const CheckedStream image = checkedStream(m_image);
+    if (!image.problem.isEmpty())
+        return image.problem;
+    if (animated && m_frames.constFirst().defaultImage)
+        out.append(control(m_frames.constFirst()));
+    for (const QByteArray &piece : image.pieces)
+        out.append(chunk("IDAT", piece));
+    for (const Frame &frame : std::as_const(m_frames)) {
+        if (!animated || frame.defaultImage)
+            continue;
+        const CheckedStream stream = checkedStream(frame.data);
+        if (!stream.problem.isEmpty())
+            return stream.problem;
+        out.append(control(frame));
+        for (const QByteArray &piece : stream.pieces) {
+            QByteArray data;
+            append32(data, sequence++);
+            out.append(chunk("fdAT", data + piece));
+        }
+    }
+    out.append(chunk("IEND", {}));
+    return {};
+}
+
+} // namespace
+
+CleanedImage ComposePng(const ImageStructure &structure, QByteArrayView file, const ImageLook &look)
+{
+    CleanedImage cleaned;
+    PngComposer composer(file, cleaned);
+    QString problem = composer.read(structure);
+    if (problem.isEmpty())
+        problem = composer.write(look);
+    if (!problem.isEmpty()) {
+        cleaned.error = problem;
+        cleaned.bytes.clear();
+    }
+    return cleaned;
+}

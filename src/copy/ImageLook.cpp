@@ -1,0 +1,361 @@
+#include "ImageLook.h"
+
+#include "ByteCursor.h"
+#include "ImageStructure.h"
+#include "ZlibStream.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace {
+
+const QByteArrayView ExifIdentifier("Exif\0\0", 6);
+const QByteArrayView IccIdentifier("ICC_PROFILE\0", 12);
+
+constexpr quint16 OrientationTag = 0x0112;
+constexpr quint16 ExifPointerTag = 0x8769;
+constexpr quint16 ColorSpaceTag = 0xA001;
+constexpr quint16 InteropPointerTag = 0xA005;
+constexpr quint16 GammaTag = 0xA500;
+constexpr quint16 InteropIndexTag = 0x0001;
+
+constexpr quint16 Short = 3;
+constexpr quint16 Long = 4;
+constexpr quint16 Ascii = 2;
+constexpr quint16 Rational = 5;
+
+constexpr quint32 GammaScale = 100000;
+constexpr int MostEntries = 1000;
+
+// A TIFF structure's numbers in its own byte order, every read bounded.
+class TiffNumbers
+{
+public:
+    explicit TiffNumbers(QByteArrayView tiff)
+        : m_tiff(tiff)
+    {
+        m_bigEndian = tiff.startsWith("MM");
+    }
+
+    [[nodiscard]] bool valid() const
+    {
+        return (m_tiff.startsWith("MM") || m_tiff.startsWith("II")) && number(2, 2) == std::optional<quint32>(42);
+    }
+
+    [[nodiscard]] std::optional<quint32> number(qsizetype offset, int width) const
+    {
+        if (offset < 0 || offset > m_tiff.size() - width)
+            return std::nullopt;
+        quint32 value = 0;
+        for (int i = 0; i < width; ++i) {
+            const quint8 byte = quint8(m_tiff.at(offset + (m_bigEndian ? i : width - 1 - i)));
+            value = value << 8 | byte;
+        }
+        return value;
+    }
+
+    [[nodiscard]] QByteArrayView bytes(qsizetype offset, qsizetype size) const
+    {
+        if (offset < 0 || size < 0 || offset > m_tiff.size() - size)
+            return {};
+        return m_tiff.sliced(offset, size);
+    }
+
+private:
+    QByteArrayView m_tiff;
+    bool m_bigEndian = false;
+};
+
+struct Entry
+{
+    quint16 type = 0;
+    quint32 count = 0;
+    qsizetype valueOffset = 0; // where the value lies: in the entry, or where it points
+};
+
+// The entry of `tag` in the IFD at `ifd`; nothing when it is absent or out of bounds.
+std::optional<Entry> entryOf(const TiffNumbers &tiff, quint32 ifd, quint16 tag)
+{
+    const auto count = tiff.number(ifd, 2);
+    if (!count || *count > MostEntries)
+        return std::nullopt;
+    for (quint32 i = 0; i < *count; ++i) {
+        const qsizetype at = qsizetype(ifd) + 2 + 12 * qsizetype(i);
+        const auto entryTag = tiff.number(at, 2);
+        const auto type = tiff.number(at + 2, 2);
+        const auto values = tiff.number(at + 4, 4);
+        if (!entryTag || !type || !values)
+            return std::nullopt;
+        if (*entryTag != tag)
+            continue;
+        const qsizetype width = *type == Short ? 2 : *type == Long ? 4 : *type == Rational ? 8 : 1;
+        const qsizetype size = width * qsizetype(*values);
+        qsizetype valueOffset = at + 8;
+        if (size > 4) {
+            const auto pointed = tiff.number(at + 8, 4);
+            if (!pointed)
+                return std::nullopt;
+            valueOffset = qsizetype(*pointed);
+        }
+        if (tiff.bytes(valueOffset, size).size() != size)
+            return std::nullopt;
+        return Entry{quint16(*type), *values, valueOffset};
+    }
+    return std::nullopt;
+}
+
+std::optional<quint32> shortValue(const TiffNumbers &tiff, quint32 ifd, quint16 tag)
+{
+    const auto entry = entryOf(tiff, ifd, tag);
+    if (!entry || entry->type != Short || entry->count != 1)
+        return std::nullopt;
+    return tiff.number(entry->valueOffset, 2);
+}
+
+std::optional<quint32> pointer(const TiffNumbers &tiff, quint32 ifd, quint16 tag)
+{
+    const auto entry = entryOf(tiff, ifd, tag);
+    if (!entry || (entry->type != Long && entry->type != 13) || entry->count != 1) // 13: IFD
+        return std::nullopt;
+    return tiff.number(entry->valueOffset, 4);
+}
+
+// A gamma between 0.1 and 10, rounded to the precision PNG's gAMA has.
+std::optional<quint32> gammaValue(const TiffNumbers &tiff, quint32 ifd)
+{
+    const auto entry = entryOf(tiff, ifd, GammaTag);
+    if (!entry || entry->type != Rational || entry->count != 1)
+        return std::nullopt;
+    const auto numerator = tiff.number(entry->valueOffset, 4);
+    const auto denominator = tiff.number(entry->valueOffset + 4, 4);
+    if (!numerator || !denominator || *denominator == 0)
+        return std::nullopt;
+    const double gamma = double(*numerator) / double(*denominator);
+    if (gamma < 0.1 || gamma > 10)
+        return std::nullopt;
+    return quint32(std::lround(gamma * GammaScale));
+}
+
+QByteArray interopIndex(const TiffNumbers &tiff, quint32 ifd)
+{
+    const auto entry = entryOf(tiff, ifd, InteropIndexTag);
+    if (!entry || entry->type != Ascii || entry->count != 4)
+        return {};
+    const QByteArrayView value = tiff.bytes(entry->valueOffset, 4);
+    if (value == QByteArrayView("R98\0", 4) || value == QByteArrayView("R03\0", 4))
+        return value.first(3).toByteArray();
+    return {};
+}
+
+// The profile put together from its APP2 segments, each numbered 1..count
+// once; nothing when they do not make one whole.
+std::optional<QByteArray> assembledProfile(const QList<QByteArrayView> &segments)
+{
+    QList<QByteArrayView> pieces(segments.size());
+    for (const QByteArrayView segment : segments) {
+        ByteCursor cursor(segment, IccIdentifier.size());
+        const auto sequence = cursor.byte();
+        const auto count = cursor.byte();
+        if (!sequence || !count || *count != segments.size() || *sequence == 0 || *sequence > *count
+            || !pieces.at(*sequence - 1).isNull())
+            return std::nullopt;
+        pieces[*sequence - 1] = cursor.take(cursor.remaining()).value_or(QByteArrayView(""));
+    }
+    QByteArray profile;
+    for (const QByteArrayView piece : pieces)
+        profile.append(piece);
+    return profile;
+}
+
+void readJpegLook(QByteArrayView file, ImageLook &look)
+{
+    const StructureRead read = ReadJpegStructure(file, WalkDepth::UpToImageData);
+    QList<QByteArrayView> profileSegments;
+    bool exifRead = false;
+    for (const StructurePart &part : read.structure.parts) {
+        const QByteArrayView data = part.dataIn(file);
+        if (part.marker == 0xE1 && data.startsWith(ExifIdentifier) && !std::exchange(exifRead, true))
+            ReadLookExif(data.sliced(ExifIdentifier.size()), look);
+        else if (part.marker == 0xE2 && data.startsWith(IccIdentifier))
+            profileSegments.append(data);
+    }
+    if (profileSegments.isEmpty())
+        return;
+    const auto profile = assembledProfile(profileSegments);
+    look.iccProfile = profile.value_or(QByteArray());
+    look.damagedProfile = !profile || profile->isEmpty();
+}
+
+std::optional<quint32> bigEndian32(QByteArrayView data, qsizetype offset)
+{
+    ByteCursor cursor(data, offset);
+    return offset < data.size() ? cursor.bigEndian32() : std::nullopt;
+}
+
+bool isChromaticities(QByteArrayView data)
+{
+    if (data.size() != 32)
+        return false;
+    for (qsizetype at = 0; at < 32; at += 4) {
+        if (bigEndian32(data, at).value_or(GammaScale + 1) > GammaScale)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> inflatedProfile(QByteArrayView data)
+{
+    const qsizetype nameEnd = data.indexOf('\0');
+    if (nameEnd < 1 || nameEnd > 79 || nameEnd + 2 > data.size() || data.at(nameEnd + 1) != 0)
+        return std::nullopt;
+    return InflateZlib(data.sliced(nameEnd + 2));
+}
+
+void readPngLook(QByteArrayView file, ImageLook &look)
+{
+    const StructureRead read = ReadPngStructure(file);
+    bool profileRead = false;
+    for (const StructurePart &part : read.structure.parts) {
+        const QByteArrayView data = part.dataIn(file);
+        if (part.name == "eXIf" && !look.hasExif()) {
+            ReadLookExif(data, look);
+        } else if (part.name == "iCCP" && !std::exchange(profileRead, true)) {
+            const auto profile = inflatedProfile(data);
+            look.iccProfile = profile.value_or(QByteArray());
+            look.damagedProfile = !profile || profile->isEmpty();
+        } else if (part.name == "gAMA" && data.size() == 4) {
+            const auto gamma = bigEndian32(data, 0);
+            if (gamma && *gamma > 0 && *gamma <= 10 * GammaScale)
+                look.pngGamma = gamma;
+        } else if (part.name == "cHRM" && isChromaticities(data)) {
+            look.pngChromaticities = data.toByteArray();
+        } else if (part.name == "sRGB" && data.size() == 1 && quint8(data.at(0)) <= 3) {
+            look.pngSrgbIntent = quint8(data.at(0));
+        } else if (part.name == "cICP" && data.size() == 4 && quint8(data.at(0)) <= 22 && quint8(data.at(1)) <= 18
+                   && data.at(2) == 0 && quint8(data.at(3)) <= 1) {
+            look.pngCicp = data.toByteArray();
+        }
+    }
+}
+
+void append16(QByteArray &bytes, quint32 value)
+{
+    bytes.append(char(value >> 8)).append(char(value));
+}
+
+void append32(QByteArray &bytes, quint32 value)
+{
+    append16(bytes, value >> 16);
+    append16(bytes, value & 0xFFFF);
+}
+
+struct OutEntry
+{
+    quint16 tag;
+    quint16 type;
+    quint32 count;
+    quint32 value; // the value itself (left-justified for SHORT and ASCII) or the offset of it
+};
+
+// An IFD of the given entries at `offset`, with no next IFD.
+void appendIfd(QByteArray &tiff, const QList<OutEntry> &entries)
+{
+    append16(tiff, quint32(entries.size()));
+    for (const OutEntry &entry : entries) {
+        append16(tiff, entry.tag);
+        append16(tiff, entry.type);
+        append32(tiff, entry.count);
+        append32(tiff, entry.value);
+    }
+    append32(tiff, 0);
+}
+
+constexpr quint32 ifdSize(qsizetype entries)
+{
+    return quint32(2 + 12 * entries + 4);
+}
+
+} // namespace
+
+void ReadLookExif(QByteArrayView tiffBytes, ImageLook &look)
+{
+    const TiffNumbers tiff(tiffBytes);
+    const auto ifd0 = tiff.valid() ? tiff.number(4, 4) : std::nullopt;
+    if (!ifd0)
+        return;
+    if (const auto orientation = shortValue(tiff, *ifd0, OrientationTag); orientation && *orientation >= 1
+        && *orientation <= 8)
+        look.orientation = quint16(*orientation);
+    const auto exif = pointer(tiff, *ifd0, ExifPointerTag);
+    if (!exif)
+        return;
+    if (const auto space = shortValue(tiff, *exif, ColorSpaceTag);
+        space && (*space == 1 || *space == 2 || *space == 0xFFFF))
+        look.colorSpace = quint16(*space);
+    look.exifGamma = gammaValue(tiff, *exif);
+    if (const auto interop = pointer(tiff, *exif, InteropPointerTag))
+        look.interopIndex = interopIndex(tiff, *interop);
+}
+
+QByteArray WriteLookExif(const ImageLook &look)
+{
+    if (!look.hasExif())
+        return {};
+    QList<OutEntry> ifd0;
+    QList<OutEntry> exif;
+    QList<OutEntry> interop;
+    if (!look.interopIndex.isEmpty()) {
+        const QByteArray index = look.interopIndex.left(3).leftJustified(3, ' ');
+        interop.append({InteropIndexTag, Ascii, 4,
+                        quint32(quint8(index.at(0))) << 24 | quint32(quint8(index.at(1))) << 16
+                            | quint32(quint8(index.at(2))) << 8});
+    }
+    const bool hasExifIfd = look.colorSpace || look.exifGamma || !interop.isEmpty();
+    if (look.orientation)
+        ifd0.append({OrientationTag, Short, 1, quint32(*look.orientation) << 16});
+    const quint32 ifd0At = 8;
+    const quint32 exifAt = ifd0At + ifdSize(hasExifIfd ? ifd0.size() + 1 : ifd0.size());
+    if (hasExifIfd)
+        ifd0.append({ExifPointerTag, Long, 1, exifAt});
+    const qsizetype exifEntries = (look.colorSpace ? 1 : 0) + (interop.isEmpty() ? 0 : 1) + (look.exifGamma ? 1 : 0);
+    const quint32 exifEnd = exifAt + (hasExifIfd ? ifdSize(exifEntries) : 0);
+    const quint32 gammaAt = exifEnd;
+    const quint32 interopAt = gammaAt + (look.exifGamma ? 8 : 0);
+    if (look.colorSpace)
+        exif.append({ColorSpaceTag, Short, 1, quint32(*look.colorSpace) << 16});
+    if (!interop.isEmpty())
+        exif.append({InteropPointerTag, Long, 1, interopAt});
+    if (look.exifGamma)
+        exif.append({GammaTag, Rational, 1, gammaAt});
+
+    QByteArray tiff("MM\0\x2A", 4);
+    append32(tiff, ifd0At);
+    appendIfd(tiff, ifd0);
+    if (hasExifIfd) {
+        appendIfd(tiff, exif);
+        if (look.exifGamma) {
+            append32(tiff, *look.exifGamma);
+            append32(tiff, GammaScale);
+        }
+        if (!interop.isEmpty())
+            appendIfd(tiff, interop);
+    }
+    return tiff;
+}
+
+ImageLook ReadImageLook(QByteArrayView file)
+{
+    ImageLook look;
+    switch (DetectImageFormat(file)) {
+    case ImageFormat::Jpeg:
+        readJpegLook(file, look);
+        break;
+    case ImageFormat::Png:
+        readPngLook(file, look);
+        break;
+    case ImageFormat::Unknown:
+        break;
+    }
+    return look;
+}
