@@ -1,4 +1,5 @@
 #include "copy/CleanImage.h"
+#include "copy/ImageLook.h"
 #include "copy/HiddenCopyRewrite.h"
 #include "copy/HiddenCopyRewriteSteps.h"
 #include "copy/IccLayout.h"
@@ -34,7 +35,6 @@ private Q_SLOTS:
     void aWriteTheSystemRefusesLeavesNoFile();
     void neverFollowsALink();
     void leavesACleanCopyAlone();
-    void aCheckAloneWritesNothing();
     void anEarlierCheckStandsForTheFileItLeft_data();
     void anEarlierCheckStandsForTheFileItLeft();
     void measureFourMegabytePhoto();
@@ -151,11 +151,12 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace_data()
                               << QStringLiteral("(zTXt)");
     QTest::newRow("PNG iTXt") << withChunks(image, pngChunk("iTXt", QByteArray("Author\0\0\0\0\0", 10) + Planted))
                               << QStringLiteral("(iTXt)");
-    QTest::newRow("PNG eXIf") << plantedPng("eXIf") << QStringLiteral("(eXIf)");
+    // The look's own chunks are written anew from checked values: what they held goes without a word.
+    QTest::newRow("PNG eXIf") << plantedPng("eXIf") << QString();
     QTest::newRow("PNG tIME") << withChunks(image, pngChunk("tIME", QByteArray("\x07\xE8\x05\x11\x0A\x0B\x0C", 7)))
                               << QStringLiteral("(tIME)");
     QTest::newRow("PNG gAMA of the wrong length")
-        << withChunks(image, pngChunk("gAMA", QByteArray(4, '\0') + Planted), true) << QStringLiteral("(gAMA)");
+        << withChunks(image, pngChunk("gAMA", QByteArray(4, '\0') + Planted), true) << QString();
     QTest::newRow("PNG iCCP naming a person") << withChunks(image, compressedChunk("iCCP", "Jane Doe", profile), true)
                                               << QStringLiteral("colour profile named 'Jane Doe's MacBook Pro");
     QTest::newRow("PNG bytes after IEND") << image + Planted << QStringLiteral("bytes after the end of the image");
@@ -170,10 +171,10 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace()
     const bool isPng = DetectImageFormat(source) == ImageFormat::Png;
     QVERIFY2(ReadImageStructure(source).ok(), qPrintable(ReadImageStructure(source).error));
     const QString path = hiddenCopy(source, isPng ? "png" : "jpg");
-    const HiddenCopyRewrite result = RewriteHiddenCopy(path);
+    const HiddenCopyRewrite result = RewriteHiddenCopy(path, path);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QVERIFY(result.rewritten);
-    QVERIFY2(StructureFindingWords(result.removed).join(u'\n').contains(words),
+    QVERIFY2(words.isEmpty() || StructureFindingWords(result.removed).join(u'\n').contains(words),
              qPrintable(StructureFindingWords(result.removed).join(u'\n')));
     const QByteArray copy = readAll(path);
     const QByteArray profile = profileOf(copy);
@@ -186,19 +187,14 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace()
     QCOMPARE(pixels(copy), pixels(source));
     QCOMPARE(statusOf(path).st_mode & 0777, mode_t(0600));
     QCOMPARE(entries(m_folder.path()).size(), 1);
-    // Kept colour tags are the source's, byte for byte.
-    const QByteArray sourceProfile = profileOf(source);
-    const IccLayout before = ReadIccLayout(sourceProfile).layout;
+    // The profile is written anew; its colour tags are there.
+    const IccLayout before = ReadIccLayout(profileOf(source)).layout;
     const IccLayout after = ReadIccLayout(profile).layout;
-    for (const IccTag &tag : before.tags) {
-        if (const IccTag *kept = after.find(tag.signature);
-            kept && tag.signature != IccSignature("desc") && tag.signature != IccSignature("cprt"))
-            QCOMPARE(after.dataOf(*kept), before.dataOf(tag));
-    }
     QVERIFY(after.find(IccSignature("rTRC")) || before.tags.isEmpty());
     for (const char *type : {"acTL", "fcTL", "fdAT", "IDAT"})
         QCOMPARE(chunksOf(copy, type), chunksOf(source, type));
-    const HiddenCopyRewrite again = RewriteHiddenCopy(path);
+    QVERIFY2(ProveComposedCopy(copy).isEmpty(), qPrintable(ProveComposedCopy(copy)));
+    const HiddenCopyRewrite again = RewriteHiddenCopy(path, path);
     QVERIFY(again.ok() && !again.rewritten && again.removed.isEmpty());
     QFile::remove(path);
 }
@@ -234,7 +230,7 @@ void TestHiddenCopyRewrite::failuresLeaveTheCopyAsItWas()
     QFETCH(QString, reason);
     const QString path = hiddenCopy(source, "jpg");
     const ino_t inode = statusOf(path).st_ino;
-    const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, RewriteStep(step), error);
+    const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, path, RewriteStep(step), error);
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
     QVERIFY(!result.rewritten);
     QVERIFY(result.removed.isEmpty());
@@ -257,7 +253,7 @@ void TestHiddenCopyRewrite::aWriteTheSystemRefusesLeavesNoFile()
     struct rlimit small = saved;
     small.rlim_cur = 100;
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const HiddenCopyRewrite result = RewriteHiddenCopy(path);
+    const HiddenCopyRewrite result = RewriteHiddenCopy(path, path);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     QVERIFY2(result.error.contains(QStringLiteral("Cannot write the clean copy")), qPrintable(result.error));
@@ -275,11 +271,11 @@ void TestHiddenCopyRewrite::neverFollowsALink()
     file.close();
     const QString link = m_folder.filePath(QStringLiteral(".kelvane-0123456789abcdef.jpg"));
     QVERIFY(QFile::link(target, link));
-    QVERIFY(!RewriteHiddenCopy(link).ok());
+    QVERIFY(!RewriteHiddenCopy(link, link).ok());
     QCOMPARE(readAll(target), source);
-    QVERIFY(!RewriteHiddenCopy(target).ok()); // not a name this program gives its copies
+    QVERIFY(!RewriteHiddenCopy(target, target).ok()); // not a name this program gives its copies
     QCOMPARE(readAll(target), source);
-    QVERIFY(!RewriteHiddenCopy(m_folder.filePath(QStringLiteral(".kelvane-gone.jpg"))).ok());
+    QVERIFY(!RewriteHiddenCopy(m_folder.filePath(QStringLiteral(".kelvane-gone.jpg")), {}).ok());
     QFile::remove(link);
     QFile::remove(target);
     QVERIFY(entries(m_folder.path()).isEmpty());
@@ -287,17 +283,19 @@ void TestHiddenCopyRewrite::neverFollowsALink()
 
 void TestHiddenCopyRewrite::leavesACleanCopyAlone()
 {
-    const QByteArray clean = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QByteArray written = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes;
+    QVERIFY(!clean.isEmpty());
     const QString path = hiddenCopy(clean, "jpg", 0640);
     const ino_t inode = statusOf(path).st_ino;
-    const HiddenCopyRewrite result = RewriteHiddenCopy(path);
+    const HiddenCopyRewrite result = RewriteHiddenCopy(path, path);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QVERIFY(!result.rewritten && result.removed.isEmpty());
     QCOMPARE(statusOf(path).st_ino, inode);
     QCOMPARE(readAll(path), clean);
     // The same copy with a comment keeps its mode when it is replaced.
     const QString dirty = hiddenCopy(withSegments(clean, jpegSegment(0xFE, Planted)), "jpg", 0640);
-    QVERIFY(RewriteHiddenCopy(dirty).rewritten);
+    QVERIFY(RewriteHiddenCopy(dirty, dirty).rewritten);
     QCOMPARE(statusOf(dirty).st_mode & 0777, mode_t(0640));
     QCOMPARE(readAll(dirty), clean);
     QFile::remove(path);
@@ -328,14 +326,14 @@ void TestHiddenCopyRewrite::measureFourMegabytePhoto()
     const QByteArray dirty = withSegments(photo, jpegSegment(0xFE, Planted));
     QVERIFY2(photo.size() > 3'900'000, qPrintable(QString::number(photo.size())));
     const QString path = hiddenCopy(photo, "jpg");
-    QVERIFY(!CleanImage(photo).changed);
-    const double check = medianMilliseconds([&] { (void)CleanImage(photo); });
-    const double rebuild = medianMilliseconds([&] { (void)CleanImage(dirty); });
-    const double checkFile = medianMilliseconds([&] { (void)RewriteHiddenCopy(path); });
+    const ImageLook look = ReadImageLook(photo);
+    const double check = medianMilliseconds([&] { (void)ProveComposedCopy(photo); });
+    const double rebuild = medianMilliseconds([&] { (void)ComposeCopy(dirty, look); });
+    const double checkFile = medianMilliseconds([&] { (void)RewriteHiddenCopy(path, path); });
     QString dirtyPath;
     const double rewriteFile = medianMilliseconds([&] {
         dirtyPath = hiddenCopy(dirty, "jpg");
-        (void)RewriteHiddenCopy(dirtyPath);
+        (void)RewriteHiddenCopy(dirtyPath, dirtyPath);
         QFile::remove(dirtyPath);
     });
     qInfo().noquote() << QStringLiteral("%1 MB JPEG: check in memory %2 ms, check and rebuild in memory %3 ms, "
@@ -347,27 +345,6 @@ void TestHiddenCopyRewrite::measureFourMegabytePhoto()
                              .arg(checkFile, 0, 'f', 3)
                              .arg(rewriteFile, 0, 'f', 2);
     QFile::remove(path);
-}
-
-// A copy checked ahead stays as ExifTool wrote it; only a clean one is
-// known again at its turn.
-void TestHiddenCopyRewrite::aCheckAloneWritesNothing()
-{
-    const QByteArray clean = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
-    const QByteArray dirty = withSegments(clean, jpegSegment(0xFE, Planted));
-    const QString cleanPath = hiddenCopy(clean, "jpg");
-    const QString dirtyPath = hiddenCopy(dirty, "jpg");
-    const HiddenCopyRewrite cleanCheck = CheckHiddenCopy(cleanPath);
-    QVERIFY(cleanCheck.ok() && cleanCheck.left && cleanCheck.removed.isEmpty() && !cleanCheck.rewritten);
-    const HiddenCopyRewrite dirtyCheck = CheckHiddenCopy(dirtyPath);
-    QVERIFY(dirtyCheck.ok() && !dirtyCheck.left && dirtyCheck.removed.isEmpty() && !dirtyCheck.rewritten);
-    QCOMPARE(readAll(dirtyPath), dirty);
-    QVERIFY(!CheckHiddenCopy(m_folder.filePath(QStringLiteral(".kelvane-gone.jpg"))).ok());
-    // At the turn the dirty one is walked and rewritten after all.
-    const HiddenCopyRewrite turn = RewriteHiddenCopy(dirtyPath, &dirtyCheck);
-    QVERIFY(turn.ok() && turn.rewritten && !turn.removed.isEmpty());
-    QFile::remove(cleanPath);
-    QFile::remove(dirtyPath);
 }
 
 void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft_data()
@@ -388,9 +365,10 @@ void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft()
 {
     QFETCH(QString, change);
     QFETCH(bool, standing);
-    const QByteArray clean = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QByteArray written = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes;
     QString path = hiddenCopy(withSegments(clean, jpegSegment(0xFE, Planted)), "jpg");
-    const HiddenCopyRewrite first = RewriteHiddenCopy(path);
+    const HiddenCopyRewrite first = RewriteHiddenCopy(path, path);
     QVERIFY(first.ok() && first.rewritten && !first.removed.isEmpty() && first.left);
     if (change == QLatin1String("mode")) {
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
@@ -409,14 +387,14 @@ void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft()
         const struct timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
     }
-    const HiddenCopyRewrite again = RewriteHiddenCopy(path, &first);
+    const HiddenCopyRewrite again = RewriteHiddenCopy(path, path, &first);
     QVERIFY2(again.ok(), qPrintable(again.error));
     QCOMPARE(again.left == first.left, standing);
     if (standing)
         QCOMPARE(again.removed.size(), first.removed.size()); // what the earlier rewrite removed
     // A check that failed stands for nothing: the now clean copy is walked.
     const HiddenCopyRewrite failed{QStringLiteral("broken"), false, first.removed, first.left};
-    const HiddenCopyRewrite fresh = RewriteHiddenCopy(path, &failed);
+    const HiddenCopyRewrite fresh = RewriteHiddenCopy(path, path, &failed);
     QVERIFY(fresh.ok() && fresh.removed.isEmpty());
     QFile::remove(path);
 }

@@ -1,4 +1,5 @@
 #include "copy/CleanImage.h"
+#include "copy/ImageLook.h"
 #include "copy/ImageStructure.h"
 #include "testsupport/ImageFixtures.h"
 
@@ -58,8 +59,11 @@ QByteArray progressiveJpeg()
 // markers and fill bytes before the end marker.
 QByteArray handMadeJpeg()
 {
-    return QByteArray("\xFF\xD8", 2) + jpegSegment(0xC0, QByteArray(9, '\1')) + jpegSegment(0xDD, "\0\x08")
-        + jpegSegment(0xDA, QByteArray(8, '\1')) + QByteArray("\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xFF\xFF\xD9", 11);
+    // One 257 x 257 component; the scan header has two spare bytes at its end.
+    const QByteArray frame("\x08\x01\x01\x01\x01\x01\x01\x11\x00", 9);
+    const QByteArray scan("\x01\x01\x00\x00\x3F\x00\x01\x01", 8);
+    return QByteArray("\xFF\xD8", 2) + jpegSegment(0xC0, frame) + jpegSegment(0xDD, "\0\x08")
+        + jpegSegment(0xDA, scan) + QByteArray("\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xFF\xFF\xD9", 11);
 }
 
 // A copy of exactly that size on the heap, so that a read past its end is
@@ -75,6 +79,16 @@ std::unique_ptr<char[]> exactCopy(QByteArrayView bytes)
 QByteArray withoutEnd(const QByteArray &bytes, qsizetype cut)
 {
     return bytes.left(bytes.size() - cut);
+}
+
+} // namespace
+
+namespace {
+
+// A copy composed from the bytes as ExifTool's output and as the photo both.
+CleanedImage composed(QByteArrayView bytes)
+{
+    return ComposeCopy(bytes, ReadImageLook(bytes));
 }
 
 } // namespace
@@ -197,7 +211,7 @@ void TestImageStructure::givesReasonsForMalformedStructures()
     const auto copy = exactCopy(bytes);
     const StructureRead read = ReadImageStructure(QByteArrayView(copy.get(), bytes.size()));
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
-    const CleanedImage cleaned = CleanImage(QByteArrayView(copy.get(), bytes.size()));
+    const CleanedImage cleaned = composed(QByteArrayView(copy.get(), bytes.size()));
     QCOMPARE(cleaned.error, read.error);
     QVERIFY(cleaned.bytes.isEmpty());
 }
@@ -259,7 +273,7 @@ void TestImageStructure::survivesEveryByteChanged()
             if (original.format == ImageFormat::Png)
                 changed = withCrcsFixed(changed, original);
             const auto copy = exactCopy(changed);
-            const CleanedImage result = CleanImage(QByteArrayView(copy.get(), changed.size()));
+            const CleanedImage result = composed(QByteArrayView(copy.get(), changed.size()));
             QVERIFY(result.ok() || result.bytes.isEmpty());
             cleaned += result.ok() ? 1 : 0;
         }
@@ -276,16 +290,17 @@ void TestImageStructure::walksEveryCorpusFile()
         QFile file(corpus.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const CleanedImage cleaned = CleanImage(bytes);
+        const CleanedImage cleaned = composed(bytes);
         qInfo().noquote() << name
                           << (cleaned.ok() ? StructureFindingWords(cleaned.removed).join(QStringLiteral("; "))
                                            : QStringLiteral("cannot be cleaned: ") + cleaned.error);
-        if (!cleaned.changed)
+        if (!cleaned.ok())
             continue;
-        const CleanedImage again = CleanImage(cleaned.bytes);
-        QVERIFY2(again.ok() && !again.changed, qPrintable(name));
+        const QByteArray copy = cleaned.changed ? cleaned.bytes : bytes;
+        QVERIFY2(ProveComposedCopy(copy).isEmpty(), qPrintable(name + u' ' + ProveComposedCopy(copy)));
+        QCOMPARE(ReadImageLook(copy).orientation, ReadImageLook(bytes).orientation);
         const QImage before = QImage::fromData(bytes);
-        const QImage after = QImage::fromData(cleaned.bytes);
+        const QImage after = QImage::fromData(copy);
         QVERIFY2(!after.isNull(), qPrintable(name));
         QVERIFY2(before.convertToFormat(QImage::Format_ARGB32) == after.convertToFormat(QImage::Format_ARGB32),
                  qPrintable(name));

@@ -161,7 +161,8 @@ QString JpegReading::readPart(const StructurePart &part)
     const quint8 marker = part.marker;
     if (marker == 0xD8 || marker == 0xD9)
         return {};
-    if ((marker >= 0xC5 && marker <= 0xC7) || (marker >= 0xCD && marker <= 0xCF) || marker == 0xDE)
+    // A hierarchical frame; DHP and EXP, which only such an image uses, go with the rest.
+    if ((marker >= 0xC5 && marker <= 0xC7) || (marker >= 0xCD && marker <= 0xCF))
         return QCoreApplication::translate("CleanImage",
                                            "The JPEG is stored in hierarchical mode, which no common program shows");
     if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC3 || marker == 0xC9 || marker == 0xCA
@@ -217,7 +218,11 @@ void JpegReading::readApp(const StructurePart &part)
             return;
         }
     }
-    m_cleaned.removed.append(FindingForRemovedPart(ImageFormat::Jpeg, part, m_file));
+    // The look's own segments are written anew from the photo's values.
+    const bool look = (part.marker == 0xE1 && part.identifier == "Exif")
+        || (part.marker == 0xE2 && part.identifier == "ICC_PROFILE");
+    if (!look)
+        m_cleaned.removed.append(FindingForRemovedPart(ImageFormat::Jpeg, part, m_file));
 }
 
 // Each table exactly as long as its contents; what cannot be a table goes.
