@@ -156,8 +156,10 @@ void TestRowMenu::whatItCarriedShowsTheDetails_data()
                              << QStringList{QStringLiteral("File: ") + a,
                                             QStringLiteral("Copy: ")
                                                 + m_photos.filePath(QStringLiteral("removed_a.jpg")),
-                                            QStringLiteral("Check: the copy was read back and holds only what decides "
-                                                           "how the picture looks."),
+                                            QStringLiteral("Check: every byte of the copy outside the picture's coded "
+                                                           "data was written by Kelvane from values it checked, and "
+                                                           "the copy was read back: it holds only what decides how "
+                                                           "the picture looks."),
                                             QString(),
                                             QStringLiteral("Removed:"),
                                             QStringLiteral("GPS position: 51.50722, -0.12750")};

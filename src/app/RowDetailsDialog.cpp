@@ -53,9 +53,11 @@ QString RowDetailsDialog::checkSentence(RowVerdict::Kind kind)
 {
     switch (kind) {
     case RowVerdict::Kind::Cleaned:
-        return tr("Check: the copy was read back and holds only what decides how the picture looks.");
+        return tr("Check: every byte of the copy outside the picture's coded data was written by Kelvane from "
+                  "values it checked, and the copy was read back: it holds only what decides how the picture looks.");
     case RowVerdict::Kind::NotChecked:
-        return tr("Check: none, the copy could not be read back.");
+        return tr("Check: every byte of the copy outside the picture's coded data was written by Kelvane from "
+                  "values it checked, but the copy could not be read back.");
     case RowVerdict::Kind::Leftovers:
         return tr("Check: the copy was read back and still holds data ExifTool cannot remove.");
     case RowVerdict::Kind::Failed:
