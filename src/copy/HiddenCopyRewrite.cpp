@@ -157,16 +157,25 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
 }
 
 // The photo's look, read from its own bytes; an empty look when it cannot be
-// read (the copy then gets none, and the read-back still judges it).
+// read (the copy then gets none, and the read-back still judges it). A
+// JPEG's look lies before its image data, so its head is read first and the
+// rest only when the head does not reach the image data.
 ImageLook lookOf(const QString &source)
 {
+    constexpr qint64 Head = 256 * 1024;
     const Descriptor file(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info
     {
     };
     QByteArray bytes;
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)
-        || !readAll(file.get(), info.st_size, bytes).isEmpty())
+        || !readAll(file.get(), qMin<qint64>(info.st_size, Head), bytes).isEmpty())
+        return {};
+    const bool whole = bytes.size() >= info.st_size;
+    if (!whole && DetectImageFormat(bytes) == ImageFormat::Jpeg
+        && ReadJpegStructure(bytes, WalkDepth::UpToImageData).ok())
+        return ReadImageLook(bytes);
+    if (!whole && (::lseek(file.get(), 0, SEEK_SET) != 0 || !readAll(file.get(), info.st_size, bytes).isEmpty()))
         return {};
     return ReadImageLook(bytes);
 }
