@@ -2,43 +2,44 @@
 
 #include "IccLayout.h"
 #include "LcmsProfile.h"
-#include "StandardProfiles.h"
+#include "PublishedProfiles.h"
 
 #include <QCoreApplication>
 #include <QMutex>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-const quint32 Description = IccSignature("desc");
-const quint32 Copyright = IccSignature("cprt");
-
-// Tags that name or date something, whatever type they are written in.
-const quint32 IdentifyingTags[] = {
-    IccSignature("dmnd"), IccSignature("dmdd"), IccSignature("meta"), IccSignature("targ"), IccSignature("vued"),
-    IccSignature("pseq"), IccSignature("psid"), IccSignature("calt"), IccSignature("mmod"), IccSignature("dscm"),
-    IccSignature("scrd"), IccSignature("DevD"), IccSignature("CIED"),
+// The tags that decide how colours look, in the order they are written.
+const QList<quint32> ColourTags = {
+    IccSignature("wtpt"), IccSignature("bkpt"), IccSignature("chad"), IccSignature("rXYZ"), IccSignature("gXYZ"),
+    IccSignature("bXYZ"), IccSignature("rTRC"), IccSignature("gTRC"), IccSignature("bTRC"), IccSignature("kTRC"),
+    IccSignature("A2B0"), IccSignature("A2B1"), IccSignature("A2B2"), IccSignature("B2A0"), IccSignature("B2A1"),
+    IccSignature("B2A2"), IccSignature("D2B0"), IccSignature("D2B1"), IccSignature("D2B2"), IccSignature("D2B3"),
+    IccSignature("B2D0"), IccSignature("B2D1"), IccSignature("B2D2"), IccSignature("B2D3"),
 };
 
-// The types whose data are numbers that decide colour (ICC.1 v2 and v4, the
-// floating-point types of iccMAX, Apple's video card gamma). Every other type
-// (text, descriptions, dictionaries, dates, private ones) goes.
-const quint32 ColourTypes[] = {
-    IccSignature("curv"), IccSignature("para"), IccSignature("XYZ "), IccSignature("sf32"), IccSignature("uf32"),
-    IccSignature("mft1"), IccSignature("mft2"), IccSignature("mAB "), IccSignature("mBA "), IccSignature("mpet"),
-    IccSignature("chrm"), IccSignature("clrt"), IccSignature("clro"), IccSignature("ncl2"), IccSignature("ncol"),
-    IccSignature("sig "), IccSignature("view"), IccSignature("meas"), IccSignature("ui08"), IccSignature("ui16"),
-    IccSignature("ui32"), IccSignature("ui64"), IccSignature("cicp"), IccSignature("vcgt"), IccSignature("gbd "),
-    IccSignature("rcs2"), IccSignature("scrn"), IccSignature("fl16"), IccSignature("fl32"), IccSignature("fl64"),
+// Input, display, output and colour space profiles: what a photo embeds.
+const quint32 PhotoClasses[] = {IccSignature("scnr"), IccSignature("mntr"), IccSignature("prtr"), IccSignature("spac")};
+const quint32 OtherClasses[] = {IccSignature("link"), IccSignature("abst"), IccSignature("nmcl")};
+
+const quint32 ColourSpaces[] = {
+    IccSignature("XYZ "), IccSignature("Lab "), IccSignature("Luv "), IccSignature("YCbr"), IccSignature("Yxy "),
+    IccSignature("RGB "), IccSignature("GRAY"), IccSignature("HSV "), IccSignature("HLS "), IccSignature("CMYK"),
+    IccSignature("CMY "), IccSignature("2CLR"), IccSignature("3CLR"), IccSignature("4CLR"), IccSignature("5CLR"),
+    IccSignature("6CLR"), IccSignature("7CLR"), IccSignature("8CLR"), IccSignature("9CLR"), IccSignature("ACLR"),
+    IccSignature("BCLR"), IccSignature("CCLR"), IccSignature("DCLR"), IccSignature("ECLR"), IccSignature("FCLR"),
 };
 
-bool keeps(const IccLayout &layout, const IccTag &tag)
+constexpr quint32 Version2 = 0x02100000;
+constexpr quint32 Version4 = 0x04300000;
+constexpr quint32 LastIntent = 3; // absolute colorimetric
+
+template <typename List> bool listed(const List &list, quint32 value)
 {
-    if (std::find(std::begin(IdentifyingTags), std::end(IdentifyingTags), tag.signature) != std::end(IdentifyingTags))
-        return false;
-    const quint32 type = layout.typeOf(tag);
-    return std::find(std::begin(ColourTypes), std::end(ColourTypes), type) != std::end(ColourTypes);
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
 QString neutralName(quint32 colourSpace)
@@ -58,83 +59,123 @@ QString neutralName(quint32 colourSpace)
     return QStringLiteral("Colour profile");
 }
 
-QByteArray neutralHeader(const IccLayout &layout)
-{
-    QByteArray header = layout.header().toByteArray();
-    header.replace(24, 12, QByteArray(12, '\0')); // date and time
-    header.replace(48, 8, QByteArray(8, '\0')); // device manufacturer and model
-    header.replace(80, 48, QByteArray(48, '\0')); // creator, profile ID, reserved
-    return header;
-}
-
-QList<IccOutputTag> neutralTags(const IccLayout &layout)
-{
-    const quint32 version = layout.headerField(8);
-    const QString name = neutralName(layout.headerField(16));
-    const IccOutputTag description{Description, LcmsProfile::textTagData(Description, version, name)};
-    const IccOutputTag copyright{Copyright, LcmsProfile::textTagData(Copyright, version, name)};
-    QList<IccOutputTag> tags;
-    bool described = false;
-    bool copyrighted = false;
-    for (const IccTag &tag : layout.tags) {
-        if (tag.signature == Description && !std::exchange(described, true))
-            tags.append(description);
-        else if (tag.signature == Copyright && !std::exchange(copyrighted, true))
-            tags.append(copyright);
-        else if (tag.signature != Description && tag.signature != Copyright && keeps(layout, tag))
-            tags.append({tag.signature, layout.dataOf(tag).toByteArray()});
-    }
-    if (!described)
-        tags.append(description);
-    if (!copyrighted)
-        tags.append(copyright);
-    return tags;
-}
-
-IccAnonymised damaged(const QString &reason)
+IccAnonymised damaged(const char *reason)
 {
     IccAnonymised result;
-    result.reason = reason;
+    result.reason = QCoreApplication::translate("IccAnonymiser", reason);
     return result;
+}
+
+struct HeaderRead
+{
+    IccColourHeader header;
+    const char *error = nullptr;
+};
+
+// The header fields a new profile keeps, each one of the values it may
+// hold: any other value could be four letters of someone's name.
+HeaderRead colourHeader(const IccLayout &layout)
+{
+    HeaderRead read;
+    IccColourHeader &header = read.header;
+    header.deviceClass = layout.headerField(12);
+    header.colourSpace = layout.headerField(16);
+    header.connectionSpace = layout.headerField(20);
+    header.version = layout.headerField(8) >= 0x04000000 ? Version4 : Version2;
+    header.renderingIntent = layout.headerField(64) <= LastIntent ? layout.headerField(64) : 0;
+    if (listed(OtherClasses, header.deviceClass))
+        read.error = QT_TRANSLATE_NOOP("IccAnonymiser",
+                                       "The colour profile is a device link, abstract or named colour profile, "
+                                       "which a photo cannot use");
+    else if (!listed(PhotoClasses, header.deviceClass))
+        read.error = QT_TRANSLATE_NOOP("IccAnonymiser", "The colour profile is of no known kind");
+    else if (!listed(ColourSpaces, header.colourSpace))
+        read.error = QT_TRANSLATE_NOOP("IccAnonymiser", "The colour profile is of no known colour space");
+    else if (header.connectionSpace != IccSignature("XYZ ") && header.connectionSpace != IccSignature("Lab "))
+        read.error = QT_TRANSLATE_NOOP("IccAnonymiser", "The colour profile has no known connection space");
+    return read;
+}
+
+// What Little CMS stamps into a header it writes, none of it colour.
+void clearStamps(QByteArray &profile)
+{
+    struct Field
+    {
+        qsizetype offset;
+        qsizetype size;
+    };
+    constexpr Field Stamped[] = {
+        {4, 4}, // preferred CMM
+        {24, 12}, // date and time
+        {40, 24}, // platform, flags, device manufacturer and model, attributes
+        {80, 48}, // creator, profile ID, reserved
+    };
+    if (profile.size() < IccLayout::HeaderSize)
+        return;
+    for (const Field &field : Stamped)
+        profile.replace(field.offset, field.size, QByteArray(field.size, '\0'));
+}
+
+// The profile written anew from what Little CMS parsed of it; empty when it cannot be.
+QByteArray rebuild(const IccColourHeader &header, const LcmsProfile &source)
+{
+    QByteArray profile = source.rebuilt(header, ColourTags, neutralName(header.colourSpace));
+    clearStamps(profile);
+    return profile;
+}
+
+// A new profile must describe colours and come back the same when written
+// anew: the copy's check writes it again and wants the same bytes.
+const char *unsteadiness(const QByteArray &profile)
+{
+    const IccLayoutRead read = ReadIccLayout(profile);
+    const HeaderRead header = read.ok() ? colourHeader(read.layout) : HeaderRead{};
+    const auto reread = read.ok() && !header.error ? LcmsProfile::open(read.layout.profile) : std::nullopt;
+    if (!reread || !reread->convertsColours())
+        return QT_TRANSLATE_NOOP("IccAnonymiser", "The colour profile holds no colours Little CMS can use");
+    if (rebuild(header.header, *reread) != profile)
+        return QT_TRANSLATE_NOOP("IccAnonymiser", "The colour profile does not stay the same when written anew");
+    return nullptr;
 }
 
 IccAnonymised anonymise(QByteArrayView bytes)
 {
     const IccLayoutRead read = ReadIccLayout(bytes);
-    if (!read.ok())
-        return damaged(read.error);
-    const IccLayout &layout = read.layout;
-    const auto source = LcmsProfile::open(layout.profile);
+    if (!read.ok()) {
+        IccAnonymised result;
+        result.reason = read.error;
+        return result;
+    }
+    const HeaderRead header = colourHeader(read.layout);
+    if (header.error)
+        return damaged(header.error);
+    const auto source = LcmsProfile::open(read.layout.profile);
     if (!source)
-        return damaged(QCoreApplication::translate("IccAnonymiser", "Little CMS cannot read the colour profile"));
+        return damaged(QT_TRANSLATE_NOOP("IccAnonymiser", "Little CMS cannot read the colour profile"));
     IccAnonymised result;
     result.formerName = source->description();
-    result.standardName = StandardProfileName(layout, *source);
+    result.standardName = PublishedProfileName(read.layout.profile);
     if (!result.standardName.isEmpty()) {
         result.outcome = IccAnonymised::Outcome::Standard;
-        result.profile = layout.profile.toByteArray();
+        result.profile = read.layout.profile.toByteArray();
         result.changed = result.profile != bytes;
         return result;
     }
-    const QList<IccOutputTag> tags = neutralTags(layout);
-    if (std::any_of(tags.cbegin(), tags.cend(), [](const IccOutputTag &tag) { return tag.data.isEmpty(); }))
-        return damaged(QCoreApplication::translate("IccAnonymiser", "Little CMS cannot write a neutral description"));
-    QByteArray profile = WriteIccProfile(neutralHeader(layout), tags);
-    if (layout.profile.sliced(84, 16) != QByteArray(16, '\0'))
-        profile.replace(84, 16, IccProfileId(profile));
-    if (!LcmsProfile::open(profile))
-        return damaged(QCoreApplication::translate("IccAnonymiser", "The colour profile cannot be rewritten"));
-    result.outcome = profile == bytes ? IccAnonymised::Outcome::Unchanged : IccAnonymised::Outcome::Anonymised;
-    result.profile = profile;
-    result.changed = profile != bytes;
+    result.profile = rebuild(header.header, *source);
+    if (result.profile.isEmpty())
+        return damaged(QT_TRANSLATE_NOOP("IccAnonymiser", "Little CMS cannot write the colour profile anew"));
+    if (const char *error = unsteadiness(result.profile))
+        return damaged(error);
+    result.changed = result.profile != bytes;
+    result.outcome = result.changed ? IccAnonymised::Outcome::Anonymised : IccAnonymised::Outcome::Unchanged;
     return result;
 }
 
 } // namespace
 
-// Photos from one camera share one profile, and recognising a standard one
-// (Little CMS samples its curves) costs more than the rest of a copy's check,
-// so the last few answers are kept, by the profile's bytes.
+// Photos from one camera share one profile, and writing one anew (twice,
+// to know it stays) costs more than the rest of a copy's check, so the last
+// few answers are kept, by the profile's bytes.
 IccAnonymised AnonymiseIccProfile(QByteArrayView bytes)
 {
     constexpr qsizetype MostKept = 8;

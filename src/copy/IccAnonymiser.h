@@ -9,31 +9,35 @@ struct IccAnonymised
 {
     enum class Outcome
     {
-        Unchanged, // it named no one already: the bytes given, untouched
-        Standard, // a well-known standard profile, recognised by its colour tags: untouched
-        Anonymised, // rewritten: colours byte for byte, names gone
-        Damaged // not readable as a profile: the copy cannot keep it
+        Unchanged, // already what this program writes: the bytes given, untouched
+        Standard, // a published profile, byte for byte: untouched
+        Anonymised, // written anew from its colours alone
+        Damaged // not readable as a profile a photo uses: the copy goes without it
     };
 
     Outcome outcome = Outcome::Damaged;
     QByteArray profile; // what the copy keeps; empty when Damaged
     QString formerName; // the description it had, as Little CMS reads it
-    QString standardName; // the standard it is, for Standard
+    QString standardName; // which published profile it is, for Standard
     QString reason; // why it is Damaged
     bool changed = true; // the copy must hold other bytes than those given (bytes past the profile's end go too)
 };
 
-// Every tag whose type carries colour data (curves, colourants, white and
-// black points, adaptation, chromaticities, lookup tables, colorant and named
-// colour tables, measurement and viewing values, video card gamma, ...) is
-// copied byte for byte. Tags that carry text, dates, dictionaries or device
-// identity go: device manufacturer and model descriptions, metadata, the
-// characterization target, the calibration date, the profile sequence, Apple's
-// make-and-model and localised descriptions, any private text tag. The
-// description and copyright become a neutral name of the colour space ("RGB
-// colour profile"). The header's date, creator, device manufacturer and
-// model, and its reserved bytes, become zero; a profile ID the profile had is
-// computed anew, none stays none. The result is written by hand (IccLayout):
-// writing through Little CMS would re-encode tags it has read and stamp its
-// own creator and the current date. Anonymising twice gives the same bytes.
+// A profile byte-identical to a published one (PublishedProfiles: the
+// sRGB, Adobe RGB and ProPhoto profiles cameras, editors, systems and colour
+// libraries embed, known by SHA-256) is kept as it is. Any other is written
+// anew by Little CMS from the values it parsed, never from the source's
+// bytes: the header's device class, colour space, connection space, ICC
+// version (2 or 4) and rendering intent; the colour tags (colourants, tone
+// curves, white and black point, adaptation matrix, lookup tables), each
+// re-encoded from its numbers; a description and copyright that name the
+// colour space ("RGB colour profile"). Nothing else survives: private tags,
+// texts, dates, named colours, chromaticities, video card gamma, measurement
+// and viewing values, spare bytes inside or between tags, and every header
+// field Little CMS stamps (date, platform, flags, device, attributes,
+// creator, profile ID, reserved) written as zero. Only the kinds of profile a
+// photo carries are written (input, display, output, colour space); device
+// links, abstract and named colour profiles are Damaged. Writing anew is a
+// fixed point: a profile written so comes back Unchanged, and one that would
+// not is Damaged rather than a copy that changes when checked.
 [[nodiscard]] IccAnonymised AnonymiseIccProfile(QByteArrayView profile);

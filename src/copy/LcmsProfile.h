@@ -8,13 +8,6 @@
 #include <memory>
 #include <optional>
 
-struct CieXyz
-{
-    double X = 0;
-    double Y = 0;
-    double Z = 0;
-};
-
 struct CieXy
 {
     double x = 0;
@@ -32,6 +25,17 @@ struct ToneCurveShape
     double d = 0;
 };
 
+// The header fields a rebuilt profile takes from its source, each already
+// checked to be one of the values they may hold.
+struct IccColourHeader
+{
+    quint32 deviceClass = 0;
+    quint32 colourSpace = 0;
+    quint32 connectionSpace = 0;
+    quint32 version = 0;
+    quint32 renderingIntent = 0;
+};
+
 // An ICC profile opened with Little CMS: the only place that includes
 // lcms2.h. Every failure comes back as an empty value, with what Little CMS
 // said logged under kelvane.copy.
@@ -47,10 +51,21 @@ public:
 
     // The profile's description in English (or whatever language it has).
     [[nodiscard]] QString description() const;
-    // An XYZ tag (colourant, white point); nothing when absent or of another type.
-    [[nodiscard]] std::optional<CieXyz> xyzTag(quint32 signature) const;
-    // A tone-curve tag sampled at `points` inputs evenly spaced over [0, 1].
-    [[nodiscard]] std::optional<QList<double>> sampledCurve(quint32 signature, int points) const;
+
+    // How many channels its colour space has; 0 when Little CMS knows none.
+    [[nodiscard]] int channelCount() const;
+    // Whether Little CMS can take this profile's colours to the connection
+    // space with some rendering intent: a profile that cannot decides nothing.
+    [[nodiscard]] bool convertsColours() const;
+
+    // A new profile holding nothing but `header` and those of `colourTags`
+    // this one has, each read by Little CMS and encoded anew from the values
+    // it read; `name` as description and copyright. Tags sharing their data
+    // here share it there. Little CMS still stamps its own header fields
+    // (date, creator, platform): the caller clears them. Empty when a tag
+    // cannot be read or written.
+    [[nodiscard]] QByteArray rebuilt(const IccColourHeader &header, const QList<quint32> &colourTags,
+                                     const QString &name) const;
 
     // The bytes of a text tag (desc, cprt) holding `text`, encoded as Little
     // CMS writes that tag into a profile of that version: textDescriptionType
@@ -58,11 +73,21 @@ public:
     [[nodiscard]] static QByteArray textTagData(quint32 signature, quint32 profileVersion, const QString &text);
 
     // A matrix/TRC RGB display profile of these primaries, white and tone
-    // curve, with this description (for the reference standards and tests).
+    // curve, with this description (for tests).
     [[nodiscard]] static QByteArray createRgbProfile(CieXy white, CieXy red, CieXy green, CieXy blue,
                                                      const ToneCurveShape &curve, const QString &description);
     // Little CMS's own sRGB profile.
     [[nodiscard]] static QByteArray createSrgbProfile();
+    // A grey display profile of this tone curve and a D50 white.
+    [[nodiscard]] static QByteArray createGreyProfile(const ToneCurveShape &curve, const QString &description);
+    // A CMYK printer profile of lookup tables (a naive ink model, Lab
+    // connection space), of ICC version 2 (lut16) or 4 (lutAtoB).
+    [[nodiscard]] static QByteArray createCmykProfile(quint32 version, const QString &description);
+
+    // Samples of the profile's channels (16 bits each, one pixel after
+    // another) taken to sRGB (three per pixel); empty when Little CMS cannot.
+    [[nodiscard]] static QList<quint16> samplesInSrgb(QByteArrayView profile, const QList<quint16> &samples,
+                                                      quint32 intent);
 
 private:
     struct Handle;
