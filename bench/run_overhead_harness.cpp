@@ -10,31 +10,26 @@
 //       exiftool at the tool path first; the run uses a file already there.
 //   kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY
 //       Writes a JPEG of random noise, which compresses badly: a large photo.
-//   kelvane-run-bench faithful-options FILE
-//       Prints, one a line, the options a faithful copy of FILE gets between
-//       the removal options and -out (its look values written back).
-//   kelvane-run-bench structure-check FILE ROUNDS
-//       Prints "structure_ms <milliseconds>": the median time of the
-//       program's own check of FILE's bytes (every segment or chunk walked,
-//       what a copy may not hold taken out), read from memory, as a hidden
-//       copy is checked before it gets its name.
-//   kelvane-run-bench structure-clean FILE OUT
-//       Writes FILE as the program's own check leaves a copy: without what a
-//       copy may not hold, colour profiles without names.
+//   kelvane-run-bench structure-check FILE ROUNDS [SOURCE]
+//       Prints "structure_ms <milliseconds>": the median time of composing
+//       a copy of FILE's bytes with SOURCE's look (FILE's own without one)
+//       and proving it, read from memory, as a hidden copy is composed
+//       before it gets its name.
+//   kelvane-run-bench structure-clean FILE OUT [SOURCE]
+//       Writes the copy the program composes of FILE, what ExifTool wrote,
+//       with SOURCE's look (FILE's own without one).
 //   kelvane-run-bench cleaning-arguments
 //       Prints, one a line, the run's cleaning arguments without the output
-//       and source names, in the form that needs no values read first (the
-//       same bytes): for one batch ExifTool call doing the run's work.
+//       and source names: for one batch ExifTool call doing the run's work.
 
 #include "core/Prompts.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "copy/CleanImage.h"
-#include "copy/FaithfulArguments.h"
-#include "copy/MetadataRead.h"
+#include "copy/CleaningArguments.h"
+#include "copy/ImageLook.h"
 #include "core/ProgressDisplay.h"
 #include "run/RemovalRun.h"
-#include "copy/SourceSummary.h"
 #include "run/ToolFolder.h"
 
 #include <QCoreApplication>
@@ -42,7 +37,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -145,60 +139,59 @@ int makeJpeg(const QString &path, int width, int height, int quality)
     return image.save(path, "JPEG", quality) ? 0 : 1;
 }
 
-int printFaithfulOptions(const QString &file)
-{
-    QProcess read;
-    read.start(QStringLiteral("exiftool"), MetadataReadArguments() << file);
-    if (!read.waitForFinished(60000))
-        return 1;
-    const LookValues values = LookValuesOf(ParseMetadataRead(read.readAllStandardOutput()));
-    const QStringList arguments = FaithfulArguments(QStringLiteral("/out"), file, values);
-    // Between "-XMP-crss:all=" and "-out".
-    for (const QString &option : arguments.mid(3, arguments.size() - 6))
-        std::printf("%s\n", qPrintable(option));
-    return 0;
-}
-
 int printCleaningArguments()
 {
-    const QStringList arguments = FaithfulArguments(QStringLiteral("/out"), QStringLiteral("/source"), std::nullopt);
+    const QStringList arguments = CleaningArguments(QStringLiteral("/out"), QStringLiteral("/source"));
     for (const QString &argument : arguments.mid(0, arguments.size() - 3))
         std::printf("%s\n", qPrintable(argument));
     return 0;
 }
 
-int timeStructureCheck(const QString &path, int rounds)
+bool readFile(const QString &path, QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || rounds < 1)
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return true;
+}
+
+int timeStructureCheck(const QString &path, int rounds, const QString &source)
+{
+    QByteArray bytes;
+    QByteArray sourceBytes;
+    if (!readFile(path, bytes) || !readFile(source, sourceBytes) || rounds < 1)
         return 1;
-    const QByteArray bytes = file.readAll();
     std::vector<qint64> times;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const CleanedImage cleaned = CleanImage(bytes);
+        const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(sourceBytes));
+        const QString unproven = composed.ok() ? ProveComposedCopy(composed.changed ? composed.bytes : bytes)
+                                               : composed.error;
         times.push_back(timer.nsecsElapsed());
-        if (!cleaned.ok())
+        if (!unproven.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(unproven));
             return 1;
+        }
     }
     std::sort(times.begin(), times.end());
     std::printf("structure_ms %.3f\n", double(times.at(times.size() / 2)) / 1e6);
     return 0;
 }
 
-int writeStructureClean(const QString &path, const QString &out)
+int writeStructureClean(const QString &path, const QString &out, const QString &source)
 {
-    QFile file(path);
+    QByteArray bytes;
+    QByteArray sourceBytes;
     QFile cleanFile(out);
-    if (!file.open(QIODevice::ReadOnly) || !cleanFile.open(QIODevice::WriteOnly))
+    if (!readFile(path, bytes) || !readFile(source, sourceBytes) || !cleanFile.open(QIODevice::WriteOnly))
         return 1;
-    const QByteArray bytes = file.readAll();
-    const CleanedImage cleaned = CleanImage(bytes);
-    if (!cleaned.ok())
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(cleaned.error));
-    const QByteArray &result = cleaned.changed ? cleaned.bytes : bytes;
-    return cleaned.ok() && cleanFile.write(result) == result.size() ? 0 : 1;
+    const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(sourceBytes));
+    if (!composed.ok())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(composed.error));
+    const QByteArray &result = composed.changed ? composed.bytes : bytes;
+    return composed.ok() && cleanFile.write(result) == result.size() ? 0 : 1;
 }
 
 } // namespace
@@ -212,20 +205,18 @@ int main(int argc, char *argv[])
                            arguments.contains(QStringLiteral("--serial")));
     if (arguments.size() == 6 && arguments.at(1) == QStringLiteral("make-jpeg"))
         return makeJpeg(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt());
-    if (arguments.size() == 3 && arguments.at(1) == QStringLiteral("faithful-options"))
-        return printFaithfulOptions(arguments.at(2));
     if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("cleaning-arguments"))
         return printCleaningArguments();
-    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("structure-clean"))
-        return writeStructureClean(arguments.at(2), arguments.at(3));
-    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("structure-check"))
-        return timeStructureCheck(arguments.at(2), arguments.at(3).toInt());
+    // The look comes from the source, when one is given after the file.
+    if ((arguments.size() == 4 || arguments.size() == 5) && arguments.at(1) == QStringLiteral("structure-clean"))
+        return writeStructureClean(arguments.at(2), arguments.at(3), arguments.value(4, arguments.at(2)));
+    if ((arguments.size() == 4 || arguments.size() == 5) && arguments.at(1) == QStringLiteral("structure-check"))
+        return timeStructureCheck(arguments.at(2), arguments.at(3).toInt(), arguments.value(4, arguments.at(2)));
     std::fprintf(stderr,
                  "usage: kelvane-run-bench run FOLDER [--plain-launcher] [--serial]\n"
                  "       kelvane-run-bench make-jpeg OUT WIDTH HEIGHT QUALITY\n"
-                 "       kelvane-run-bench faithful-options FILE\n"
                  "       kelvane-run-bench cleaning-arguments\n"
-                 "       kelvane-run-bench structure-check FILE ROUNDS\n"
-                 "       kelvane-run-bench structure-clean FILE OUT\n");
+                 "       kelvane-run-bench structure-check FILE ROUNDS [SOURCE]\n"
+                 "       kelvane-run-bench structure-clean FILE OUT [SOURCE]\n");
     return 2;
 }

@@ -1,5 +1,5 @@
 #include "copy/CleanCopy.h"
-#include "copy/FaithfulArguments.h"
+#include "copy/CleaningArguments.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -68,24 +68,19 @@ void TestCleanCopy::arguments()
     QCOMPARE(OutputPathFor(source), output);
     const QStringList options{QStringLiteral("-all="), QStringLiteral("-Photoshop:All="),
                               QStringLiteral("-XMP-crss:all="), QStringLiteral("-out")};
-    const QStringList plain = FaithfulArguments(output, source, LookValues());
-    QCOMPARE(plain.mid(0, 3), options.mid(0, 3));
-    QCOMPARE(plain.mid(plain.size() - 3, 1), options.mid(3));
-    QCOMPARE(plain.constLast(), sourceArgument);
+    QCOMPARE(CleaningArguments(output, source), options + QStringList({output, sourceArgument}));
 
     // The tool writes a fresh hidden name in the source's folder, never the copy's own name.
     const QFileInfo sourceInfo(source);
     const CleanCopyPlan plan = PlanCleanCopy(QStringLiteral("/tmp/kelvane-1/exiftool"), source);
     QCOMPARE(plan.request.program, QStringLiteral("/tmp/kelvane-1/exiftool"));
     QCOMPARE(plan.output, output);
-    // The run's command is the faithful one: the removal's options, what the
-    // copy keeps, then "-out", the temporary name and the source.
+    // The run's command is the plain removal: its options, then "-out", the
+    // temporary name and the source; the look is put back afterwards.
     const QStringList &given = plan.request.arguments;
-    QCOMPARE(given.mid(0, 3), options.mid(0, 3));
-    QCOMPARE(given.at(given.size() - 3), options.at(3));
-    QCOMPARE(given.constLast(), sourceInfo.absoluteFilePath());
+    QCOMPARE(given.size(), options.size() + 2);
     const QString written = given.at(given.size() - 2);
-    QCOMPARE(given, FaithfulArguments(written, sourceInfo.absoluteFilePath(), std::nullopt));
+    QCOMPARE(given, options + QStringList({written, sourceInfo.absoluteFilePath()}));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\.kelvane-[0-9a-f]{32}\\.jpg$")).match(written).hasMatch(),
              qPrintable(written));
     QCOMPARE(plan.request.workingDirectory, sourceInfo.absolutePath());

@@ -1,5 +1,4 @@
 #include "copy/CleanCopy.h"
-#include "copy/FaithfulArguments.h"
 #include "engine/ResidentEngine.h"
 #include "run/ToolFolder.h"
 #include "engine/launcher/EngineProtocol.h"
@@ -216,14 +215,6 @@ private:
         const QString source = copyCorpus({name}, folder()).constFirst();
         const QString output = OutputPathFor(source);
         return runTool(m_exiftool, PlainRemovalArguments(output, source), output).copy;
-    }
-
-    // The run's copy is the faithful one (the same bytes as its written-back values).
-    QByteArray faithfulCopy(const QString &name) const
-    {
-        const QString source = copyCorpus({name}, folder()).constFirst();
-        const QString output = OutputPathFor(source);
-        return runTool(m_exiftool, FaithfulArguments(output, source, std::nullopt), output).copy;
     }
 
     TemporaryTemp m_temp;

@@ -16,7 +16,8 @@ Arguments command(const std::string &output, const std::string &source)
     return {"-all=", "-Photoshop:All=", "-XMP-crss:all=", "-out", output, source};
 }
 
-// The run's faithful command: options between the removal and "-out".
+// The removal with options between it and "-out", as commands that kept the
+// look in ExifTool were once written.
 Arguments keeping(const Arguments &options, const std::string &output = "/p/removed_a.jpg",
                   const std::string &source = "/p/a.jpg")
 {
@@ -67,15 +68,17 @@ private Q_SLOTS:
                                                      "/p/b.jpg"}
                                         << false;
         QTest::newRow("version") << Arguments{"-ver"} << false;
-        QTest::newRow("fields copied") << keeping(CopiedFields) << true;
-        QTest::newRow("profile kept") << keeping({"--ICC_Profile:all"}) << true;
+        // The forms that once kept the look inside ExifTool's command; the
+        // program now puts it back itself, so the engine runs none of them.
+        QTest::newRow("fields copied") << keeping(CopiedFields) << false;
+        QTest::newRow("profile kept") << keeping({"--ICC_Profile:all"}) << false;
         QTest::newRow("values written back")
             << keeping({"-IFD0:Orientation#=6", "-ExifIFD:ColorSpace#=65535", "-ExifIFD:Gamma#=2.2",
                         "-InteropIFD:InteropIndex#=R98", "-PNG:Gamma#=2.20004840058079", "-PNG:SRGBRendering#=0",
                         "--ICC_Profile:all"})
-            << true;
+            << false;
         QTest::newRow("PNG profile copied")
-            << keeping({"-PNG:Gamma#=2.2", "-tagsFromFile", "@", "-ICC_Profile"}) << true;
+            << keeping({"-PNG:Gamma#=2.2", "-tagsFromFile", "@", "-ICC_Profile"}) << false;
         QTest::newRow("value without the profile") << keeping({"-IFD0:Orientation#=6"}) << false;
         QTest::newRow("orientation 9") << keeping({"-IFD0:Orientation#=9", "--ICC_Profile:all"}) << false;
         QTest::newRow("value with text") << keeping({"-IFD0:Orientation#=6 -b", "--ICC_Profile:all"}) << false;
@@ -125,11 +128,11 @@ private Q_SLOTS:
         QTest::newRow("no working folder") << command("removed_a.jpg", "a.jpg") << "" << false << none;
         QTest::newRow("line break") << command("removed_a\nb.jpg", "a\nb.jpg") << "/p" << false << none;
         QTest::newRow("version") << Arguments{"-ver"} << "/p" << false << none;
-        QTest::newRow("faithful, relative")
-            << keeping({"-IFD0:Orientation#=6", "--ICC_Profile:all"}, "removed_a.jpg", "a.jpg") << "/p" << true
-            << keeping({"-IFD0:Orientation#=6", "--ICC_Profile:all"}, "/p/removed_a.jpg", "/p/a.jpg");
-        QTest::newRow("faithful, temporary name") << keeping(CopiedFields, ".kelvane-1.jpg", "/p/50%.jpg") << "/p"
-                                                  << true << keeping(CopiedFields, "/p/.kelvane-1.jpg", "/p/50%.jpg");
+        QTest::newRow("look values, relative")
+            << keeping({"-IFD0:Orientation#=6", "--ICC_Profile:all"}, "removed_a.jpg", "a.jpg") << "/p" << false
+            << none;
+        QTest::newRow("fields copied, temporary name")
+            << keeping(CopiedFields, ".kelvane-1.jpg", "/p/50%.jpg") << "/p" << false << none;
     }
 
     void engineRequest()

@@ -1,6 +1,6 @@
 #include "copy/CleanCopy.h"
 #include "copy/CopyCheck.h"
-#include "copy/FaithfulArguments.h"
+#include "copy/CleaningArguments.h"
 #include "copy/MetadataRead.h"
 #include "engine/ResidentEngine.h"
 #include "copy/SourceSummary.h"
@@ -34,7 +34,7 @@ struct ReadResult
 } // namespace
 
 // The engine's own reads (what a source holds, what a copy kept) run through
-// the resident ExifTool beside the launchers' commands, and the faithful
+// the resident ExifTool beside the launchers' commands, and the cleaning
 // command goes through the launcher with ExifTool's own result.
 class TestEngineRead : public QObject
 {
@@ -114,9 +114,10 @@ private Q_SLOTS:
         QVERIFY(!readWith(engine, QStringLiteral(KELVANE_CORPUS "/Apple.jpg")).ok);
     }
 
-    // Read the source, clean through the launcher, read the copy back: the
-    // launcher's result is the plain exiftool's, and the copy holds only kept fields.
-    void faithfulCopyThroughTheLauncher_data()
+    // Read the source, clean through the launcher, read the composed copy
+    // back: the launcher's result is the plain exiftool's, and the copy the
+    // run makes of it holds only kept fields.
+    void cleaningThroughTheLauncher_data()
     {
         QTest::addColumn<QString>("name");
         for (const QString &name :
@@ -125,20 +126,19 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(name)) << name;
     }
 
-    void faithfulCopyThroughTheLauncher()
+    void cleaningThroughTheLauncher()
     {
         QFETCH(QString, name);
         const QString engineSide = copyCorpus({name}, m_folder.filePath(QStringLiteral("engine"))).constFirst();
         const QString plainSide = copyCorpus({name}, m_folder.filePath(QStringLiteral("plain"))).constFirst();
         const ReadResult source = readWith(m_engine, engineSide);
         QVERIFY(source.ok);
-        const LookValues values = LookValuesOf(ParseMetadataRead(source.output));
-        const QStringList engineArguments = FaithfulArguments(OutputPathFor(engineSide), engineSide, values);
+        const QStringList engineArguments = CleaningArguments(OutputPathFor(engineSide), engineSide);
         QVERIFY2(CleaningCommand::isCleaningCommand(plain(engineArguments)), qPrintable(engineArguments.join(u' ')));
         const int commands = m_engine.commandsRun();
         const ToolOutcome launcher = runTool(ToolPath(), engineArguments, OutputPathFor(engineSide));
-        const ToolOutcome direct = runTool(m_exiftool, FaithfulArguments(OutputPathFor(plainSide), plainSide, values),
-                                           OutputPathFor(plainSide));
+        const ToolOutcome direct =
+            runTool(m_exiftool, CleaningArguments(OutputPathFor(plainSide), plainSide), OutputPathFor(plainSide));
         QCOMPARE(m_engine.commandsRun(), commands + 1);
         QCOMPARE(launcher.exitCode, direct.exitCode);
         QCOMPARE(launcher.errors,
@@ -147,7 +147,14 @@ private Q_SLOTS:
         QVERIFY(launcher.copy == direct.copy);
         if (!launcher.copyWritten)
             return;
-        const ReadResult copy = readWith(m_engine, OutputPathFor(engineSide));
+        const QString composed = OutputPathFor(OutputPathFor(engineSide));
+        QFile file(composed);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = ComposedCopyOf(launcher.copy, engineSide);
+        QVERIFY2(!bytes.startsWith("no copy"), bytes.constData());
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const ReadResult copy = readWith(m_engine, composed);
         QVERIFY(copy.ok);
         QCOMPARE(CopyLeftovers(ParseMetadataRead(copy.output)), QStringList());
     }

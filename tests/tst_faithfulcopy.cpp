@@ -1,15 +1,20 @@
+#include "copy/CleanCopy.h"
 #include "copy/CopyCheck.h"
-#include "copy/FaithfulArguments.h"
+#include "copy/ImageLook.h"
 #include "copy/MetadataRead.h"
-#include "copy/SourceSummary.h"
+#include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
 
 #include <QColorSpace>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <lcms2.h>
 
 namespace {
 
@@ -33,10 +38,13 @@ QList<MetadataField> readFields(const QString &path)
     return ParseMetadataRead(json);
 }
 
-QByteArray contents(const QString &path)
+QString valueIn(const QList<MetadataField> &fields, const char *group, const char *tag)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    for (const MetadataField &field : fields) {
+        if (field.group == QLatin1String(group) && field.tag == QLatin1String(tag))
+            return field.text();
+    }
+    return {};
 }
 
 QImage decoded(const QString &path)
@@ -46,17 +54,87 @@ QImage decoded(const QString &path)
     return reader.read();
 }
 
+QByteArray iccProfileOf(const QString &path)
+{
+    QByteArray profile;
+    exiftool({QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), path}, &profile);
+    return profile;
+}
+
+// A grid of colours in the profile's own space, as 16-bit sRGB through Little
+// CMS: what the profile makes of them. Empty when it cannot be used.
+QList<quint16> coloursThrough(const QByteArray &icc)
+{
+    cmsHPROFILE profile = cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
+    if (!profile)
+        return {};
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
+    const cmsUInt32Number format = space == cmsSigCmykData ? TYPE_CMYK_16
+        : space == cmsSigGrayData                          ? TYPE_GRAY_16
+                                                           : TYPE_RGB_16;
+    const int channels = int(cmsChannelsOf(space));
+    cmsHTRANSFORM transform = cmsCreateTransform(profile, format, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE);
+    QList<quint16> result;
+    if (transform) {
+        constexpr int Levels = 5;
+        int count = 1;
+        for (int i = 0; i < channels; ++i)
+            count *= Levels;
+        QList<quint16> input;
+        for (int n = 0; n < count; ++n) {
+            for (int i = 0, rest = n; i < channels; ++i, rest /= Levels)
+                input.append(quint16(rest % Levels * 65535 / (Levels - 1)));
+        }
+        result.resize(qsizetype(count) * 3);
+        cmsDoTransform(transform, input.constData(), result.data(), cmsUInt32Number(count));
+        cmsDeleteTransform(transform);
+    }
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(profile);
+    return result;
+}
+
+// The largest difference between two colour lists of the same length; -1 when they differ in length.
+int largestDifference(const QList<quint16> &a, const QList<quint16> &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int largest = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        largest = std::max(largest, std::abs(int(a.at(i)) - int(b.at(i))));
+    return largest;
+}
+
+// What decides the look, besides the profile, as the program reads it.
+QStringList lookFacts(const ImageLook &look)
+{
+    const auto number = [](const auto &value) { return value ? QString::number(*value) : QStringLiteral("-"); };
+    return {QStringLiteral("orientation ") + number(look.orientation),
+            QStringLiteral("colour space ") + number(look.colorSpace),
+            QStringLiteral("EXIF gamma ") + number(look.exifGamma),
+            QStringLiteral("interop ") + QString::fromLatin1(look.interopIndex),
+            QStringLiteral("gAMA ") + number(look.pngGamma),
+            QStringLiteral("cHRM ") + QString::fromLatin1(look.pngChromaticities.toHex()),
+            QStringLiteral("sRGB ") + number(look.pngSrgbIntent),
+            QStringLiteral("cICP ") + QString::fromLatin1(look.pngCicp.toHex())};
+}
+
 } // namespace
 
-// A faithful copy keeps what decides how the picture looks and nothing else:
-// the written-back values give the same bytes as ExifTool's own copying, the
-// decoded picture (orientation and colour space applied) equals the
-// source's, and no other field is left.
+// A copy made by the run keeps what decides how the picture looks and
+// nothing else: the decoded picture (orientation applied) equals the
+// source's, the orientation, colour fields and PNG colour chunks are the
+// source's, its colour profile gives the same colours, and no other field is
+// left.
 class TestFaithfulCopy : public QObject
 {
     Q_OBJECT
 
+    TemporaryTemp m_temp;
     QTemporaryDir m_folder;
+    int m_runs = 0;
 
     QString made(const QString &name, const QString &from, const QStringList &arguments)
     {
@@ -67,33 +145,36 @@ class TestFaithfulCopy : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!InstalledExifTool().isEmpty(), "ExifTool is not installed");
+    }
+
     void copies_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("leftovers"); // what the copy still holds, "" for nothing
         const QString hopper = Corpus + QStringLiteral("/hopper.jpg");
         for (int orientation = 2; orientation <= 8; ++orientation) {
             const QString name = QStringLiteral("orientation%1.jpg").arg(orientation);
-            QTest::newRow(qPrintable(name))
-                << made(name, hopper, {QStringLiteral("-IFD0:Orientation#=%1").arg(orientation)}) << QString();
+            QTest::newRow(qPrintable(name)) << made(name, hopper,
+                                                    {QStringLiteral("-IFD0:Orientation#=%1").arg(orientation)});
         }
-        QTest::newRow("Adobe RGB profile") << made(
-            QStringLiteral("adobergb.jpg"), hopper,
-            {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"), QStringLiteral("-ICC_Profile")})
-                                           << QString();
-        QTest::newRow("Adobe RGB, turned, R03") << made(
-            QStringLiteral("adobergb-turned.jpg"), hopper,
-            {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"), QStringLiteral("-ICC_Profile"),
-             QStringLiteral("-IFD0:Orientation#=6"), QStringLiteral("-ExifIFD:ColorSpace#=65535"),
-             QStringLiteral("-InteropIndex=R03"), QStringLiteral("-GPSLatitude=10"), QStringLiteral("-Artist=Someone")})
-                                                << QString();
+        QTest::newRow("Adobe RGB profile")
+            << made(QStringLiteral("adobergb.jpg"), hopper,
+                    {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"),
+                     QStringLiteral("-ICC_Profile")});
+        QTest::newRow("Adobe RGB, turned, R03")
+            << made(QStringLiteral("adobergb-turned.jpg"), hopper,
+                    {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"),
+                     QStringLiteral("-ICC_Profile"), QStringLiteral("-IFD0:Orientation#=6"),
+                     QStringLiteral("-ExifIFD:ColorSpace#=65535"), QStringLiteral("-InteropIndex=R03"),
+                     QStringLiteral("-GPSLatitude=10"), QStringLiteral("-Artist=Someone")});
         QTest::newRow("CMYK with a CMYK profile")
             << made(QStringLiteral("cmyk-profile.jpg"), Corpus + QStringLiteral("/pil_sample_cmyk.jpg"),
                     {QStringLiteral("-ICC_Profile<=") + Fixtures + QStringLiteral("/cmyk-test.icc"),
-                     QStringLiteral("-IFD0:Orientation#=8")})
-            << QString();
-        QTest::newRow("16-bit PNG, gAMA and cHRM") << Fixtures + QStringLiteral("/png16-gama-chrm.png") << QString();
-        QTest::newRow("16-bit PNG, cICP and text") << Fixtures + QStringLiteral("/png16-cicp-text.png") << QString();
+                     QStringLiteral("-IFD0:Orientation#=8")});
+        QTest::newRow("16-bit PNG, gAMA and cHRM") << Fixtures + QStringLiteral("/png16-gama-chrm.png");
+        QTest::newRow("16-bit PNG, cICP and text") << Fixtures + QStringLiteral("/png16-cicp-text.png");
         const QStringList corpus{QStringLiteral("pil_sample_cmyk.jpg"),
                                  QStringLiteral("Landscape_6.jpg"),
                                  QStringLiteral("ExifTool.jpg"),
@@ -108,32 +189,27 @@ private Q_SLOTS:
                                  QStringLiteral("exif.png"),
                                  QStringLiteral("1343_exif.png"),
                                  QStringLiteral("ReaganSmallPng.png"),
-                                 QStringLiteral("dirty.png")};
+                                 QStringLiteral("dirty.png"),
+                                 QStringLiteral("pngtest.png"),
+                                 QStringLiteral("exiv2-bug922.png")};
         for (const QString &name : corpus)
-            QTest::newRow(qPrintable(name)) << Corpus + u'/' + name << QString();
-        QTest::newRow("pngtest.png")
-            << Corpus + QStringLiteral("/pngtest.png")
-            << QStringLiteral("PNG (StereoMode, VirtualImageWidth, VirtualImageHeight, VirtualPageUnits, ImageOffset");
-        QTest::newRow("exiv2-bug922.png") << Corpus + QStringLiteral("/exiv2-bug922.png") << QString();
+            QTest::newRow(qPrintable(name)) << Corpus + u'/' + name;
     }
 
     void copies()
     {
         QFETCH(QString, source);
-        QFETCH(QString, leftovers);
         QVERIFY2(QFile::exists(source), qPrintable(source));
-        const QList<MetadataField> fields = readFields(source);
-        const LookValues values = LookValuesOf(fields);
-        const QString cheap = m_folder.filePath(QStringLiteral("cheap-") + QFileInfo(source).fileName());
-        const QString copied = m_folder.filePath(QStringLiteral("copied-") + QFileInfo(source).fileName());
-        QFile::remove(cheap);
-        QFile::remove(copied);
-        const QStringList cheapArguments = FaithfulArguments(cheap, source, values);
-        QVERIFY2(!cheapArguments.contains(QStringLiteral("-Orientation")), qPrintable(cheapArguments.join(u' ')));
-        QCOMPARE(exiftool(cheapArguments), 0);
-        QCOMPARE(exiftool(FaithfulArguments(copied, source, std::nullopt)), 0);
-        QVERIFY2(contents(cheap) == contents(copied),
-                 qPrintable(source + QStringLiteral(": ") + cheapArguments.join(u' ')));
+        const QString place = m_temp.filePath(QStringLiteral("run%1").arg(++m_runs));
+        QVERIFY(QDir().mkpath(place));
+        const QString photo = place + u'/' + QFileInfo(source).fileName();
+        QVERIFY(QFile::copy(source, photo));
+        HeadlessRun run({photo}, QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        QVERIFY(run.runToEnd());
+        const ScriptedPrompts::Asked &closing = run.prompts.asked.constLast();
+        QVERIFY2(closing.text == QStringLiteral("Done."), qPrintable(closing.text + u'\n' + closing.details));
+        const QString cheap = OutputPathFor(photo);
+        QVERIFY(QFile::exists(cheap));
 
         const QImage original = decoded(source);
         const QImage copy = decoded(cheap);
@@ -141,18 +217,29 @@ private Q_SLOTS:
         QCOMPARE(copy.size(), original.size());
         QVERIFY2(copy == original, qPrintable(source));
         QCOMPARE(copy.colorSpace(), original.colorSpace());
-        QCOMPARE(copy.colorSpace().iccProfile(), original.colorSpace().iccProfile());
-        QByteArray sourceProfile;
-        QByteArray copyProfile;
-        exiftool({QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), source}, &sourceProfile);
-        exiftool({QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), cheap}, &copyProfile);
-        QVERIFY2(copyProfile == sourceProfile, qPrintable(source));
+
+        const ImageLook sourceLook = ReadImageLook(readAll(source));
+        const ImageLook copyLook = ReadImageLook(readAll(cheap));
+        QCOMPARE(lookFacts(copyLook), lookFacts(sourceLook));
+        // ExifTool reads the orientation the copy's own EXIF gives.
+        const QString orientation = valueIn(readFields(cheap), "IFD0", "Orientation");
+        QCOMPARE(orientation, sourceLook.orientation ? QString::number(*sourceLook.orientation) : QString());
+
+        // A profile is kept with its colours, if not its bytes; one that
+        // holds no colours (the CMYK fixture's: a white point and names) has
+        // nothing to keep.
+        const QList<quint16> sourceColours = coloursThrough(iccProfileOf(source));
+        const QByteArray copyProfile = iccProfileOf(cheap);
+        if (sourceColours.isEmpty()) {
+            QVERIFY2(copyProfile.isEmpty(), qPrintable(source));
+        } else {
+            const int difference = largestDifference(coloursThrough(copyProfile), sourceColours);
+            QVERIFY2(difference >= 0 && difference <= 1,
+                     qPrintable(source + QStringLiteral(": colours differ by %1").arg(difference)));
+        }
 
         const QString found = CopyLeftovers(readFields(cheap)).join(QStringLiteral("; "));
-        if (leftovers.isEmpty())
-            QVERIFY2(found.isEmpty(), qPrintable(source + QStringLiteral(" still holds ") + found));
-        else
-            QVERIFY2(found.startsWith(leftovers), qPrintable(source + QStringLiteral(" holds ") + found));
+        QVERIFY2(found.isEmpty(), qPrintable(source + QStringLiteral(" still holds ") + found));
     }
 
     // The plain removal loses the orientation: the picture the user gets is turned.

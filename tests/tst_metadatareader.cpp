@@ -1,5 +1,7 @@
 #include "copy/CopyCheck.h"
-#include "copy/FaithfulArguments.h"
+#include "copy/CleanImage.h"
+#include "copy/CleaningArguments.h"
+#include "copy/ImageLook.h"
 #include "copy/ImageStructure.h"
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
@@ -99,15 +101,51 @@ QStringList facts(const SourceSummary &summary)
             QStringLiteral("descriptions: %1").arg(summary.descriptions)};
 }
 
-QStringList lookFacts(const LookValues &values)
+QString valueIn(const QList<MetadataField> &fields, const char *group, const char *tag)
 {
-    return {QStringLiteral("orientation: ") + values.orientation,
-            QStringLiteral("colorSpace: ") + values.colorSpace,
-            QStringLiteral("exifGamma: ") + values.exifGamma,
-            QStringLiteral("interopIndex: ") + values.interopIndex,
-            QStringLiteral("pngGamma: ") + values.pngGamma,
-            QStringLiteral("pngSrgbRendering: ") + values.pngSrgbRendering,
-            QStringLiteral("pngIccProfile: %1").arg(values.pngIccProfile)};
+    for (const MetadataField &field : fields) {
+        if (field.group == QLatin1String(group) && field.tag == QLatin1String(tag))
+            return field.text();
+    }
+    return {};
+}
+
+// A gamma to four places: ExifTool rounds the one it reads from gAMA.
+QString gammaText(double gamma)
+{
+    return QString::number(gamma, 'f', 4);
+}
+
+QString gammaIn(const QList<MetadataField> &fields, const char *group)
+{
+    const QString text = valueIn(fields, group, "Gamma");
+    return text.isEmpty() ? text : gammaText(text.toDouble());
+}
+
+// The fields that decide how the picture looks, as a read gives them.
+QStringList lookFacts(const QList<MetadataField> &fields)
+{
+    return {QStringLiteral("orientation: ") + valueIn(fields, "IFD0", "Orientation"),
+            QStringLiteral("colorSpace: ") + valueIn(fields, "ExifIFD", "ColorSpace"),
+            QStringLiteral("exifGamma: ") + gammaIn(fields, "ExifIFD"),
+            QStringLiteral("interopIndex: ") + valueIn(fields, "InteropIFD", "InteropIndex"),
+            QStringLiteral("pngGamma: ") + gammaIn(fields, "PNG"),
+            QStringLiteral("pngSrgbRendering: ") + valueIn(fields, "PNG", "SRGBRendering")};
+}
+
+// The same facts from the look the program reads to compose a copy.
+QStringList lookFacts(const ImageLook &look)
+{
+    const auto number = [](const auto &value) { return value ? QString::number(*value) : QString(); };
+    // ExifIFD Gamma is the gamma itself, gAMA its inverse, both in hundred-thousandths.
+    const QString exifGamma = look.exifGamma ? gammaText(*look.exifGamma / 100000.0) : QString();
+    const QString pngGamma = look.pngGamma && *look.pngGamma ? gammaText(100000.0 / *look.pngGamma) : QString();
+    return {QStringLiteral("orientation: ") + number(look.orientation),
+            QStringLiteral("colorSpace: ") + number(look.colorSpace),
+            QStringLiteral("exifGamma: ") + exifGamma,
+            QStringLiteral("interopIndex: ") + QString::fromLatin1(look.interopIndex),
+            QStringLiteral("pngGamma: ") + pngGamma,
+            QStringLiteral("pngSrgbRendering: ") + number(look.pngSrgbIntent)};
 }
 
 // The lines of ours that differ from theirs, as "ours | theirs".
@@ -197,9 +235,10 @@ QString problemsOf(const QString &reason, const MetadataReading &reading, const 
 } // namespace
 
 // The program's own reader against ExifTool: over the corpus, the PNG
-// fixtures and the faithful copies ExifTool makes of them, the values a copy
-// writes back, the summary of the source and the check of the copy come out
-// the same from either read.
+// fixtures and the copies the program composes of them, the fields that
+// decide the look, the summary of the source and the check of the copy come
+// out the same from either read, and the look the program reads to compose a
+// copy is the one ExifTool reads.
 class TestMetadataReader : public QObject
 {
     Q_OBJECT
@@ -237,6 +276,11 @@ class TestMetadataReader : public QObject
             // The preview in the Nikon maker notes' PreviewIFD, which the EXIF
             // reader does not walk.
             {QStringLiteral("pr_1994_poc2.jpg"), {QStringLiteral("previews")}},
+            // EXIF kept in a "Raw profile type exif" text chunk, which
+            // decoders do not apply: the program reads a PNG's look from
+            // eXIf only. The values there are the defaults anyway.
+            {QStringLiteral("exiv2-bug922.png"), {QStringLiteral("look orientation")}},
+            {QStringLiteral("ReaganSmallPng.png"), {QStringLiteral("look orientation"), QStringLiteral("look colorSpace")}},
             {QStringLiteral("FLIR.jpg"),
              {QStringLiteral("camera"), QStringLiteral("serial"), QStringLiteral("dates"), QStringLiteral("previews")}},
         };
@@ -251,11 +295,21 @@ private Q_SLOTS:
         for (const QString &path : sources()) {
             const QString name = QFileInfo(path).fileName();
             QTest::newRow(qPrintable(name)) << path << QString();
+            // The copy as the run makes it: ExifTool's removal, composed with the source's look.
             const QString copy = m_folder.filePath(QStringLiteral("copy-") + name);
+            const QString written = m_folder.filePath(QStringLiteral("written-") + name);
             QFile::remove(copy);
-            exiftool(FaithfulArguments(copy, path, LookValuesOfRead(exiftoolRead(path))));
-            if (QFile::exists(copy))
+            QFile::remove(written);
+            if (exiftool(CleaningArguments(written, path)) != 0 || !QFile::exists(written))
+                continue;
+            const QByteArray bytes = contents(written);
+            const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(contents(path)));
+            QFile file(copy);
+            if (composed.ok() && file.open(QIODevice::WriteOnly)
+                && file.write(composed.changed ? composed.bytes : bytes) > 0) {
+                file.close();
                 QTest::newRow(qPrintable(QStringLiteral("copy of ") + name)) << copy << path;
+            }
         }
     }
 
@@ -278,10 +332,6 @@ private Q_SLOTS:
         const QByteArray shallow =
             MetadataReadingAsArgs(ReadMetadata(contents(path), WalkDepth::UpToImageData));
         QCOMPARE(fieldLines(ParseMetadataRead(shallow)), fieldLines(ourFields));
-        // The look values taken from the read alone are those of all its fields.
-        if (const std::optional<LookValues> fromRead = LookValuesOfRead(ours))
-            QCOMPARE(lookFacts(*fromRead), lookFacts(LookValuesOf(ourFields)));
-        QCOMPARE(LookValuesOfRead(ours).has_value(), IsCompleteRead(ours));
         const QList<MetadataField> theirFields = ParseMetadataRead(theirs);
         const QString name = QFileInfo(source.isEmpty() ? path : path).fileName();
         const QStringList allowed = allowedDifferences(name);
@@ -289,7 +339,10 @@ private Q_SLOTS:
         QStringList found;
         if (IsCompleteRead(ours) != IsCompleteRead(theirs))
             found.append(QStringLiteral("complete: %1 | %2").arg(IsCompleteRead(ours)).arg(IsCompleteRead(theirs)));
-        found += differences(lookFacts(LookValuesOf(ourFields)), lookFacts(LookValuesOf(theirFields)));
+        found += differences(lookFacts(ourFields), lookFacts(theirFields));
+        const QStringList lookRead = lookFacts(ReadImageLook(contents(path)));
+        for (const QString &line : differences(lookRead, lookFacts(theirFields)))
+            found.append(QStringLiteral("look ") + line);
         const SourceSummary ourSummary = SummariseSource(ourFields);
         const SourceSummary theirSummary = SummariseSource(theirFields);
         found += differences(facts(ourSummary), facts(theirSummary));

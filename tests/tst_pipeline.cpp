@@ -1,5 +1,5 @@
 #include "copy/CleanCopy.h"
-#include "copy/FaithfulArguments.h"
+#include "copy/CleaningArguments.h"
 #include "copy/HiddenFileJournal.h"
 #include "engine/FilesAhead.h"
 #include "copy/MetadataRead.h"
@@ -11,6 +11,7 @@
 #include "testsupport/ToolRuns.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -21,10 +22,11 @@
 #include <utime.h>
 
 // The engine's idle ExifTools prepare the run's next files: they read the
-// source, clean it into a hidden name and read the copy back. Whatever they
-// did ahead, each launcher gets what the plain exiftool would have done and
-// said at the file's turn, the run gives the verdicts it gives without them,
-// and nothing they wrote is left behind.
+// source, clean it into a hidden name, compose the copy and read it back.
+// Whatever they did ahead, each launcher gets what the plain exiftool would
+// have done and said at the file's turn (its copy composed, when prepared),
+// the run gives the verdicts it gives without them, and nothing they wrote is
+// left behind.
 class TestPipeline : public QObject
 {
     Q_OBJECT
@@ -180,6 +182,8 @@ private Q_SLOTS:
         QCOMPARE(serial.claimed, 0);
         QVERIFY2(ahead.claimed > names.size() / 2, "copies made ahead were not used");
         QVERIFY2(ahead.mostHiddenCopies <= ahead.copiesAhead, qPrintable(QString::number(ahead.mostHiddenCopies)));
+        // One disk worker composes the files ahead, one the file at its turn.
+        QVERIFY2(ahead.mostReplacing <= 2, qPrintable(QString::number(ahead.mostReplacing)));
         QCOMPARE(ahead.hiddenLeft, 0);
         // Every name a copy had is marked gone once the copy has left it, so
         // the next start has nothing of this run to look for.
@@ -247,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(run.removal.filesAhead().claimedCount() > 0);
         const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
         for (qsizetype i = 0; i < sources.size(); ++i)
-            QCOMPARE(readAll(OutputPathFor(sources.at(i))), plainFaithfulCopy(plain.at(i)));
+            QCOMPARE(readAll(OutputPathFor(sources.at(i))), runCopy(plain.at(i)));
         QTRY_COMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
     }
 
@@ -272,6 +276,7 @@ private:
         int claimed = 0;
         int copiesAhead = 0;
         int mostHiddenCopies = 0;
+        int mostReplacing = 0;
         int hiddenLeft = 0;
         int namesLeft = 0;
     };
@@ -301,7 +306,11 @@ private:
             QString reason = verdict.reason;
             reason.replace(place, QStringLiteral("<folder>"));
             run.verdicts.append({FileNamePart(verdict.path), int(verdict.outcome), reason, verdict.summary});
-            run.mostHiddenCopies = std::max(run.mostHiddenCopies, int(hiddenCopies(place).size()));
+            // A composed copy is written beside the one it replaces, then renamed over it.
+            const QStringList hidden = hiddenCopies(place);
+            const int replacing = int(hidden.filter(QRegularExpression(QStringLiteral("\\.rewrite$"))).size());
+            run.mostHiddenCopies = std::max(run.mostHiddenCopies, int(hidden.size()) - replacing);
+            run.mostReplacing = std::max(run.mostReplacing, replacing);
         });
         if (!headless.runToEnd())
             return {};
@@ -356,8 +365,9 @@ private:
         }
     }
 
-    // The values the run would write back, from the engine's read at the file's turn.
-    void valuesAtTurn(FilesAhead &ahead, int index, const QString &source, std::optional<LookValues> &values)
+    // The engine's read of the source at the file's turn, as the run asks for it
+    // before the copy is made.
+    void readAtTurn(FilesAhead &ahead, int index, const QString &source)
     {
         QSignalSpy reads(&ahead, &FilesAhead::readFinished);
         const quint64 id = ahead.readSource(index, source);
@@ -372,25 +382,27 @@ private:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(answered(), 120000);
-        values = LookValuesOfRead(output);
     }
 
     // The launcher at the file's turn, as the run starts it, against the
     // plain exiftool with the same command on a twin file in a twin folder.
+    // A copy prepared ahead was composed already; ExifTool's at the turn is
+    // composed only after, so a claimed copy is the plain one composed.
     void compareWithPlain(FilesAhead &ahead, int index, const QString &source, const QString &plain,
                           const std::function<void()> &beforeTheCommand = {})
     {
         ahead.moveTo(index);
-        std::optional<LookValues> values;
-        valuesAtTurn(ahead, index, source, values);
+        readAtTurn(ahead, index, source);
         if (beforeTheCommand)
             beforeTheCommand();
         const QString copy = HiddenFile::besideSource(source).fileName();
         const QString folder = QFileInfo(source).path();
         const QString plainFolder = QFileInfo(plain).path();
-        const ToolOutcome launcher = runTool(ToolPath(), FaithfulArguments(copy, source, values), copy, folder);
-        const ToolOutcome expected =
-            runTool(m_exiftool, FaithfulArguments(copy, plain, values), copy, plainFolder);
+        const int claimed = ahead.claimedCount();
+        const ToolOutcome launcher = runTool(ToolPath(), CleaningArguments(copy, source), copy, folder);
+        ToolOutcome expected = runTool(m_exiftool, CleaningArguments(copy, plain), copy, plainFolder);
+        if (ahead.claimedCount() > claimed && expected.copyWritten)
+            expected.copy = ComposedCopyOf(expected.copy, plain);
         const auto sameFolder = [&](QByteArray text) {
             return text.replace(QFile::encodeName(plainFolder), QFile::encodeName(folder));
         };
@@ -404,11 +416,11 @@ private:
         QFile::remove(plainFolder + u'/' + copy);
     }
 
-    QByteArray plainFaithfulCopy(const QString &source) const
+    // ExifTool's removal composed with the source's look, as the run makes it.
+    QByteArray runCopy(const QString &source) const
     {
         const QString copy = source + QStringLiteral(".plain-copy");
-        runTool(m_exiftool, FaithfulArguments(copy, source, std::nullopt), copy);
-        return readAll(copy);
+        return ComposedCopyOf(runTool(m_exiftool, CleaningArguments(copy, source), copy).copy, source);
     }
 
     static void stopAndCheck(ResidentEngine &engine)

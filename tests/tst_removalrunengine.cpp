@@ -1,6 +1,6 @@
 #include "core/FileHelpers.h"
 #include "copy/CleanCopy.h"
-#include "copy/FaithfulArguments.h"
+#include "copy/CleaningArguments.h"
 #include "core/ProgressDisplay.h"
 #include "run/RemovalRun.h"
 #include "run/ToolFolder.h"
@@ -80,7 +80,7 @@ private Q_SLOTS:
         const Result result = run({source}, LauncherFolder);
         QCOMPARE(result.messages, QStringLiteral("Done."));
         QCOMPARE(result.commands, commands);
-        QCOMPARE(readAll(OutputPathFor(source)), plainCopy(QStringLiteral("ExifTool.jpg")));
+        QCOMPARE(readAll(OutputPathFor(source)), runCopy(QStringLiteral("ExifTool.jpg")));
         QCOMPARE(QDir(QFileInfo(source).path()).count(), uint(2 + 2));
     }
 
@@ -98,8 +98,8 @@ private Q_SLOTS:
                      + QStringLiteral("\n    ExifTool stopped unexpectedly while working on "
                                       "this file"));
         QVERIFY(!QFileInfo::exists(OutputPathFor(sources.at(0))));
-        QCOMPARE(readAll(OutputPathFor(sources.at(1))), plainCopy(QStringLiteral("Google.jpg")));
-        QCOMPARE(readAll(OutputPathFor(sources.at(2))), plainCopy(QStringLiteral("XMP.jpg")));
+        QCOMPARE(readAll(OutputPathFor(sources.at(1))), runCopy(QStringLiteral("Google.jpg")));
+        QCOMPARE(readAll(OutputPathFor(sources.at(2))), runCopy(QStringLiteral("XMP.jpg")));
         QCOMPARE(result.commands, 3);
     }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         ToolFolder::setStandIn({});
         QCOMPARE(result.messages, QStringLiteral("Done."));
         QCOMPARE(result.commands, 0);
-        QCOMPARE(readAll(OutputPathFor(sources.first())), plainCopy(QStringLiteral("IPTC.jpg")));
+        QCOMPARE(readAll(OutputPathFor(sources.first())), runCopy(QStringLiteral("IPTC.jpg")));
     }
 
     void provisioning_data()
@@ -222,13 +222,12 @@ private:
         return path;
     }
 
-    QByteArray plainCopy(const QString &name) const
+    QByteArray runCopy(const QString &name) const
     {
         const QString source = copyCorpus({name}, folder(QStringLiteral("plain-copy"))).constFirst();
         const QString output = OutputPathFor(source);
-        // The run's copy is the faithful one; copying the kept fields with
-        // -tagsFromFile gives the same bytes as writing their values back.
-        return runTool(InstalledExifTool(), FaithfulArguments(output, source, std::nullopt), output).copy;
+        // The run composes its copy from ExifTool's removal and the source's look.
+        return ComposedCopyOf(runTool(InstalledExifTool(), CleaningArguments(output, source), output).copy, source);
     }
 
     TemporaryTemp m_temp;

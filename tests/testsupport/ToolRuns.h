@@ -3,7 +3,9 @@
 // Running the tool at the tool path and the plain exiftool side by side, and
 // looking for ExifTool processes. Header-only: only the engine tests use it.
 
+#include "copy/CleanImage.h"
 #include "copy/CleaningCommand.h"
+#include "copy/ImageLook.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "run/RemovalRun.h"
@@ -26,6 +28,19 @@ inline QStringList PlainRemovalArguments(const QString &output, const QString &s
     for (const std::string &option : CleaningCommand::RemovalOptions)
         arguments.append(QString::fromStdString(option));
     return arguments << QStringLiteral("-out") << output << source;
+}
+
+// The copy the run makes of what ExifTool wrote for source: composed with the
+// look read from the source. When none can be composed, the reason, which no
+// file read back equals.
+inline QByteArray ComposedCopyOf(const QByteArray &written, const QString &source)
+{
+    QFile file(source);
+    const ImageLook look = file.open(QIODevice::ReadOnly) ? ReadImageLook(file.readAll()) : ImageLook();
+    const CleanedImage composed = ComposeCopy(written, look);
+    if (!composed.ok())
+        return "no copy: " + composed.error.toUtf8();
+    return composed.changed ? composed.bytes : written;
 }
 
 // A run over a list of its own, without a window: the bar, the pointer and
