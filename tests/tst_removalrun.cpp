@@ -102,7 +102,7 @@ private Q_SLOTS:
     void exiftoolMissing();
     void verdictsThroughARun();
     void notCheckedWithoutTheEngine();
-    void leftoversListedApartFromFailures();
+    void whatTheToolLeavesGoes();
 
 private:
     void runToEnd();
@@ -544,14 +544,12 @@ void TestRemovalRun::notCheckedWithoutTheEngine()
     QVERIFY(remainingMetadata(OutputPathFor(sources.first())).isEmpty());
 }
 
-// A copy that still holds what could not be removed never gets its name; the
-// closing box counts it as not cleaned and lists it apart from failures,
-// with what it held.
-void TestRemovalRun::leftoversListedApartFromFailures()
+// What the tool leaves in its output (a name) does not reach the copy: the
+// copy is composed from the image and the photo's look alone, and named.
+void TestRemovalRun::whatTheToolLeavesGoes()
 {
     if (InstalledExifTool().isEmpty())
         QSKIP("ExifTool is not installed");
-    // A tool that leaves a name in the copy, which the check finds.
     m_temp->installStandInTool(QStringLiteral("#!/bin/sh\nfor a; do out=$src; src=$a; done\n"
                                               "case \"$src\" in *Apple*) keep=-Artist=Jane;; esac\n"
                                               "exiftool -q -q -all= $keep -o \"$out\" \"$src\"\n"));
@@ -559,23 +557,16 @@ void TestRemovalRun::leftoversListedApartFromFailures()
         copyCorpus({QStringLiteral("Apple.jpg"), QStringLiteral("Nikon.jpg")}, m_pictures->path());
     m_list.append(sources);
     runToEnd();
-    QCOMPARE(message(), QStringLiteral("Done.\n\n1 of 2 files got no clean copy. The details say why."));
+    QCOMPARE(message(), QStringLiteral("Done."));
     QVERIFY(m_run->failures().isEmpty());
-    QCOMPARE(m_run->leftovers().size(), 1);
-    QCOMPARE(m_run->leftovers().first().path, sources.first());
-    QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::Leftovers);
-    QVERIFY(!QFileInfo::exists(OutputPathFor(sources.first())));
-    QVERIFY(QFileInfo::exists(OutputPathFor(sources.last())));
+    QVERIFY(m_run->leftovers().isEmpty());
+    QCOMPARE(m_list.verdict(1).kind, RowVerdict::Kind::Cleaned);
+    for (const QString &source : sources) {
+        QVERIFY(remainingMetadata(OutputPathFor(source)).isEmpty());
+        QVERIFY(!readAll(OutputPathFor(source)).contains("Jane"));
+    }
     QTRY_COMPARE(QDir(m_pictures->path()).entryList({QStringLiteral(".kelvane-*")}, QDir::Files | QDir::Hidden),
                  QStringList());
-    const QString details = m_prompts.asked.constLast().details;
-    QVERIFY2(details.startsWith(QStringLiteral("1 file held data that could not be removed, so it got no copy:\n")
-                                + sources.first()
-                                + QStringLiteral("\n    could not be removed, so no copy was kept: IFD0 (Artist)")),
-             qPrintable(details));
-    QVERIFY2(details.contains(QStringLiteral("\n1 file cleaned")), qPrintable(details));
-    QVERIFY2(details.contains(QStringLiteral("\n1 file held data that could not be removed (leftovers, no copy)")),
-             qPrintable(details));
 }
 
 #include "tst_removalrun.moc"
