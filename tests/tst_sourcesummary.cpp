@@ -1,6 +1,8 @@
 #include "copy/CopyCheck.h"
+#include "copy/ImageLook.h"
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
+#include "testsupport/TestSupport.h"
 
 #include <QProcess>
 #include <QTest>
@@ -80,14 +82,15 @@ private Q_SLOTS:
         QCOMPARE(summary.gps, gps);
     }
 
+    // The look the copy carries again, read by the program from the photo's bytes.
     void lookValues()
     {
-        const LookValues values = LookValuesOf(readFields(QStringLiteral(KELVANE_CORPUS "/pngtest.png")));
-        QCOMPARE(values.orientation, QStringLiteral("5"));
-        QCOMPARE(values.pngGamma, QStringLiteral("2.2"));
-        QCOMPARE(values.pngSrgbRendering, QStringLiteral("1"));
-        QVERIFY(!values.pngIccProfile);
-        QVERIFY(LookValuesOf(readFields(QStringLiteral(KELVANE_CORPUS "/icc_profile.png"))).pngIccProfile);
+        const ImageLook look = ReadImageLook(readAll(QStringLiteral(KELVANE_CORPUS "/pngtest.png")));
+        QCOMPARE(look.orientation, std::optional<quint16>(5));
+        QCOMPARE(look.pngGamma, std::optional<quint32>(45455));
+        QCOMPARE(look.pngSrgbIntent, std::optional<quint8>(1));
+        QVERIFY(look.iccProfile.isEmpty());
+        QVERIFY(!ReadImageLook(readAll(QStringLiteral(KELVANE_CORPUS "/icc_profile.png"))).iccProfile.isEmpty());
     }
 
     void southAndWest()

@@ -20,14 +20,17 @@ QSet<QString> set(std::initializer_list<const char *> tags)
 const QMap<QString, QSet<QString>> &keptFields()
 {
     static const QMap<QString, QSet<QString>> kept{
-        // The look the program writes itself: orientation and colour space.
-        {QStringLiteral("IFD0"), set({"Orientation"})},
-        {QStringLiteral("ExifIFD"), set({"ColorSpace", "Gamma"})},
-        {QStringLiteral("InteropIFD"), set({"InteropIndex"})},
+        {QStringLiteral("IFD0"),
+         set({"Orientation", "XResolution", "YResolution", "ResolutionUnit", "YCbCrPositioning"})},
+        {QStringLiteral("ExifIFD"),
+         set({"ColorSpace", "Gamma", "ExifVersion", "ComponentsConfiguration", "FlashpixVersion"})},
+        {QStringLiteral("InteropIFD"), set({"InteropIndex", "InteropVersion"})},
         {QStringLiteral("PNG"),
-         set({"ImageWidth", "ImageHeight", "BitDepth", "ColorType", "Compression", "Filter", "Interlace", "Palette",
-              "Transparency", "Gamma", "SRGBRendering", "WhitePointX", "WhitePointY", "RedX", "RedY", "GreenX",
-              "GreenY", "BlueX", "BlueY", "ICC_Profile", "ProfileName", "AnimationFrames", "AnimationPlays"})},
+         set({"ImageWidth",  "ImageHeight",    "BitDepth",      "ColorType",       "Compression",    "Filter",
+              "Interlace",   "Palette",        "Transparency",  "SignificantBits", "PixelsPerUnitX", "PixelsPerUnitY",
+              "PixelUnits",  "Gamma",          "SRGBRendering", "WhitePointX",     "WhitePointY",    "RedX",
+              "RedY",        "GreenX",         "GreenY",        "BlueX",           "BlueY",          "ICC_Profile",
+              "ProfileName", "BackgroundColor", "AnimationFrames", "AnimationPlays"})},
         {QStringLiteral("JFIF"), set({"JFIFVersion", "ResolutionUnit", "XResolution", "YResolution"})},
         {QStringLiteral("Adobe"), {}},
         {QStringLiteral("PNG-cICP"), {}},
