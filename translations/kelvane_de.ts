@@ -91,12 +91,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>Das Bild konnte nicht sauber neu geschrieben werden</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>Das PNG enthält einen kritischen Chunk „%1“, den eine bereinigte Kopie nicht behalten kann, und ohne ihn lässt sich das Bild nicht anzeigen</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>Die Kopie enthält bei Byte %1 Bytes, die das Programm nicht zuordnen kann</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>Das JPEG ist im hierarchischen Modus gespeichert, den kein gängiges Programm anzeigt</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>Der Frame-Header des JPEG bei Byte %1 ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Ein zweiter Frame-Header bei Byte %1 des JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>Der Scan-Header des JPEG bei Byte %1 ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>Die Bilddaten des PNG können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>Die Bilddaten des PNG enthalten mehr, als das Bild braucht, und können nicht neu geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>Die Bilddaten des PNG enden vor dem Ende des Bildes</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>Die Bilddaten des PNG sind beschädigt</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>Der Header-Chunk des PNG ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>Das Bild des PNG ist zu groß</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>Die Palette des PNG fehlt oder ist fehlerhaft</translation>
     </message>
 </context>
 <context>
@@ -409,12 +453,32 @@
         <translation>Little CMS kann das Farbprofil nicht lesen</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS kann keine neutrale Beschreibung schreiben</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>Das Farbprofil ist ein DeviceLink-, abstraktes oder Named-Color-Profil, das ein Foto nicht verwenden kann</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>Das Farbprofil kann nicht neu geschrieben werden</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>Das Farbprofil ist von keiner bekannten Art</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>Das Farbprofil hat keinen bekannten Farbraum</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>Das Farbprofil hat keinen bekannten Profilverbindungsraum</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>Das Farbprofil enthält keine Farben, die Little CMS verwenden kann</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>Das Farbprofil bleibt beim Neuschreiben nicht gleich</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS kann das Farbprofil nicht neu schreiben</translation>
     </message>
 </context>
 <context>
@@ -693,20 +757,20 @@ Für %1 von %n Dateien entstand keine bereinigte Kopie. Die Details nennen den G
         <translation>Grund:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Prüfung: Die Kopie wurde zurückgelesen und enthält nur, was das Aussehen des Bildes bestimmt.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Prüfung: keine, die Kopie konnte nicht zurückgelesen werden.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Prüfung: Die Kopie wurde zurückgelesen und enthält noch Daten, die ExifTool nicht entfernen kann.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>Es wurde keine bereinigte Kopie geschrieben.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Prüfung: Jedes Byte der Kopie außerhalb der codierten Bilddaten hat Kelvane aus geprüften Werten geschrieben, und die Kopie wurde zurückgelesen: Sie enthält nur, was das Aussehen des Bildes bestimmt.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Prüfung: Jedes Byte der Kopie außerhalb der codierten Bilddaten hat Kelvane aus geprüften Werten geschrieben, aber die Kopie konnte nicht zurückgelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -91,12 +91,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>No se pudo reescribir la imagen de forma limpia</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>El PNG contiene un chunk crítico «%1» que una copia limpia no puede conservar, y la imagen no se puede mostrar sin él</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>La copia contiene bytes que el programa no puede justificar, en el byte %1</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>El JPEG está guardado en modo jerárquico, que ningún programa habitual muestra</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>El encabezado de trama del JPEG en el byte %1 está mal formado</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Un segundo encabezado de trama en el byte %1 del JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>El encabezado de exploración del JPEG en el byte %1 está mal formado</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>No se pueden leer los datos de imagen del PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>Los datos de imagen del PNG contienen más de lo que la imagen necesita y no se pueden reescribir</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>Los datos de imagen del PNG terminan antes que la imagen</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>Los datos de imagen del PNG están dañados</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>El chunk de encabezado del PNG está mal formado</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>La imagen del PNG es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>La paleta del PNG falta o está mal formada</translation>
     </message>
 </context>
 <context>
@@ -409,12 +453,32 @@
         <translation>Little CMS no puede leer el perfil de color</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS no puede escribir una descripción neutra</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>El perfil de color es un perfil de enlace de dispositivos, abstracto o de colores con nombre, que una foto no puede usar</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>No se puede reescribir el perfil de color</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>El perfil de color no es de ningún tipo conocido</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>El perfil de color no tiene ningún espacio de color conocido</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>El perfil de color no tiene ningún espacio de conexión conocido</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>El perfil de color no contiene colores que Little CMS pueda usar</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>El perfil de color no queda igual al reescribirlo</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS no puede reescribir el perfil de color</translation>
     </message>
 </context>
 <context>
@@ -693,20 +757,20 @@ No se pudo crear una copia limpia para %1 de los %n archivos. Los detalles expli
         <translation>Motivo:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Comprobación: la copia se volvió a leer y solo contiene lo que determina cómo se ve la imagen.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Comprobación: ninguna, no se pudo volver a leer la copia.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Comprobación: la copia se volvió a leer y aún contiene datos que ExifTool no puede quitar.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>No se escribió ninguna copia limpia.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Comprobación: Kelvane escribió cada byte de la copia fuera de los datos codificados de la imagen a partir de valores que comprobó, y la copia se volvió a leer: solo contiene lo que determina cómo se ve la imagen.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Comprobación: Kelvane escribió cada byte de la copia fuera de los datos codificados de la imagen a partir de valores que comprobó, pero no se pudo volver a leer la copia.</translation>
     </message>
 </context>
 <context>

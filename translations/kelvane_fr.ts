@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>cannot catch SIGINT and SIGTERM; they end the program at once</source>
-        <translation>impossible d’intercepter SIGINT et SIGTERM ; ils mettent fin au programme immédiatement</translation>
+        <translation>impossible d’intercepter SIGINT et SIGTERM&#xa0;; ils mettent fin au programme immédiatement</translation>
     </message>
     <message numerus="yes">
         <source>stopped; %1 of %n file(s) were not reached.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Cannot set the permissions of the clean copy: %1</source>
-        <translation>Impossible de définir les permissions de la copie nettoyée : %1</translation>
+        <translation>Impossible de définir les permissions de la copie nettoyée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>It is a folder, not an image file</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>The folder %1 is read-only for you, so no clean copy can be written beside the image. Copy the image into one of your own folders and clean it there.</source>
-        <translation>Le dossier %1 est en lecture seule pour vous : aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
+        <translation>Le dossier %1 est en lecture seule pour vous&#xa0;: aucune copie nettoyée ne peut être écrite à côté de l’image. Copiez l’image dans l’un de vos dossiers et nettoyez-la là.</translation>
     </message>
     <message>
         <source>ExifTool stopped unexpectedly</source>
@@ -91,12 +91,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>L’image n’a pas pu être réécrite proprement</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>Le PNG contient un chunk critique « %1 » qu’une copie nettoyée ne peut pas conserver, et l’image ne peut pas s’afficher sans lui</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>La copie contient des octets que le programme ne peut pas expliquer, à l’octet %1</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>Le JPEG est enregistré en mode hiérarchique, qu’aucun programme courant n’affiche</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>L’en-tête de trame du JPEG à l’octet %1 est mal formé</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Un second en-tête de trame à l’octet %1 du JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>L’en-tête de scan du JPEG à l’octet %1 est mal formé</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>Les données d’image du PNG ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>Les données d’image du PNG contiennent plus que ce dont l’image a besoin et ne peuvent pas être réécrites</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>Les données d’image du PNG s’arrêtent avant la fin de l’image</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>Les données d’image du PNG sont endommagées</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>Le chunk d’en-tête du PNG est mal formé</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>L’image du PNG est trop grande</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>La palette du PNG est absente ou mal formée</translation>
     </message>
 </context>
 <context>
@@ -111,11 +155,11 @@
     </message>
     <message>
         <source>Clean the files and folders given without opening a window: write a clean copy &quot;removed_&lt;name&gt;&quot; beside each file and print one line per file.</source>
-        <translation>Nettoyer les fichiers et dossiers indiqués sans ouvrir de fenêtre : écrire une copie nettoyée « removed_&lt;nom&gt; » à côté de chaque fichier et afficher une ligne par fichier.</translation>
+        <translation>Nettoyer les fichiers et dossiers indiqués sans ouvrir de fenêtre&#xa0;: écrire une copie nettoyée « removed_&lt;nom&gt; » à côté de chaque fichier et afficher une ligne par fichier.</translation>
     </message>
     <message>
         <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option : .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
+        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option&#xa0;: .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
     </message>
     <message>
         <source>PATTERN</source>
@@ -183,7 +227,7 @@
     </message>
     <message>
         <source>With --clean, end each record on standard output with NUL instead of a line break and write names unquoted; --files-from then reads NUL-separated paths.</source>
-        <translation>Avec --clean, terminer chaque enregistrement sur la sortie standard par NUL au lieu d’un saut de ligne et écrire les noms sans guillemets ; --files-from lit alors des chemins séparés par NUL.</translation>
+        <translation>Avec --clean, terminer chaque enregistrement sur la sortie standard par NUL au lieu d’un saut de ligne et écrire les noms sans guillemets&#xa0;; --files-from lit alors des chemins séparés par NUL.</translation>
     </message>
     <message>
         <source>With --clean, also clean the paths listed in FILE, one a line (&quot;-&quot; for standard input).</source>
@@ -206,11 +250,11 @@
     <name>CommandLinePrompts</name>
     <message>
         <source>%1 (answered No: there is nobody to ask)</source>
-        <translation>%1 (réponse Non : personne à qui demander)</translation>
+        <translation>%1 (réponse Non&#xa0;: personne à qui demander)</translation>
     </message>
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
-        <translation>%1 (annulé : personne à qui demander)</translation>
+        <translation>%1 (annulé&#xa0;: personne à qui demander)</translation>
     </message>
 </context>
 <context>
@@ -236,11 +280,11 @@
     <name>CursorFile</name>
     <message>
         <source>Cannot read the pointer file %1: %2</source>
-        <translation>Impossible de lire le fichier de pointeur %1 : %2</translation>
+        <translation>Impossible de lire le fichier de pointeur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Invalid picture: %1 is not a Windows cursor file</source>
-        <translation>Image non valide : %1 n’est pas un fichier de curseur Windows</translation>
+        <translation>Image non valide&#xa0;: %1 n’est pas un fichier de curseur Windows</translation>
     </message>
 </context>
 <context>
@@ -312,17 +356,17 @@
         <source>Enter file extension to load:
 
 (* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Saisissez l’extension des fichiers à charger :
+        <translation>Saisissez l’extension des fichiers à charger&#xa0;:
 
 (* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>These could not be listed, so the photos in them are not in the list:</source>
-        <translation>Ces chemins n’ont pas pu être lus, les photos qu’ils contiennent ne sont donc pas dans la liste :</translation>
+        <translation>Ces chemins n’ont pas pu être lus, les photos qu’ils contiennent ne sont donc pas dans la liste&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>and %n more (see the details)</source>
@@ -375,11 +419,11 @@
     </message>
     <message>
         <source>Cannot read the clean copy: %1</source>
-        <translation>Impossible de lire la copie nettoyée : %1</translation>
+        <translation>Impossible de lire la copie nettoyée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write the clean copy: %1</source>
-        <translation>Impossible d’écrire la copie nettoyée : %1</translation>
+        <translation>Impossible d’écrire la copie nettoyée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The copy was replaced while it was checked</source>
@@ -387,7 +431,7 @@
     </message>
     <message>
         <source>Cannot replace the copy: %1</source>
-        <translation>Impossible de remplacer la copie : %1</translation>
+        <translation>Impossible de remplacer la copie&#xa0;: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a copy this program made</source>
@@ -395,7 +439,7 @@
     </message>
     <message>
         <source>Cannot open the clean copy: %1</source>
-        <translation>Impossible d’ouvrir la copie nettoyée : %1</translation>
+        <translation>Impossible d’ouvrir la copie nettoyée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The clean copy is not a regular file</source>
@@ -409,12 +453,32 @@
         <translation>Little CMS ne peut pas lire le profil de couleurs</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS ne peut pas écrire de description neutre</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>Le profil de couleurs est un profil de liaison de périphériques, abstrait ou de couleurs nommées, qu’une photo ne peut pas utiliser</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>Le profil de couleurs ne peut pas être réécrit</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>Le profil de couleurs n’est d’aucun type connu</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>Le profil de couleurs n’utilise aucun espace colorimétrique connu</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>Le profil de couleurs n’a aucun espace de connexion connu</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>Le profil de couleurs ne contient aucune couleur que Little CMS puisse utiliser</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>Le profil de couleurs ne reste pas identique une fois réécrit</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS ne peut pas réécrire le profil de couleurs</translation>
     </message>
 </context>
 <context>
@@ -621,7 +685,7 @@
     </message>
     <message>
         <source>Processing: </source>
-        <translation>Traitement : </translation>
+        <translation>Traitement&#xa0;: </translation>
     </message>
     <message>
         <source>Waiting for the folder of %1 to answer</source>
@@ -693,20 +757,20 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
         <translation>Raison&#xa0;:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Vérification&#xa0;: la copie a été relue et ne contient que ce qui détermine l’aspect de l’image.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Vérification&#xa0;: aucune, la copie n’a pas pu être relue.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Vérification&#xa0;: la copie a été relue et contient encore des données qu’ExifTool ne peut pas supprimer.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>Aucune copie nettoyée n’a été écrite.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Vérification&#xa0;: chaque octet de la copie en dehors des données codées de l’image a été écrit par Kelvane à partir de valeurs qu’il a vérifiées, et la copie a été relue&#xa0;: elle ne contient que ce qui détermine l’aspect de l’image.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Vérification&#xa0;: chaque octet de la copie en dehors des données codées de l’image a été écrit par Kelvane à partir de valeurs qu’il a vérifiées, mais la copie n’a pas pu être relue.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +910,7 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>SampleFiles</name>
     <message>
         <source>The folder could not be opened: %1</source>
-        <translation>Impossible d’ouvrir le dossier : %1</translation>
+        <translation>Impossible d’ouvrir le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
@@ -864,7 +928,7 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>Skin</name>
     <message>
         <source>Cannot read the skin file %1: %2</source>
-        <translation>Impossible de lire le fichier d’habillage %1 : %2</translation>
+        <translation>Impossible de lire le fichier d’habillage %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -931,7 +995,7 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>StructureFindings</name>
     <message>
         <source>colour profile: names removed, colours kept</source>
-        <translation>profil de couleurs : noms supprimés, couleurs conservées</translation>
+        <translation>profil de couleurs&#xa0;: noms supprimés, couleurs conservées</translation>
     </message>
     <message>
         <source>colour profile named &apos;%1&apos;: name removed, colours kept</source>
@@ -984,11 +1048,11 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <name>ToolFolder</name>
     <message>
         <source>Cannot create the tool folder %1: %2</source>
-        <translation>Impossible de créer le dossier d’outils %1 : %2</translation>
+        <translation>Impossible de créer le dossier d’outils %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read the tool folder %1: %2</source>
-        <translation>Impossible de lire le dossier d’outils %1 : %2</translation>
+        <translation>Impossible de lire le dossier d’outils %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1008,22 +1072,22 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     </message>
     <message>
         <source>The tool folder %1 is not safe to use: %2. No tool was started.</source>
-        <translation>Le dossier d’outils %1 n’est pas sûr : %2. Aucun outil n’a été lancé.</translation>
+        <translation>Le dossier d’outils %1 n’est pas sûr&#xa0;: %2. Aucun outil n’a été lancé.</translation>
     </message>
     <message>
         <source>ExifTool is not installed, so no metadata can be removed. Install the package libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) and press &quot;Start Removing&quot; again.</source>
-        <translation>ExifTool n’est pas installé : aucune métadonnée ne peut être supprimée. Installez le paquet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) puis cliquez à nouveau sur « Lancer le nettoyage ».</translation>
+        <translation>ExifTool n’est pas installé&#xa0;: aucune métadonnée ne peut être supprimée. Installez le paquet libimage-exiftool-perl (sudo apt install libimage-exiftool-perl) puis cliquez à nouveau sur « Lancer le nettoyage ».</translation>
     </message>
     <message>
         <source>Cannot write the tool %1: %2</source>
-        <translation>Impossible d’écrire l’outil %1 : %2</translation>
+        <translation>Impossible d’écrire l’outil %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>VerdictRow</name>
     <message>
         <source>Removed:</source>
-        <translation>Supprimé :</translation>
+        <translation>Supprimé&#xa0;:</translation>
     </message>
     <message>
         <source>It carried no metadata to remove.</source>

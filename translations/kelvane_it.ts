@@ -91,12 +91,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>Impossibile riscrivere l’immagine in modo pulito</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>Il PNG contiene un chunk critico &apos;%1&apos; che una copia pulita non può conservare, e senza di esso l’immagine non può essere mostrata</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>La copia contiene byte di cui il programma non sa rendere conto, al byte %1</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>Il JPEG è salvato in modalità gerarchica, che nessun programma comune visualizza</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>L’intestazione del frame del JPEG al byte %1 è malformata</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Una seconda intestazione del frame al byte %1 del JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>L’intestazione della scansione del JPEG al byte %1 è malformata</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>Impossibile leggere i dati immagine del PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>I dati immagine del PNG contengono più di quanto serva all’immagine e non possono essere riscritti</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>I dati immagine del PNG finiscono prima della fine dell’immagine</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>I dati immagine del PNG sono danneggiati</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>Il chunk di intestazione del PNG è malformato</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>L’immagine del PNG è troppo grande</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>La tavolozza del PNG manca o è malformata</translation>
     </message>
 </context>
 <context>
@@ -409,12 +453,32 @@
         <translation>Little CMS non riesce a leggere il profilo colore</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS non riesce a scrivere una descrizione neutra</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>Il profilo colore è un profilo di collegamento dispositivi, astratto o di colori con nome, che una foto non può usare</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>Impossibile riscrivere il profilo colore</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>Il profilo colore non è di alcun tipo noto</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>Il profilo colore non ha alcuno spazio colore noto</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>Il profilo colore non ha alcuno spazio di connessione noto</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>Il profilo colore non contiene colori che Little CMS possa usare</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>Il profilo colore non rimane uguale quando viene riscritto</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS non riesce a riscrivere il profilo colore</translation>
     </message>
 </context>
 <context>
@@ -693,20 +757,20 @@ Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusf
         <translation>Motivo:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Verifica: la copia è stata riletta e contiene solo ciò che determina l’aspetto dell’immagine.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Verifica: nessuna, non è stato possibile rileggere la copia.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Verifica: la copia è stata riletta e contiene ancora dati che ExifTool non può rimuovere.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>Non è stata scritta alcuna copia pulita.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Verifica: ogni byte della copia al di fuori dei dati codificati dell’immagine è stato scritto da Kelvane a partire da valori verificati, e la copia è stata riletta: contiene solo ciò che determina l’aspetto dell’immagine.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Verifica: ogni byte della copia al di fuori dei dati codificati dell’immagine è stato scritto da Kelvane a partire da valori verificati, ma non è stato possibile rileggere la copia.</translation>
     </message>
 </context>
 <context>

@@ -89,12 +89,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>メタデータを除いて画像を書き直すことができませんでした</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>PNG に、メタデータを除いたコピーには残せない必須チャンク「%1」があり、これがないと画像を表示できません</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>コピーのバイト %1 に、プログラムが説明できないバイトがあります</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>JPEG は階層モードで保存されており、一般的なプログラムでは表示できません</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>JPEG のバイト %1 にあるフレームヘッダーの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>JPEG のバイト %1 に 2 つ目のフレームヘッダーがあります</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>JPEG のバイト %1 にあるスキャンヘッダーの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>PNG の画像データを読み取れません</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>PNG の画像データに画像に必要な分より多くのデータが含まれており、書き直せません</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>PNG の画像データが画像の終わりより前で途切れています</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>PNG の画像データが壊れています</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>PNG のヘッダーチャンクの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>PNG の画像が大きすぎます</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>PNG のパレットがないか、形式が正しくありません</translation>
     </message>
 </context>
 <context>
@@ -406,12 +450,32 @@
         <translation>Little CMS がカラープロファイルを読み取れません</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS が中立的な説明を書き込めません</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>カラープロファイルがデバイスリンク、抽象、または名前付きカラーのプロファイルで、写真には使えません</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>カラープロファイルを書き直せません</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>カラープロファイルの種類が不明です</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>カラープロファイルの色空間が不明です</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>カラープロファイルのプロファイル接続空間が不明です</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>カラープロファイルに Little CMS が使える色がありません</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>カラープロファイルを書き直すと同じ内容になりません</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS がカラープロファイルを書き直せません</translation>
     </message>
 </context>
 <context>
@@ -680,20 +744,20 @@
         <translation>理由：</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>確認：コピーを読み直し、画像の見た目を決める情報だけが残っていることを確かめました。</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>確認：なし。コピーを読み直せませんでした。</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>確認：コピーを読み直しましたが、ExifTool では除去できないデータがまだ残っています。</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>メタデータを除いたコピーは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>確認：画像の符号化データ以外のコピーのバイトはすべて、Kelvane が確認した値から書き込んだものです。さらにコピーを読み直し、画像の見た目を決める情報だけが残っていることを確かめました。</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>確認：画像の符号化データ以外のコピーのバイトはすべて、Kelvane が確認した値から書き込んだものですが、コピーを読み直せませんでした。</translation>
     </message>
 </context>
 <context>

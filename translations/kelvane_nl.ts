@@ -91,12 +91,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>De afbeelding kon niet schoon worden herschreven</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>De PNG bevat een kritieke chunk &apos;%1&apos; die een opgeschoonde kopie niet kan behouden, en zonder die chunk kan de afbeelding niet worden weergegeven</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>De kopie bevat bij byte %1 bytes die het programma niet kan verklaren</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>De JPEG is opgeslagen in hiërarchische modus, die geen gangbaar programma weergeeft</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>De frameheader van de JPEG bij byte %1 is ongeldig</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Een tweede frameheader bij byte %1 van de JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>De scanheader van de JPEG bij byte %1 is ongeldig</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>De beeldgegevens van de PNG kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>De beeldgegevens van de PNG bevatten meer dan de afbeelding nodig heeft en kunnen niet opnieuw worden geschreven</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>De beeldgegevens van de PNG eindigen vóór het einde van de afbeelding</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>De beeldgegevens van de PNG zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>De headerchunk van de PNG is ongeldig</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>De afbeelding van de PNG is te groot</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>Het palet van de PNG ontbreekt of is ongeldig</translation>
     </message>
 </context>
 <context>
@@ -409,12 +453,32 @@
         <translation>Little CMS kan het kleurprofiel niet lezen</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS kan geen neutrale beschrijving schrijven</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>Het kleurprofiel is een devicelink-, abstract of named-colorprofiel, dat een foto niet kan gebruiken</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>Het kleurprofiel kan niet worden herschreven</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>Het kleurprofiel is van geen bekende soort</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>Het kleurprofiel heeft geen bekende kleurruimte</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>Het kleurprofiel heeft geen bekende verbindingsruimte</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>Het kleurprofiel bevat geen kleuren die Little CMS kan gebruiken</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>Het kleurprofiel blijft niet hetzelfde wanneer het opnieuw wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS kan het kleurprofiel niet opnieuw schrijven</translation>
     </message>
 </context>
 <context>
@@ -693,20 +757,20 @@ Geen opgeschoonde kopie voor %1 van de %n bestanden. De details vermelden waarom
         <translation>Reden:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Controle: de kopie is teruggelezen en bevat alleen wat bepaalt hoe de afbeelding eruitziet.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Controle: geen, de kopie kon niet worden teruggelezen.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Controle: de kopie is teruggelezen en bevat nog gegevens die ExifTool niet kan verwijderen.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>Er is geen opgeschoonde kopie geschreven.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Controle: elke byte van de kopie buiten de gecodeerde beeldgegevens is door Kelvane geschreven uit waarden die het heeft gecontroleerd, en de kopie is teruggelezen: ze bevat alleen wat bepaalt hoe de afbeelding eruitziet.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Controle: elke byte van de kopie buiten de gecodeerde beeldgegevens is door Kelvane geschreven uit waarden die het heeft gecontroleerd, maar de kopie kon niet worden teruggelezen.</translation>
     </message>
 </context>
 <context>

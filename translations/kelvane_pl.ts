@@ -93,12 +93,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>Nie udało się czysto przepisać obrazu</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>Plik PNG zawiera krytyczny blok „%1”, którego oczyszczona kopia nie może zachować, a bez niego obrazu nie da się wyświetlić</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>Kopia zawiera w bajcie %1 bajty, których program nie potrafi wyjaśnić</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>Plik JPEG zapisano w trybie hierarchicznym, którego nie wyświetla żaden popularny program</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>Nagłówek ramki pliku JPEG od bajtu %1 jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Drugi nagłówek ramki w bajcie %1 pliku JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>Nagłówek skanu pliku JPEG od bajtu %1 jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>Nie można odczytać danych obrazu pliku PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>Dane obrazu pliku PNG zawierają więcej, niż potrzebuje obraz, i nie można ich zapisać na nowo</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>Dane obrazu pliku PNG kończą się przed końcem obrazu</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>Dane obrazu pliku PNG są uszkodzone</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>Blok nagłówka pliku PNG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>Obraz pliku PNG jest zbyt duży</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>Brak palety pliku PNG lub jest ona nieprawidłowa</translation>
     </message>
 </context>
 <context>
@@ -412,12 +456,32 @@
         <translation>Little CMS nie może odczytać profilu kolorów</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS nie może zapisać neutralnego opisu</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>Profil kolorów jest profilem łącza urządzeń (device link), abstrakcyjnym lub kolorów nazwanych, którego zdjęcie nie może użyć</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>Nie można przepisać profilu kolorów</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>Profil kolorów nie jest żadnego znanego rodzaju</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>Profil kolorów nie ma żadnej znanej przestrzeni barw</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>Profil kolorów nie ma żadnej znanej przestrzeni połączenia profili</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>Profil kolorów nie zawiera kolorów, których Little CMS mógłby użyć</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>Profil kolorów nie pozostaje taki sam po ponownym zapisaniu</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS nie może zapisać profilu kolorów na nowo</translation>
     </message>
 </context>
 <context>
@@ -706,20 +770,20 @@ Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły po
         <translation>Powód:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Sprawdzenie: kopię odczytano ponownie i zawiera tylko to, co decyduje o wyglądzie obrazu.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Sprawdzenie: brak, nie udało się ponownie odczytać kopii.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Sprawdzenie: kopię odczytano ponownie i nadal zawiera dane, których ExifTool nie potrafi usunąć.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>Nie zapisano oczyszczonej kopii.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Sprawdzenie: każdy bajt kopii poza zakodowanymi danymi obrazu Kelvane zapisał z wartości, które sprawdził, a kopię odczytano ponownie: zawiera tylko to, co decyduje o wyglądzie obrazu.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Sprawdzenie: każdy bajt kopii poza zakodowanymi danymi obrazu Kelvane zapisał z wartości, które sprawdził, ale nie udało się ponownie odczytać kopii.</translation>
     </message>
 </context>
 <context>

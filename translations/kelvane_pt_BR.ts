@@ -91,12 +91,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>Não foi possível regravar a imagem de forma limpa</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>O PNG contém um chunk crítico &apos;%1&apos; que uma cópia limpa não pode manter, e a imagem não pode ser exibida sem ele</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>A cópia contém bytes que o programa não consegue justificar, no byte %1</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>O JPEG está gravado no modo hierárquico, que nenhum programa comum exibe</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>O cabeçalho de quadro do JPEG no byte %1 está malformado</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Um segundo cabeçalho de quadro no byte %1 do JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>O cabeçalho de varredura do JPEG no byte %1 está malformado</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>Não foi possível ler os dados de imagem do PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>Os dados de imagem do PNG contêm mais do que a imagem precisa e não podem ser regravados</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>Os dados de imagem do PNG terminam antes do fim da imagem</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>Os dados de imagem do PNG estão danificados</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>O chunk de cabeçalho do PNG está malformado</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>A imagem do PNG é grande demais</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>A paleta do PNG está ausente ou malformada</translation>
     </message>
 </context>
 <context>
@@ -409,12 +453,32 @@
         <translation>O Little CMS não consegue ler o perfil de cor</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>O Little CMS não consegue gravar uma descrição neutra</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>O perfil de cor é um perfil de vínculo de dispositivos, abstrato ou de cores nomeadas, que uma foto não pode usar</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>Não foi possível regravar o perfil de cor</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>O perfil de cor não é de nenhum tipo conhecido</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>O perfil de cor não tem nenhum espaço de cor conhecido</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>O perfil de cor não tem nenhum espaço de conexão conhecido</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>O perfil de cor não contém cores que o Little CMS possa usar</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>O perfil de cor não permanece igual ao ser regravado</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>O Little CMS não consegue regravar o perfil de cor</translation>
     </message>
 </context>
 <context>
@@ -693,20 +757,20 @@ Não foi possível gerar uma cópia limpa de %1 dos %n arquivos. Os detalhes exp
         <translation>Motivo:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Verificação: a cópia foi lida de volta e contém apenas o que define a aparência da imagem.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Verificação: nenhuma, não foi possível ler a cópia de volta.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Verificação: a cópia foi lida de volta e ainda contém dados que o ExifTool não consegue remover.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>Nenhuma cópia limpa foi gravada.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Verificação: cada byte da cópia fora dos dados codificados da imagem foi gravado pelo Kelvane a partir de valores que ele verificou, e a cópia foi lida de volta: ela contém apenas o que define a aparência da imagem.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Verificação: cada byte da cópia fora dos dados codificados da imagem foi gravado pelo Kelvane a partir de valores que ele verificou, mas não foi possível ler a cópia de volta.</translation>
     </message>
 </context>
 <context>

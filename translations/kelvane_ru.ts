@@ -93,12 +93,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>Не удалось чисто перезаписать изображение</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>PNG содержит критический блок «%1», который очищенная копия не может сохранить, а без него изображение не отобразить</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>Копия содержит по смещению %1 байты, которые программа не может объяснить</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>JPEG сохранён в иерархическом режиме, который не показывает ни одна распространённая программа</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>Заголовок кадра JPEG по смещению %1 имеет неверный формат</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>Второй заголовок кадра по смещению %1 в JPEG</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>Заголовок скана JPEG по смещению %1 имеет неверный формат</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>Не удаётся прочитать данные изображения PNG</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>Данные изображения PNG содержат больше, чем нужно изображению, и не могут быть записаны заново</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>Данные изображения PNG заканчиваются раньше, чем само изображение</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>Данные изображения PNG повреждены</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>Блок заголовка PNG имеет неверный формат</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>Изображение PNG слишком велико</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>Палитра PNG отсутствует или имеет неверный формат</translation>
     </message>
 </context>
 <context>
@@ -412,12 +456,32 @@
         <translation>Little CMS не может прочитать цветовой профиль</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS не может записать нейтральное описание</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>Цветовой профиль — это профиль связи устройств (device link), абстрактный профиль или профиль именованных цветов, который фотография использовать не может</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>Не удаётся перезаписать цветовой профиль</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>Цветовой профиль неизвестного вида</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>Цветовое пространство цветового профиля неизвестно</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>Пространство связи профилей у цветового профиля неизвестно</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>Цветовой профиль не содержит цветов, которые может использовать Little CMS</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>Цветовой профиль не остаётся прежним при повторной записи</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS не может заново записать цветовой профиль</translation>
     </message>
 </context>
 <context>
@@ -706,20 +770,20 @@
         <translation>Причина:</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>Проверка: копия прочитана заново и содержит только то, что определяет вид изображения.</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>Проверка: не выполнена, копию не удалось прочитать заново.</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>Проверка: копия прочитана заново и всё ещё содержит данные, которые ExifTool не может удалить.</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>Очищенная копия не записана.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>Проверка: каждый байт копии вне закодированных данных изображения записан Kelvane из проверенных им значений, и копия прочитана заново: она содержит только то, что определяет вид изображения.</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>Проверка: каждый байт копии вне закодированных данных изображения записан Kelvane из проверенных им значений, но копию не удалось прочитать заново.</translation>
     </message>
 </context>
 <context>

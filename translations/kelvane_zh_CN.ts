@@ -89,12 +89,56 @@
 <context>
     <name>CleanImage</name>
     <message>
-        <source>The image could not be rewritten cleanly</source>
-        <translation>无法干净地重写图像</translation>
-    </message>
-    <message>
         <source>The PNG holds a critical chunk &apos;%1&apos; that a clean copy cannot keep, and the picture cannot be shown without it</source>
         <translation>PNG 包含干净副本不能保留的关键块“%1”，而没有它就无法显示图像</translation>
+    </message>
+    <message>
+        <source>The copy holds bytes the program cannot account for, at byte %1</source>
+        <translation>副本第 %1 字节处有程序无法解释的字节</translation>
+    </message>
+    <message>
+        <source>The JPEG is stored in hierarchical mode, which no common program shows</source>
+        <translation>JPEG 以分层模式存储，常见程序都无法显示</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s frame header at byte %1 is malformed</source>
+        <translation>JPEG 第 %1 字节处的帧头格式不正确</translation>
+    </message>
+    <message>
+        <source>A second frame header at byte %1 of the JPEG</source>
+        <translation>JPEG 第 %1 字节处出现第二个帧头</translation>
+    </message>
+    <message>
+        <source>The JPEG&apos;s scan header at byte %1 is malformed</source>
+        <translation>JPEG 第 %1 字节处的扫描头格式不正确</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data cannot be read</source>
+        <translation>无法读取 PNG 的图像数据</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data holds more than the image needs and cannot be written anew</source>
+        <translation>PNG 的图像数据多于图像所需，无法重新写入</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data ends before the image does</source>
+        <translation>PNG 的图像数据在图像结束之前就结束了</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image data is damaged</source>
+        <translation>PNG 的图像数据已损坏</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s header chunk is malformed</source>
+        <translation>PNG 头部块的格式不正确</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s image is too large</source>
+        <translation>PNG 的图像过大</translation>
+    </message>
+    <message>
+        <source>The PNG&apos;s palette is missing or malformed</source>
+        <translation>PNG 的调色板缺失或格式不正确</translation>
     </message>
 </context>
 <context>
@@ -406,12 +450,32 @@
         <translation>Little CMS 无法读取颜色配置文件</translation>
     </message>
     <message>
-        <source>Little CMS cannot write a neutral description</source>
-        <translation>Little CMS 无法写入中性描述</translation>
+        <source>The colour profile is a device link, abstract or named colour profile, which a photo cannot use</source>
+        <translation>颜色配置文件是设备链接、抽象或命名颜色配置文件，照片无法使用</translation>
     </message>
     <message>
-        <source>The colour profile cannot be rewritten</source>
-        <translation>无法重写颜色配置文件</translation>
+        <source>The colour profile is of no known kind</source>
+        <translation>颜色配置文件的类型未知</translation>
+    </message>
+    <message>
+        <source>The colour profile is of no known colour space</source>
+        <translation>颜色配置文件的色彩空间未知</translation>
+    </message>
+    <message>
+        <source>The colour profile has no known connection space</source>
+        <translation>颜色配置文件的连接空间未知</translation>
+    </message>
+    <message>
+        <source>The colour profile holds no colours Little CMS can use</source>
+        <translation>颜色配置文件中没有 Little CMS 可用的颜色</translation>
+    </message>
+    <message>
+        <source>The colour profile does not stay the same when written anew</source>
+        <translation>颜色配置文件重写后无法保持不变</translation>
+    </message>
+    <message>
+        <source>Little CMS cannot write the colour profile anew</source>
+        <translation>Little CMS 无法重写颜色配置文件</translation>
     </message>
 </context>
 <context>
@@ -680,20 +744,20 @@
         <translation>原因：</translation>
     </message>
     <message>
-        <source>Check: the copy was read back and holds only what decides how the picture looks.</source>
-        <translation>检查：已回读副本，其中只保留决定图像外观的信息。</translation>
-    </message>
-    <message>
-        <source>Check: none, the copy could not be read back.</source>
-        <translation>检查：无，无法回读副本。</translation>
-    </message>
-    <message>
         <source>Check: the copy was read back and still holds data ExifTool cannot remove.</source>
         <translation>检查：已回读副本，其中仍有 ExifTool 无法移除的数据。</translation>
     </message>
     <message>
         <source>No clean copy was written.</source>
         <translation>未写入干净副本。</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, and the copy was read back: it holds only what decides how the picture looks.</source>
+        <translation>检查：副本中图像编码数据以外的每个字节都由 Kelvane 根据其检查过的值写入，并已回读副本，其中只保留决定图像外观的信息。</translation>
+    </message>
+    <message>
+        <source>Check: every byte of the copy outside the picture&apos;s coded data was written by Kelvane from values it checked, but the copy could not be read back.</source>
+        <translation>检查：副本中图像编码数据以外的每个字节都由 Kelvane 根据其检查过的值写入，但无法回读副本。</translation>
     </message>
 </context>
 <context>
