@@ -65,17 +65,6 @@ QByteArray beforeScan(const QByteArray &image, int scan, const QByteArray &segme
     return {};
 }
 
-QByteArray progressiveJpeg()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.setQuality(90);
-    writer.write(noise({32, 24}));
-    return bytes;
-}
 
 // A scan damaged by a byte pair that is no marker: image data to a decoder.
 QByteArray damagedScan()
@@ -192,6 +181,16 @@ class TestHidingPlaces : public QObject
 {
     Q_OBJECT
 
+    // The verdicts of the real run over one photo.
+    QList<FileVerdict> verdictsOfRun(const QString &source)
+    {
+        HeadlessRun run({source}, QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        QList<FileVerdict> verdicts;
+        connect(&run.removal, &RemovalRun::fileFinished, this,
+                [&](const FileVerdict &verdict) { verdicts.append(verdict); });
+        return run.runToEnd() ? verdicts : QList<FileVerdict>();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -252,7 +251,7 @@ private Q_SLOTS:
             << "dhp.jpg"
             << withSegments(base, jpegSegment(0xDE, Planted) + jpegSegment(0xDF, Planted) + jpegSegment(0xCC, Planted))
             << QString() << base;
-        const QByteArray progressive = progressiveJpeg();
+        const QByteArray progressive = progressiveJpeg({32, 24});
         QTest::newRow("JPEG, Exif between two progressive scans")
             << "progressive.jpg"
             << beforeScan(progressive, 1, jpegSegment(0xE1, QByteArray("Exif\0\0MM\0\x2A", 10) + Planted))
@@ -335,11 +334,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(source, photo));
         if (orientation != 0)
             QVERIFY(setOrientation(source, orientation));
-        HeadlessRun run({source}, QStringLiteral(KELVANE_PROGRAM_FOLDER));
-        QList<FileVerdict> verdicts;
-        connect(&run.removal, &RemovalRun::fileFinished, this,
-                [&](const FileVerdict &verdict) { verdicts.append(verdict); });
-        QVERIFY(run.runToEnd());
+        const QList<FileVerdict> verdicts = verdictsOfRun(source);
         QCOMPARE(verdicts.size(), 1);
         QVERIFY2(verdicts.first().outcome == FileVerdict::Outcome::Cleaned, qPrintable(verdicts.first().reason));
 
@@ -379,14 +374,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString source = folder.filePath(name);
         QVERIFY(writeFile(source, photo));
-        HeadlessRun run({source}, QStringLiteral(KELVANE_PROGRAM_FOLDER));
-        QList<FileVerdict> verdicts;
-        connect(&run.removal, &RemovalRun::fileFinished, this,
-                [&](const FileVerdict &verdict) { verdicts.append(verdict); });
-        QVERIFY(run.runToEnd());
+        const QList<FileVerdict> verdicts = verdictsOfRun(source);
         QCOMPARE(verdicts.size(), 1);
-        QVERIFY2(verdicts.first().outcome == FileVerdict::Outcome::Cleaned,
-                 qPrintable(verdicts.first().reason));
+        QVERIFY2(verdicts.first().outcome == FileVerdict::Outcome::Cleaned, qPrintable(verdicts.first().reason));
         if (!summarySays.isEmpty())
             QVERIFY2(verdicts.first().summary.contains(summarySays), qPrintable(verdicts.first().summary));
 

@@ -44,16 +44,6 @@ QByteArrayList names(const StructureRead &read)
     return list;
 }
 
-QByteArray progressiveJpeg()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(noise({24, 24}));
-    return bytes;
-}
 
 // A frame header, a scan whose coded data holds stuffed 0xFF00, restart
 // markers and fill bytes before the end marker.

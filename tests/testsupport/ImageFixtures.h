@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 #include <QRandomGenerator>
 
 namespace ImageFixtures {
@@ -49,6 +50,18 @@ inline QByteArray encoded(const QImage &image, const char *format, int quality =
 inline QByteArray jpeg(QSize size = {16, 16}, quint32 seed = 1)
 {
     return encoded(noise(size, seed), "JPG", 90);
+}
+
+// A progressive JPEG: its image in several scans.
+inline QByteArray progressiveJpeg(QSize size = {24, 24})
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(noise(size));
+    return bytes;
 }
 
 inline QByteArray png(QSize size = {8, 8}, quint32 seed = 1)
