@@ -32,6 +32,8 @@ private Q_SLOTS:
     void walksEveryCorpusFile();
     void stopsAtImageData_data();
     void stopsAtImageData();
+    void lookExifReadsBackItsValues_data();
+    void lookExifReadsBackItsValues();
 };
 
 namespace {
@@ -231,6 +233,23 @@ void TestImageStructure::survivesEveryByteChanged_data()
     survivesEveryTruncation_data();
     QTest::newRow("PNG with a profile") << withChunks(
         png({4, 4}), pngChunk("iCCP", QByteArray("Jane", 5) + '\0' + qCompress(namedProfile("x")).mid(4)));
+    // The look's own readers and writers: EXIF with every kept field, PNG colour chunks.
+    ImageLook look;
+    look.orientation = 6;
+    look.colorSpace = 0xFFFF;
+    look.exifGamma = 220000;
+    look.interopIndex = "R03";
+    const QByteArray exif = WriteLookExif(look);
+    QTest::newRow("progressive JPEG with its look")
+        << withSegments(progressiveJpeg({8, 8}), jpegSegment(0xE1, QByteArray("Exif\0\0", 6) + exif)
+                                                     + jpegSegment(0xDD, QByteArray("\0\x01", 2)));
+    QImage indexed = noise({4, 4}).convertToFormat(QImage::Format_Indexed8);
+    indexed.setColor(0, qRgba(1, 2, 3, 4));
+    QTest::newRow("palette PNG with its look")
+        << withChunks(encoded(indexed, "PNG"),
+                      pngChunk("eXIf", exif) + pngChunk("gAMA", bigEndian32(45455)) + pngChunk("sRGB", "\x00")
+                          + pngChunk("cICP", QByteArray("\x01\x0D\x00\x01", 4)),
+                      true);
 }
 
 namespace {
@@ -332,4 +351,45 @@ void TestImageStructure::stopsAtImageData()
 }
 
 QTEST_GUILESS_MAIN(TestImageStructure)
+void TestImageStructure::lookExifReadsBackItsValues_data()
+{
+    QTest::addColumn<int>("orientation"); // 0: none
+    QTest::addColumn<int>("colorSpace");
+    QTest::addColumn<int>("gamma");
+    QTest::addColumn<QByteArray>("interop");
+    QTest::newRow("nothing") << 0 << 0 << 0 << QByteArray();
+    QTest::newRow("orientation") << 8 << 0 << 0 << QByteArray();
+    QTest::newRow("colour space") << 0 << 1 << 0 << QByteArray();
+    QTest::newRow("gamma") << 0 << 0 << 100000 << QByteArray();
+    QTest::newRow("Adobe RGB by its index") << 3 << 0xFFFF << 0 << QByteArray("R03");
+    QTest::newRow("every field") << 6 << 2 << 220000 << QByteArray("R98");
+}
+
+// The EXIF the program writes holds exactly the look's values: read back,
+// they are the same, and written again, the same bytes.
+void TestImageStructure::lookExifReadsBackItsValues()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, colorSpace);
+    QFETCH(int, gamma);
+    QFETCH(QByteArray, interop);
+    ImageLook look;
+    if (orientation != 0)
+        look.orientation = quint16(orientation);
+    if (colorSpace != 0)
+        look.colorSpace = quint16(colorSpace);
+    if (gamma != 0)
+        look.exifGamma = quint32(gamma);
+    look.interopIndex = interop;
+    const QByteArray tiff = WriteLookExif(look);
+    QCOMPARE(tiff.isEmpty(), !look.hasExif());
+    ImageLook read;
+    ReadLookExif(tiff, read);
+    QCOMPARE(read.orientation, look.orientation);
+    QCOMPARE(read.colorSpace, look.colorSpace);
+    QCOMPARE(read.exifGamma, look.exifGamma);
+    QCOMPARE(read.interopIndex, look.interopIndex);
+    QCOMPARE(WriteLookExif(read), tiff);
+}
+
 #include "tst_imagestructure.moc"
