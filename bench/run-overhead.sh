@@ -7,19 +7,31 @@
 #            resident ExifTool
 #   script   the same run with the two-line script at the tool path that starts
 #            the installed exiftool per file (the run before the launcher)
-#   loop     a shell loop calling exiftool with the same seven arguments per file
+#   loop     a shell loop calling exiftool per file with the run's removal
+#            arguments (-all= -Photoshop:All= -XMP-crss:all= -out COPY FILE)
 #   resident one ExifTool kept open (-stay_open) and fed every file's command at
 #            once, without any program between: the least that one ExifTool
 #            command per file can cost
 #   batch    one exiftool call for the whole set: ExifTool's own work with its
 #            start-up and option handling paid once
 #   cp       cp of each file: the floor for writing the copies at all
-# and prints every figure (medians of the rounds). Then, per set, what a
-# faithful, checked copy adds per file in one resident ExifTool: keeping the
-# look (orientation, ICC profile, colour fields written back), reading the
-# source for its summary, reading the copy back to check it, all three, and
-# the costlier -tagsFromFile form of keeping. The last line is
-# "ratio <program / loop>" for the small JPEGs.
+# and prints every figure (medians of the rounds). Before its rounds, each set
+# checks that the run's copy is byte for byte ExifTool's plain output composed
+# with the photo's look by the harness.
+#
+# Then, per set, what the program adds per file to the plain removal done in
+# one resident ExifTool (the baseline of that part):
+#   look, composing and proof  reading the source's look, composing the copy
+#            from ExifTool's output and proving it (composed again, the same
+#            bytes), the bytes in memory (the harness's structure-check)
+#   source read  the source read for its summary, in one resident kelvane-reader
+#   read-back    the composed copy read back before it gets its name, in one
+#            resident kelvane-reader (both reads over each set ten times)
+# each without the start-up of its resident tool (ExifTool's or the reader's,
+# timed on its own and taken off: the program pays it once per run),
+# with their sum and the program's work over the removal alone. The reads run
+# beside ExifTool in the program, so the sum is work added, not always time.
+# The last line is "ratio <program / loop>" for the small JPEGs.
 #
 # Run from the project root: bash bench/run-overhead.sh [--quick]
 # KELVANE_BUILD (default build), ROUNDS (3), SMALL_FILES (100), LARGE_FILES (20), PNG_FILES (40)
@@ -35,19 +47,22 @@ case ${1:-} in
 esac
 build=${KELVANE_BUILD:-build}
 if ((quick)); then
-    rounds=${ROUNDS:-1} small=${SMALL_FILES:-4} large=${LARGE_FILES:-2} pngs=${PNG_FILES:-2}
+    rounds=${ROUNDS:-1} small=${SMALL_FILES:-4} large=${LARGE_FILES:-2} pngs=${PNG_FILES:-2} read_passes=1
 else
-    rounds=${ROUNDS:-3} small=${SMALL_FILES:-100} large=${LARGE_FILES:-20} pngs=${PNG_FILES:-40}
+    rounds=${ROUNDS:-3} small=${SMALL_FILES:-100} large=${LARGE_FILES:-20} pngs=${PNG_FILES:-40} read_passes=10
 fi
 harness=$build/kelvane-run-bench
+reader=$build/kelvane-reader
 corpus=tests/corpus
-exiftool_args=(-all= -Photoshop:All= -XMP-crss:all=)
 
-[[ -x $harness && -x $build/kelvane-exiftool ]] || {
+[[ -x $harness && -x $build/kelvane-exiftool && -x $reader ]] || {
     echo "build the project first: cmake -S . -B $build && cmake --build $build" >&2
     exit 1
 }
 command -v exiftool >/dev/null || { echo "ExifTool is not installed" >&2; exit 1; }
+# The run's own removal options, as the program hands them to ExifTool.
+mapfile -t exiftool_args < <("$harness" cleaning-arguments)
+((${#exiftool_args[@]})) || { echo "the harness printed no cleaning arguments" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -105,54 +120,84 @@ time_resident() {
     echo $(($(now_ms) - start))
 }
 
-# One resident ExifTool fed every file's commands; what decides the extras:
-#   plain   the removal only
-#   keep    the faithful removal (look values written back)
-#   copied  the faithful removal with -tagsFromFile (ExifTool copies the values)
-#   read    the removal and the source's read
-#   check   the removal and the copy's read-back
-#   all     the source's read, the faithful removal and the copy's read-back
-time_stream() { # dir mode
-    local start file copy commands=$work/commands read=(-args -G1 -a -u -n)
-    local -a keep=()
-    case $2 in
-    keep | all) mapfile -t keep < <("$harness" faithful-options "$(sources "$1" | sed -n 1p)") ;;
-    copied) keep=(-tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma -PNG:SRGBRendering) ;;
-    esac
-    while read -r file; do
-        copy="${file%/*}/removed_${file##*/}"
-        [[ $2 == read || $2 == all ]] && printf '%s\n' "${read[@]}" "$file" -execute
-        printf '%s\n' "${exiftool_args[@]}" "${keep[@]}" -out "$copy" "$file" -execute
-        [[ $2 == check || $2 == all ]] && printf '%s\n' "${read[@]}" "$copy" -execute
-    done < <(sources "$1") >"$commands"
+# One resident kelvane-reader fed a read of every file in the list, with the
+# options the run gives it (the read-back stops where a JPEG's image data
+# begins), the list over read_passes times: a read takes so little that one
+# pass over a set is lost in the reader's start-up.
+time_reads() { # list-file whole|fast
+    local start file pass commands=$work/read-commands read=(-args -G1 -a -u -n)
+    [[ $2 == fast ]] && read+=(-fast)
+    for ((pass = 0; pass < read_passes; pass++)); do
+        while read -r file; do
+            printf '%s\n' "${read[@]}" "$file" -execute
+        done <"$1"
+    done >"$commands"
     printf '%s\n' -stay_open False >>"$commands"
     start=$(now_ms)
-    exiftool -stay_open True -@ - <"$commands" >/dev/null 2>&1
+    "$reader" -stay_open True -@ - <"$commands" >"$work/read-output" 2>/dev/null
+    echo $(($(now_ms) - start))
+    [[ $(grep -c '^{ready}$' "$work/read-output") -eq $(($(wc -l <"$1") * read_passes)) ]] || {
+        echo "the reader did not answer every read of $1" >&2
+        exit 1
+    }
+}
+
+# A resident tool started and told to stop at once: its start-up, which the
+# program pays once per run, is taken off the figures per file.
+time_start() { # tool
+    local start
+    start=$(now_ms)
+    printf '%s\n' -stay_open False | "$1" -stay_open True -@ - >/dev/null 2>&1
     echo $(($(now_ms) - start))
 }
 
-faithful_set() { # name
-    local dir=$work/$1 round mode count
-    local modes=(plain keep copied read check all)
+added_set() { # name
+    local dir=$work/$1 copies=$work/$1-copies round mode count first file look_rounds=21
+    local modes=(removal source readback exiftool reader)
     local -A times=() med=()
+    ((quick)) && look_rounds=3
+    first=$(sources "$dir" | sed -n 1p)
+    # The set's files are copies of one photo: one written file and one
+    # composed copy stand for all of them.
+    exiftool "${exiftool_args[@]}" -out "$work/added-written" "$first" >/dev/null 2>&1
+    "$harness" structure-clean "$work/added-written" "$work/added-composed" "$first"
+    rm -rf "$copies" && mkdir -p "$copies"
+    sources "$dir" >"$work/$1-sources"
+    while read -r file; do
+        cp "$work/added-composed" "$copies/removed_${file##*/}"
+        echo "$copies/removed_${file##*/}"
+    done <"$work/$1-sources" >"$work/$1-copy-list"
     for ((round = 0; round < rounds; round++)); do
         for mode in "${modes[@]}"; do
             clean "$dir"
-            times[$mode]+="$(time_stream "$dir" "$mode") "
+            case $mode in
+            removal) times[$mode]+="$(time_resident "$dir") " ;;
+            source) times[$mode]+="$(time_reads "$work/$1-sources" whole) " ;;
+            readback) times[$mode]+="$(time_reads "$work/$1-copy-list" fast) " ;;
+            exiftool) times[$mode]+="$(time_start exiftool) " ;;
+            reader) times[$mode]+="$(time_start "$reader") " ;;
+            esac
         done
     done
     clean "$dir"
-    count=$(sources "$dir" | wc -l)
+    count=$(wc -l <"$work/$1-sources")
     for mode in "${modes[@]}"; do
         # shellcheck disable=SC2086
         med[$mode]=$(median ${times[$mode]})
     done
-    echo "  $1 faithful: removal $(divide "${med[plain]}" "$count") ms per file; added per file:" \
-        "keeping $(divide "$((med[keep] - med[plain]))" "$count") ms" \
-        "(with -tagsFromFile $(divide "$((med[copied] - med[plain]))" "$count") ms)," \
-        "source summary $(divide "$((med[read] - med[plain]))" "$count") ms," \
-        "copy check $(divide "$((med[check] - med[plain]))" "$count") ms," \
-        "all three $(divide "$((med[all] - med[plain]))" "$count") ms"
+    local removal look sourced readback
+    removal=$(divide "$((med[removal] - med[exiftool]))" "$count")
+    look=$("$harness" structure-check "$work/added-written" "$look_rounds" "$first" | sed 's/structure_ms //')
+    sourced=$(divide "$((med[source] - med[reader]))" "$((count * read_passes))")
+    readback=$(divide "$((med[readback] - med[reader]))" "$((count * read_passes))")
+    echo "  $1: removal $removal ms per file; added per file:" \
+        "look, composing and proof $look ms," \
+        "source read $sourced ms," \
+        "read-back $readback ms," \
+        "all three $(awk -v a="$look" -v b="$sourced" -v c="$readback" 'BEGIN { printf "%.3f", a + b + c }') ms;" \
+        "with the removal $(awk -v r="$removal" -v a="$look" -v b="$sourced" -v c="$readback" \
+            'BEGIN { printf "%.3f", (r + a + b + c) / r }') x the removal alone"
+    rm -rf "$copies" "$work/added-written" "$work/added-composed"
 }
 
 time_cp() {
@@ -180,8 +225,8 @@ measure() { # method dir
     esac
 }
 
-# Checks once per set that the run's copy is the faithful copy ExifTool makes
-# when it copies the kept fields itself, as the program's own check leaves it.
+# Checks once per set that the run's copy is ExifTool's plain output composed
+# with the source's look, as the harness composes it.
 check_same_copies() {
     local dir=$1 first
     first=$(sources "$dir" | sed -n 1p)
@@ -189,11 +234,10 @@ check_same_copies() {
     time_program "$dir" >/dev/null
     mv "$dir/removed_${first##*/}" "$work/check-program"
     clean "$dir"
-    exiftool "${exiftool_args[@]}" -tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags -PNG:Gamma \
-        -PNG:SRGBRendering -out "$work/check-exiftool" "$first" >/dev/null 2>&1
-    "$harness" structure-clean "$work/check-exiftool" "$work/check-loop"
-    cmp -s "$work/check-program" "$work/check-loop" || { echo "copies differ in $dir" >&2; exit 1; }
-    rm -f "$work/check-program" "$work/check-exiftool" "$work/check-loop"
+    exiftool "${exiftool_args[@]}" -out "$work/check-exiftool" "$first" >/dev/null 2>&1
+    "$harness" structure-clean "$work/check-exiftool" "$work/check-composed" "$first"
+    cmp -s "$work/check-program" "$work/check-composed" || { echo "copies differ in $dir" >&2; exit 1; }
+    rm -f "$work/check-program" "$work/check-exiftool" "$work/check-composed"
 }
 
 run_set() { # name description
@@ -239,13 +283,6 @@ run_set large-jpeg "$large x $(($(stat -c %s "$large_source") / 1024)) KB noise 
 run_set png "$pngs x exiv2-bug922.png ($(($(stat -c %s "$corpus/exiv2-bug922.png") / 1024)) KB, text chunks)"
 run_set small-jpeg "$small x ExifTool.jpg ($(($(stat -c %s "$corpus/ExifTool.jpg") / 1024)) KB)"
 ratio=$last_ratio
-# What the program's own check of a copy adds per file, on the large photo
-# (its bytes in memory; a copy that needs no rewrite is not written again).
-large_copy=$work/large-structure.jpg
-exiftool -q -q -all= -o "$large_copy" "$large_source"
-echo "structural check per file: $("$harness" structure-check "$large_copy" 21 | sed 's/structure_ms //') ms" \
-    "on a $(($(stat -c %s "$large_copy") / 1024)) KB photo," \
-    "$("$harness" structure-check "$large_source" 21 | sed 's/structure_ms //') ms with its metadata to take out"
-echo "faithful, checked copies (one resident ExifTool, medians of $rounds rounds):"
-for set in large-jpeg png small-jpeg; do faithful_set "$set"; done
+echo "what the program adds to the plain removal in one resident ExifTool (medians of $rounds rounds; look, composing and proof: median of its own rounds):"
+for set in large-jpeg png small-jpeg; do added_set "$set"; done
 echo "ratio $ratio"

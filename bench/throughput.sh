@@ -8,12 +8,18 @@
 #   small   2,000 copies of tests/corpus/ExifTool.jpg
 # Each set is cleaned, in turns, by
 #   program   kelvane --clean FOLDER, with a private HOME, TEMP and runtime
-#             folder: faithful copies, each checked and summed up
+#             folder: ExifTool's plain removal per file, each copy composed
+#             by the program with the photo's look (orientation, colour
+#             profile, colour fields), proven, read back and summed up
 #   plain     exiftool -all= -Photoshop:All= -XMP-crss:all=
 #             -o FOLDER/removed_%f.%e FILES..., the plain batch call (the
 #             baseline: what a user would type)
-#   faithful  the same call keeping the look as well (-tagsFromFile @
-#             -Orientation -ICC_Profile -ColorSpaceTags), unchecked
+#   keeplook  the plain batch call with ExifTool copying the look back
+#             itself (-tagsFromFile @ -Orientation -ICC_Profile
+#             -ColorSpaceTags): what a user would type for copies that keep
+#             their orientation and colours, as the program's do. Not the
+#             program's work: the profile goes through as it stands, and
+#             nothing is composed, proven or read back
 #   pinned    the program again under taskset -c 0 (one core)
 #   plain1    the plain batch call under taskset -c 0
 #   perfile   one stay-open ExifTool given the plain call's options once per
@@ -64,7 +70,7 @@ for tool in exiftool taskset strace /usr/bin/time; do
 done
 installed=$(command -v exiftool)
 plain=(-all= -Photoshop:All= -XMP-crss:all=)
-faithful=("${plain[@]}" -tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags)
+keeplook=("${plain[@]}" -tagsFromFile @ -Orientation -ICC_Profile -ColorSpaceTags)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -110,7 +116,7 @@ run_program() { # dir [taskset prefix...]
     }
 }
 
-run_batch() { # plain|faithful dir [taskset prefix...]
+run_batch() { # plain|keeplook dir [taskset prefix...]
     local form=$1 dir=$2
     shift 2
     local -n options=$form
@@ -139,7 +145,7 @@ measure() { # method dir -> milliseconds
     case $1 in
     program) run_program "$2" ;;
     plain) run_batch plain "$2" ;;
-    faithful) run_batch faithful "$2" ;;
+    keeplook) run_batch keeplook "$2" ;;
     pinned) run_program "$2" taskset -c 0 ;;
     plain1) run_batch plain "$2" taskset -c 0 ;;
     perfile) run_per_file ;;
@@ -207,7 +213,7 @@ peak_memory() { # dir -> "pss KB, rss KB, largest KB"
 
 run_set() { # name dir
     local name=$1 dir=$2 round i method ms count
-    local -a methods=(program plain faithful pinned plain1 perfile perfile1)
+    local -a methods=(program plain keeplook pinned plain1 perfile perfile1)
     local -A times=()
     count=$(find "$dir" -maxdepth 1 -name '*.jpg' ! -name 'removed_*' | wc -l)
     check_every_copy "$dir"
@@ -233,14 +239,14 @@ run_set() { # name dir
     echo "  $name peak memory: $(peak_memory "$dir")"
     clean "$dir"
     echo "  $name ratio program/plain batch $(divide "${med[program]}" "${med[plain]}")"
-    echo "  $name ratio program/faithful batch $(divide "${med[program]}" "${med[faithful]}")"
+    echo "  $name ratio program/look-keeping batch $(divide "${med[program]}" "${med[keeplook]}")"
     echo "  $name ratio pinned/plain batch (both on one core) $(divide "${med[pinned]}" "${med[plain1]}")"
     echo "  $name ratio ExifTool alone, a command per file/plain batch $(divide "${med[perfile]}" "${med[plain]}")," \
         "on one core $(divide "${med[perfile1]}" "${med[plain1]}")"
     last_ratio=$(divide "${med[program]}" "${med[plain]}")
 }
 
-echo "cores: $(nproc); plain batch: exiftool ${plain[*]}; faithful batch: exiftool ${faithful[*]}"
+echo "cores: $(nproc); plain batch: exiftool ${plain[*]}; look-keeping batch: exiftool ${keeplook[*]}"
 for set in ${SETS:-small photos}; do
     case $set in
     small) make_small && run_set small "$cache/small" ;;
