@@ -167,7 +167,7 @@ int timeStructureCheck(const QString &path, int rounds, const QString &source)
         QElapsedTimer timer;
         timer.start();
         const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(sourceBytes));
-        const QString unproven = composed.ok() ? ProveComposedCopy(composed.changed ? composed.bytes : bytes)
+        const QString unproven = composed.ok() ? ProveComposedCopy(composed.changed ? composed.bytes.joined() : bytes)
                                                : composed.error;
         times.push_back(timer.nsecsElapsed());
         if (!unproven.isEmpty()) {
@@ -190,7 +190,7 @@ int writeStructureClean(const QString &path, const QString &out, const QString &
     const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(sourceBytes));
     if (!composed.ok())
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(composed.error));
-    const QByteArray &result = composed.changed ? composed.bytes : bytes;
+    const QByteArray &result = composed.changed ? composed.bytes.joined() : bytes;
     return composed.ok() && cleanFile.write(result) == result.size() ? 0 : 1;
 }
 

@@ -284,7 +284,7 @@ void TestHiddenCopyRewrite::neverFollowsALink()
 void TestHiddenCopyRewrite::leavesACleanCopyAlone()
 {
     const QByteArray written = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
-    const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes;
+    const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes.joined();
     QVERIFY(!clean.isEmpty());
     const QString path = hiddenCopy(clean, "jpg", 0640);
     const ino_t inode = statusOf(path).st_ino;
@@ -366,7 +366,7 @@ void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft()
     QFETCH(QString, change);
     QFETCH(bool, standing);
     const QByteArray written = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
-    const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes;
+    const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes.joined();
     QString path = hiddenCopy(withSegments(clean, jpegSegment(0xFE, Planted)), "jpg");
     const HiddenCopyRewrite first = RewriteHiddenCopy(path, path);
     QVERIFY(first.ok() && first.rewritten && !first.removed.isEmpty() && first.left);

@@ -305,7 +305,7 @@ void TestImageStructure::walksEveryCorpusFile()
                                            : QStringLiteral("cannot be cleaned: ") + cleaned.error);
         if (!cleaned.ok())
             continue;
-        const QByteArray copy = cleaned.changed ? cleaned.bytes : bytes;
+        const QByteArray copy = cleaned.changed ? cleaned.bytes.joined() : bytes;
         QVERIFY2(ProveComposedCopy(copy).isEmpty(), qPrintable(name + u' ' + ProveComposedCopy(copy)));
         QCOMPARE(ReadImageLook(copy).orientation, ReadImageLook(bytes).orientation);
         const QImage before = QImage::fromData(bytes);

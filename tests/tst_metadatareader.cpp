@@ -306,7 +306,7 @@ private Q_SLOTS:
             const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(contents(path)));
             QFile file(copy);
             if (composed.ok() && file.open(QIODevice::WriteOnly)
-                && file.write(composed.changed ? composed.bytes : bytes) > 0) {
+                && file.write(composed.changed ? composed.bytes.joined() : bytes) > 0) {
                 file.close();
                 QTest::newRow(qPrintable(QStringLiteral("copy of ") + name)) << copy << path;
             }

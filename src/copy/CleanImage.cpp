@@ -45,7 +45,7 @@ CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look)
         composed.bytes.clear();
         return composed;
     }
-    composed.changed = composed.bytes != written;
+    composed.changed = composed.bytes.firstDifference(written) >= 0;
     if (!composed.changed)
         composed.bytes.clear();
     return composed;
@@ -58,10 +58,7 @@ QString ProveComposedCopy(QByteArrayView copy)
         return again.error;
     if (!again.changed)
         return {};
-    qsizetype differs = 0;
-    const qsizetype common = qMin(copy.size(), again.bytes.size());
-    while (differs < common && copy.at(differs) == again.bytes.at(differs))
-        ++differs;
+    const qsizetype differs = again.bytes.firstDifference(copy);
     qCWarning(lcCopy) << "A composed copy does not account for its byte" << differs;
     return QCoreApplication::translate("CleanImage", "The copy holds bytes the program cannot account for, at byte %1")
         .arg(differs);

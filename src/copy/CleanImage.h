@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComposedBytes.h"
 #include "ImageLook.h"
 #include "ImageStructure.h"
 #include "StructureFindings.h"
@@ -15,7 +16,7 @@ struct CleanedImage
     ImageFormat format = ImageFormat::Unknown;
     QString error; // why no clean copy can be made of these bytes (translated); empty when it can
     bool changed = false; // false: the bytes given are the copy as it stands, and `bytes` is empty
-    QByteArray bytes; // the composed copy, when changed
+    ComposedBytes bytes; // the composed copy, when changed; its spans point into the bytes given
     QList<StructureFinding> removed; // what went, in the file's order
 
     [[nodiscard]] bool ok() const { return error.isEmpty(); }
@@ -47,6 +48,7 @@ struct CleanedImage
 [[nodiscard]] CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look);
 
 // The proof that a copy holds only what ComposeCopy writes: composed again
-// from itself, it must come out byte for byte the same. Empty when it does;
-// otherwise what stands where (translated).
+// from itself, it must come out byte for byte the same (its coded image data
+// is found again where it stands, and is not compared again). Empty when it
+// does; otherwise what stands where (translated).
 [[nodiscard]] QString ProveComposedCopy(QByteArrayView copy);

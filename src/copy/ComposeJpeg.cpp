@@ -384,7 +384,7 @@ QList<int> codingTablesOf(const Frame &frame, const Scan &scan)
 class JpegWriter
 {
 public:
-    JpegWriter(const JpegContents &contents, QByteArray &out)
+    JpegWriter(const JpegContents &contents, ComposedBytes &out)
         : m_contents(contents)
         , m_out(out)
     {
@@ -399,7 +399,7 @@ private:
     QList<const Table *> latchedQuantisation(const Scan &scan, bool beforeFrame);
 
     const JpegContents &m_contents;
-    QByteArray &m_out;
+    ComposedBytes &m_out;
     // The tables in force at this point of the file, and those written.
     std::map<int, const Table *> m_current[3];
     std::map<int, int> m_written[3]; // slot -> definition
@@ -486,7 +486,7 @@ void JpegWriter::writeScan(const Scan &scan)
         payload.append(char(component.id)).append(char(component.tables));
     payload.append(char(scan.start)).append(char(scan.end)).append(char(scan.approximation));
     m_out.append(segment(0xDA, payload));
-    m_out.append(scan.codedData);
+    m_out.appendSpan(scan.codedData);
     ++m_scans;
 }
 
@@ -552,9 +552,8 @@ CleanedImage ComposeJpeg(const ImageStructure &structure, QByteArrayView file, c
         cleaned.error = QCoreApplication::translate("ImageStructure", "The JPEG holds no image data");
         return cleaned;
     }
-    QByteArray &out = cleaned.bytes;
-    out.reserve(structure.imageEnd);
-    out.append("\xFF\xD8", 2);
+    ComposedBytes &out = cleaned.bytes;
+    out.append(QByteArrayView("\xFF\xD8", 2));
     if (contents.jfif)
         out.append(segment(0xE0, QByteArray("JFIF\0", 5) + *contents.jfif + QByteArray(2, '\0')));
     const QByteArray exif = WriteLookExif(look);
@@ -568,6 +567,6 @@ CleanedImage ComposeJpeg(const ImageStructure &structure, QByteArrayView file, c
     if (contents.adobeTransform)
         out.append(segment(0xEE, QByteArray("Adobe\0\x64\0\0\0\0", 11) + char(*contents.adobeTransform)));
     JpegWriter(contents, out).write();
-    out.append("\xFF\xD9", 2);
+    out.append(QByteArrayView("\xFF\xD9", 2));
     return cleaned;
 }

@@ -110,7 +110,9 @@ struct Header
 // One frame's compressed image data, as the chunks that hold it.
 struct ImageData
 {
-    QList<QByteArrayView> pieces;
+    QList<QByteArrayView> pieces; // each chunk's part of the stream
+    QList<QByteArrayView> chunks; // each chunk whole, as the file holds it
+    QList<quint32> sequences; // an fdAT's sequence number
     qint64 expected = 0;
 };
 
@@ -120,9 +122,9 @@ struct ImageData
 // (and a reason) when it is damaged or short.
 struct CheckedStream
 {
-    QList<QByteArray> pieces;
+    QList<qsizetype> used; // how much of each piece the stream takes
+    QByteArray rewritten; // the image's bytes compressed anew, for a stream that holds more
     QString problem;
-    bool rewritten = false;
 };
 
 // The first `size` bytes the pieces inflate to; fewer when the stream is
@@ -174,9 +176,7 @@ CheckedStream checkedStream(const ImageData &data)
             if (status == Z_BUF_ERROR)
                 status = Z_OK;
         }
-        const qsizetype used = piece.size() - qsizetype(z.avail_in);
-        if (used > 0)
-            result.pieces.append(piece.first(used).toByteArray());
+        result.used.append(piece.size() - qsizetype(z.avail_in));
     }
     ::inflateEnd(&z);
     if (produced > data.expected) {
@@ -189,8 +189,7 @@ CheckedStream checkedStream(const ImageData &data)
                                                          "cannot be written anew");
             return result;
         }
-        result.pieces = {DeflateZlib(needed)};
-        result.rewritten = true;
+        result.rewritten = DeflateZlib(needed);
     } else if (status == Z_OK || (status == Z_STREAM_END && produced != data.expected)) {
         result.problem = QCoreApplication::translate("CleanImage", "The PNG's image data ends before the image does");
     } else if (status != Z_STREAM_END) {
@@ -227,6 +226,7 @@ private:
     void readTransparency(const StructurePart &part);
     bool animationHolds() const;
     void removed(const StructurePart &part);
+    void writeStream(const ImageData &data, const CheckedStream &stream, QByteArrayView type, quint32 *sequence);
 
     QByteArrayView m_file;
     CleanedImage &m_cleaned;
@@ -362,6 +362,8 @@ QString PngComposer::read(const ImageStructure &structure)
             }
             m_imageData = ImageDataState::In;
             m_image.pieces.append(part.dataIn(m_file));
+            m_image.chunks.append(part.bytesIn(m_file));
+            m_image.sequences.append(0);
         } else if (type == "acTL" && !m_animationFrames && m_imageData == ImageDataState::Before
                    && part.dataSize == 8) {
             ByteCursor cursor(part.dataIn(m_file));
@@ -377,8 +379,12 @@ QString PngComposer::read(const ImageStructure &structure)
             if (sequence != m_nextSequence++ || m_frames.isEmpty() || m_frames.constLast().defaultImage
                 || m_imageData == ImageDataState::Before)
                 m_animationBroken = true;
-            else
-                m_frames.last().data.pieces.append(part.dataIn(m_file).sliced(4));
+            else {
+                ImageData &data = m_frames.last().data;
+                data.pieces.append(part.dataIn(m_file).sliced(4));
+                data.chunks.append(part.bytesIn(m_file));
+                data.sequences.append(*sequence);
+            }
         } else if (type == "IEND") {
             break;
         } else if (type.at(0) >= 'A' && type.at(0) <= 'Z') {
@@ -397,6 +403,38 @@ QString PngComposer::read(const ImageStructure &structure)
     return {};
 }
 
+// The stream's chunks: a chunk the stream takes whole, under its own
+// sequence number, stands as the file holds it (its CRC was checked); one it
+// ends in is cut where it ends; none follows.
+void PngComposer::writeStream(const ImageData &data, const CheckedStream &stream, QByteArrayView type,
+                              quint32 *sequence)
+{
+    ComposedBytes &out = m_cleaned.bytes;
+    const auto numbered = [&](QByteArrayView piece) {
+        QByteArray bytes;
+        if (sequence)
+            append32(bytes, (*sequence)++);
+        return bytes + piece.toByteArray();
+    };
+    if (!stream.rewritten.isEmpty()) {
+        out.append(chunk(type, numbered(stream.rewritten)));
+        return;
+    }
+    for (qsizetype i = 0; i < stream.used.size(); ++i) {
+        const qsizetype used = stream.used.at(i);
+        if (used == 0)
+            continue;
+        const bool whole = used == data.pieces.at(i).size() && (!sequence || data.sequences.at(i) == *sequence);
+        if (whole) {
+            out.appendSpan(data.chunks.at(i));
+            if (sequence)
+                ++*sequence;
+        } else {
+            out.append(chunk(type, numbered(data.pieces.at(i).first(used))));
+        }
+    }
+}
+
 bool PngComposer::animationHolds() const
 {
     return m_animationFrames && !m_animationBroken && *m_animationFrames == quint32(m_frames.size())
@@ -407,7 +445,7 @@ bool PngComposer::animationHolds() const
 
 QString PngComposer::write(const ImageLook &look)
 {
-    QByteArray &out = m_cleaned.bytes;
+    ComposedBytes &out = m_cleaned.bytes;
     out.append(Signature);
     out.append(chunk("IHDR", m_header.bytes()));
     if (!look.pngCicp.isEmpty())
@@ -453,8 +491,7 @@ QString PngComposer::write(const ImageLook &look)
         return image.problem;
     if (animated && m_frames.constFirst().defaultImage)
         out.append(control(m_frames.constFirst()));
-    for (const QByteArray &piece : image.pieces)
-        out.append(chunk("IDAT", piece));
+    writeStream(m_image, image, "IDAT", nullptr);
     for (const Frame &frame : std::as_const(m_frames)) {
         if (!animated || frame.defaultImage)
             continue;
@@ -462,11 +499,7 @@ QString PngComposer::write(const ImageLook &look)
         if (!stream.problem.isEmpty())
             return stream.problem;
         out.append(control(frame));
-        for (const QByteArray &piece : stream.pieces) {
-            QByteArray data;
-            append32(data, sequence++);
-            out.append(chunk("fdAT", data + piece));
-        }
+        writeStream(frame.data, stream, "fdAT", &sequence);
     }
     out.append(chunk("IEND", {}));
     return {};

@@ -129,6 +129,8 @@ void FilesAhead::begin(const QStringList &sources)
     // answering holds only that: this run gets workers of its own.
     m_aheadDisk.abandon();
     m_turnDisk.abandon();
+    for (DiskWorker &disk : m_copyDisks)
+        disk.abandon();
     m_sources = sources;
     m_active = true;
     m_current = 0;
@@ -241,9 +243,14 @@ void FilesAhead::onLooked(quint64 generation, int index, const std::optional<Ide
     fill();
 }
 
+DiskWorker &FilesAhead::diskFor(const HiddenFile &copy)
+{
+    return m_copyDisks[qHash(copy.path()) % std::size(m_copyDisks)];
+}
+
 void FilesAhead::removeCopy(const HiddenFile &copy)
 {
-    m_aheadDisk.post([copy] { copy.remove(); });
+    diskFor(copy).post([copy] { copy.remove(); });
 }
 
 // Copies are written in the run's order, as long as every ExifTool's copy
@@ -326,7 +333,7 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
     entry.answer = {status, output, errors};
     entry.state = State::Measuring;
     const bool written = ok && status == 0;
-    m_aheadDisk.post(
+    diskFor(entry.copy).post(
         this,
         [copy = entry.copy, source = QFile::decodeName(entry.source), status = m_fileStatus, written] {
             Measured measured;
@@ -360,7 +367,7 @@ void FilesAhead::onMeasured(Entry &entry, bool ok, const Measured &measured)
         const bool leftACopy = !ok || (status == 0 && copy);
         if (!leftACopy) {
             entry.state = State::Dropped;
-            m_aheadDisk.post([file = entry.copy] { file.recordGone(); });
+            diskFor(entry.copy).post([file = entry.copy] { file.recordGone(); });
         }
         drop(entry);
         settleClaim(entry);

@@ -177,6 +177,11 @@ private:
     ExifToolPool &m_readers; // reads sources and copies
     ResidentEngine &m_engine;
     DiskWorker m_aheadDisk; // the files ahead
+    // Composing a copy is most of the work ahead: two copies are composed at
+    // once, each always on the same worker, so that what is done to one copy
+    // (composed, then removed) keeps its order.
+    DiskWorker m_copyDisks[2];
+    [[nodiscard]] DiskWorker &diskFor(const HiddenFile &copy);
     DiskWorker m_turnDisk; // the file at its turn
     FileStatus m_fileStatus = statPath;
     QStringList m_sources;

@@ -40,7 +40,7 @@ inline QByteArray ComposedCopyOf(const QByteArray &written, const QString &sourc
     const CleanedImage composed = ComposeCopy(written, look);
     if (!composed.ok())
         return "no copy: " + composed.error.toUtf8();
-    return composed.changed ? composed.bytes : written;
+    return composed.changed ? composed.bytes.joined() : written;
 }
 
 // A run over a list of its own, without a window: the bar, the pointer and
