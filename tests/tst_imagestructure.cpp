@@ -34,6 +34,8 @@ private Q_SLOTS:
     void stopsAtImageData();
     void lookExifReadsBackItsValues_data();
     void lookExifReadsBackItsValues();
+    void composedBytesFindTheirFirstDifference_data();
+    void composedBytesFindTheirFirstDifference();
 };
 
 namespace {
@@ -390,6 +392,41 @@ void TestImageStructure::lookExifReadsBackItsValues()
     QCOMPARE(read.exifGamma, look.exifGamma);
     QCOMPARE(read.interopIndex, look.interopIndex);
     QCOMPARE(WriteLookExif(read), tiff);
+}
+
+void TestImageStructure::composedBytesFindTheirFirstDifference_data()
+{
+    QTest::addColumn<QByteArray>("other");
+    QTest::addColumn<int>("difference"); // -1: the same
+    QTest::newRow("the same") << QByteArray("headDATAtail") << -1;
+    QTest::newRow("in written bytes") << QByteArray("heaDDATAtail") << 3;
+    QTest::newRow("in a span") << QByteArray("headDAtAtail") << 6;
+    QTest::newRow("shorter") << QByteArray("headDA") << 6;
+    QTest::newRow("longer") << QByteArray("headDATAtail!") << 12;
+    QTest::newRow("empty") << QByteArray() << 0;
+}
+
+// Pieces written and pieces referred to compare as the bytes they stand for.
+void TestImageStructure::composedBytesFindTheirFirstDifference()
+{
+    QFETCH(QByteArray, other);
+    QFETCH(int, difference);
+    const QByteArray source("xxDATAxx");
+    ComposedBytes composed;
+    composed.append("he");
+    composed.append("ad");
+    composed.appendSpan(QByteArrayView(source).sliced(2, 4));
+    composed.append("tail");
+    QCOMPARE(composed.size(), 12);
+    QCOMPARE(composed.joined(), QByteArray("headDATAtail"));
+    QCOMPARE(composed.firstDifference(other), qsizetype(difference));
+    // A span in its own place is not compared, and still counts as the same.
+    const QByteArray whole("headDATAtail");
+    ComposedBytes inPlace;
+    inPlace.append("head");
+    inPlace.appendSpan(QByteArrayView(whole).sliced(4, 4));
+    inPlace.append("tail");
+    QCOMPARE(inPlace.firstDifference(whole), qsizetype(-1));
 }
 
 #include "tst_imagestructure.moc"
