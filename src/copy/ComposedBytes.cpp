@@ -44,7 +44,7 @@ qsizetype ComposedBytes::firstDifference(QByteArrayView bytes) const
         const QByteArrayView view = piece.view();
         const qsizetype common = qMin(view.size(), bytes.size() - at);
         const bool inPlace = piece.isSpan && view.data() == bytes.data() + at && common == view.size();
-        if (!inPlace && std::memcmp(view.data(), bytes.data() + at, size_t(common)) != 0) {
+        if (!inPlace && common > 0 && std::memcmp(view.data(), bytes.data() + at, size_t(common)) != 0) {
             qsizetype differs = 0;
             while (view.at(differs) == bytes.at(at + differs))
                 ++differs;

@@ -2,6 +2,7 @@
 
 #include "CleanImage.h"
 #include "HiddenCopyRewriteSteps.h"
+#include "CopyLogging.h"
 #include "HiddenFileJournal.h"
 #include "core/SystemError.h"
 
@@ -214,6 +215,7 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
         return *earlier;
     QByteArray bytes;
     if ((result.error = readAll(file.get(), info.st_size, bytes)).isEmpty()) {
+        qCDebug(lcCopy) << "composing" << path;
         const CleanedImage composed = ComposeCopy(bytes, lookOf(source));
         const QByteArray copy = composed.changed ? composed.bytes.joined() : QByteArray();
         result.error = composed.ok() ? ProveComposedCopy(composed.changed ? copy : bytes) : composed.error;
