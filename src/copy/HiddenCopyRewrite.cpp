@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,38 @@ public:
 
 private:
     int m_fd;
+};
+
+// A file's bytes mapped for reading, without copying them: the file the
+// program composes from and the one it wrote, both its own private files.
+// Unmapped (and empty) when the file cannot be mapped, so the caller reads.
+class MappedFile
+{
+public:
+    MappedFile(int fd, qint64 size)
+    {
+        if (size <= 0 || size > LargestCopy)
+            return;
+        void *data = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data == MAP_FAILED)
+            return;
+        m_data = data;
+        m_size = qsizetype(size);
+    }
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+    ~MappedFile()
+    {
+        if (m_data)
+            ::munmap(m_data, size_t(m_size));
+    }
+
+    [[nodiscard]] bool mapped() const { return m_data != nullptr; }
+    [[nodiscard]] QByteArrayView bytes() const { return {static_cast<const char *>(m_data), m_size}; }
+
+private:
+    void *m_data = nullptr;
+    qsizetype m_size = 0;
 };
 
 struct Fault
@@ -85,19 +118,21 @@ QString readAll(int fd, qint64 size, QByteArray &bytes)
 
 // Written in steps of 64 KB: one write of a whole photo cost the kernel
 // about twice as much time here as the same bytes in steps.
-bool writeAll(int fd, QByteArrayView bytes, const Fault &fault)
+bool writeAll(int fd, const ComposedBytes &composed, const Fault &fault)
 {
     if (fault.at(RewriteStep::Write))
         return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const QByteArrayView rest = bytes.sliced(done);
-        const ssize_t wrote = ::write(fd, rest.data(), size_t(qMin<qsizetype>(rest.size(), 65536)));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += wrote;
+    for (const QByteArrayView bytes : composed.views()) {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const QByteArrayView rest = bytes.sliced(done);
+            const ssize_t wrote = ::write(fd, rest.data(), size_t(qMin<qsizetype>(rest.size(), 65536)));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return false;
+            done += wrote;
+        }
     }
     return true;
 }
@@ -126,8 +161,23 @@ struct Folder
     QByteArray path;
 };
 
-// Writes the clean bytes beside the hidden copy and renames them over it.
-QString replace(const Folder &at, const QByteArray &name, const struct stat &read, QByteArrayView bytes,
+// The proof, of the bytes as they were written.
+QString proven(int fd, qint64 size)
+{
+    const MappedFile mapped(fd, size);
+    QByteArray bytes;
+    if (!mapped.mapped()) {
+        if (::lseek(fd, 0, SEEK_SET) != 0)
+            return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot read the clean copy: %1"), errno);
+        if (QString problem = readAll(fd, size, bytes); !problem.isEmpty())
+            return problem;
+    }
+    return ProveComposedCopy(mapped.mapped() ? mapped.bytes() : QByteArrayView(bytes));
+}
+
+// Writes the composed copy beside the hidden copy, proves the file written,
+// and renames it over the hidden copy.
+QString replace(const Folder &at, const QByteArray &name, const struct stat &read, const ComposedBytes &composed,
                 const Fault &fault, struct stat &written)
 {
     const int folder = at.fd;
@@ -138,21 +188,23 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     Descriptor file(
         fault.at(RewriteStep::Create)
             ? -1
-            : ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            : ::openat(folder, temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (file.get() < 0)
         return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
     QString problem;
     struct stat now
     {
     };
-    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes, fault))
+    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), composed, fault) || fault.at(RewriteStep::Sync)
+        || ::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0)
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
-    else if (fault.at(RewriteStep::Sync) || ::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0
-             || !file.reset())
+    else
+        problem = proven(file.get(), written.st_size);
+    if (problem.isEmpty() && !file.reset())
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
-    else if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read))
+    if (problem.isEmpty() && (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read)))
         problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
-    else if (fault.at(RewriteStep::Rename) || ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+    if (problem.isEmpty() && (fault.at(RewriteStep::Rename) || ::renameat(folder, temporary.constData(), folder, name.constData()) != 0))
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot replace the copy: %1"), errno);
     if (problem.isEmpty() || ::unlinkat(folder, temporary.constData(), 0) == 0 || errno == ENOENT)
         journal.recordGone(at.path, temporary);
@@ -213,17 +265,23 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
     }
     if (earlier && earlier->ok() && earlier->left && *earlier->left == checkedFile(info))
         return *earlier;
-    QByteArray bytes;
-    if ((result.error = readAll(file.get(), info.st_size, bytes)).isEmpty()) {
+    const MappedFile mapped(file.get(), info.st_size);
+    QByteArray read;
+    if (!mapped.mapped())
+        result.error = readAll(file.get(), info.st_size, read);
+    const QByteArrayView bytes = mapped.mapped() ? mapped.bytes() : QByteArrayView(read);
+    if (result.ok()) {
         qCDebug(lcCopy) << "composing" << path;
         const CleanedImage composed = ComposeCopy(bytes, lookOf(source));
-        const QByteArray copy = composed.changed ? composed.bytes.joined() : QByteArray();
-        result.error = composed.ok() ? ProveComposedCopy(composed.changed ? copy : bytes) : composed.error;
+        if (!composed.ok())
+            result.error = composed.error;
+        else if (!composed.changed)
+            result.error = ProveComposedCopy(bytes);
         result.removed = composed.removed;
         struct stat written = info;
         if (result.ok() && composed.changed)
             result.error = replace({folder.get(), QFile::encodeName(QFileInfo(path).absolutePath())}, nativeName,
-                                   info, copy, fault, written);
+                                   info, composed.bytes, fault, written);
         result.rewritten = composed.changed && result.ok();
         if (result.ok())
             result.left = checkedFile(written);
