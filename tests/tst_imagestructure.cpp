@@ -1,5 +1,6 @@
 #include "copy/CleanImage.h"
 #include "copy/ImageLook.h"
+#include "copy/ZlibStream.h"
 #include "copy/ImageStructure.h"
 #include "testsupport/ImageFixtures.h"
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void lookExifReadsBackItsValues();
     void composedBytesFindTheirFirstDifference_data();
     void composedBytesFindTheirFirstDifference();
+    void composingRefusesWhatItCannotAccountFor_data();
+    void composingRefusesWhatItCannotAccountFor();
 };
 
 namespace {
@@ -427,6 +430,75 @@ void TestImageStructure::composedBytesFindTheirFirstDifference()
     inPlace.appendSpan(QByteArrayView(whole).sliced(4, 4));
     inPlace.append("tail");
     QCOMPARE(inPlace.firstDifference(whole), qsizetype(-1));
+}
+
+void TestImageStructure::composingRefusesWhatItCannotAccountFor_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QString>("reason");
+    const QByteArray scan("\x01\x01\x00\x00\x3F\x00", 6);
+    const QByteArray coded("\x12\x34\xFF\xD9", 4);
+    const auto jpegOf = [&](quint8 frameMarker, const QByteArray &frame, const QByteArray &scanHeader) {
+        return QByteArray("\xFF\xD8", 2) + jpegSegment(frameMarker, frame) + jpegSegment(0xDA, scanHeader) + coded;
+    };
+    const QByteArray frame("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9);
+    QTest::newRow("hierarchical frame") << jpegOf(0xC5, frame, scan) << QStringLiteral("hierarchical");
+    QTest::newRow("frame of no width") << jpegOf(0xC0, QByteArray("\x08\x00\x10\x00\x00\x01\x01\x11\x00", 9), scan)
+                                       << QStringLiteral("frame header at byte 2 is malformed");
+    QTest::newRow("frame of six-bit samples")
+        << jpegOf(0xC0, QByteArray("\x06\x00\x10\x00\x10\x01\x01\x11\x00", 9), scan)
+        << QStringLiteral("frame header at byte 2 is malformed");
+    QTest::newRow("frame with a component twice")
+        << jpegOf(0xC0, QByteArray("\x08\x00\x10\x00\x10\x02\x01\x11\x00\x01\x11\x00", 12), scan)
+        << QStringLiteral("frame header at byte 2 is malformed");
+    QTest::newRow("second frame") << withSegments(jpegOf(0xC0, frame, scan), jpegSegment(0xC0, frame))
+                                  << QStringLiteral("second frame header");
+    QTest::newRow("scan of a component the frame lacks")
+        << jpegOf(0xC0, frame, QByteArray("\x01\x07\x00\x00\x3F\x00", 6))
+        << QStringLiteral("scan header at byte 15 is malformed");
+    QTest::newRow("scan cut short") << jpegOf(0xC0, frame, QByteArray("\x01\x01", 2))
+                                    << QStringLiteral("scan header at byte 15 is malformed");
+
+    const QByteArray image = png({4, 4});
+    const QByteArray header = chunksOf(image, "IHDR").value(0);
+    QByteArray stream;
+    for (const QByteArray &data : chunksOf(image, "IDAT"))
+        stream += data;
+    const auto pngOf = [&](const QByteArray &ihdr, const QByteArray &chunks) {
+        return image.left(8) + pngChunk("IHDR", ihdr) + chunks + pngChunk("IEND", {});
+    };
+    QByteArray badDepth = header;
+    badDepth[8] = 3;
+    QTest::newRow("PNG of three-bit samples") << pngOf(badDepth, pngChunk("IDAT", stream))
+                                              << QStringLiteral("header chunk is malformed");
+    QByteArray palette = header;
+    palette[8] = 8;
+    palette[9] = 3;
+    QTest::newRow("palette PNG without a palette") << pngOf(palette, pngChunk("IDAT", stream))
+                                                   << QStringLiteral("palette is missing");
+    QTest::newRow("image data short") << pngOf(header, pngChunk("IDAT", stream.left(stream.size() / 2)))
+                                      << QStringLiteral("image data ends before the image does");
+    QByteArray damaged = stream;
+    damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x55);
+    QTest::newRow("image data damaged") << pngOf(header, pngChunk("IDAT", damaged))
+                                        << QStringLiteral("image data is damaged");
+    QTest::newRow("image data of another size")
+        << pngOf(header, pngChunk("IDAT", DeflateZlib(QByteArray(10, '\0')))) << QStringLiteral("ends before");
+    QTest::newRow("unknown critical chunk") << pngOf(header, pngChunk("ABCD", "x") + pngChunk("IDAT", stream))
+                                            << QStringLiteral("critical chunk 'ABCD'");
+}
+
+// A copy that cannot be composed from parts the program has read is refused
+// with its reason, and no bytes.
+void TestImageStructure::composingRefusesWhatItCannotAccountFor()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QString, reason);
+    QVERIFY2(ReadImageStructure(image).ok(), qPrintable(ReadImageStructure(image).error));
+    const auto copy = exactCopy(image);
+    const CleanedImage cleaned = composed(QByteArrayView(copy.get(), image.size()));
+    QVERIFY2(cleaned.error.contains(reason), qPrintable(cleaned.error));
+    QVERIFY(cleaned.bytes.isEmpty());
 }
 
 #include "tst_imagestructure.moc"
