@@ -1,11 +1,10 @@
 #include "copy/CleanImage.h"
 #include "copy/ImageLook.h"
-#include "copy/ZlibStream.h"
 #include "copy/ImageStructure.h"
+#include "copy/ZlibStream.h"
 #include "testsupport/ImageFixtures.h"
 
 #include <QDir>
-#include <QImageWriter>
 #include <QTest>
 
 #include <memory>
