@@ -11,10 +11,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QBuffer>
 #include <QColorSpace>
 #include <QImage>
-#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
