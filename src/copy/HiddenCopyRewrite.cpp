@@ -54,7 +54,7 @@ public:
     {
         if (size <= 0 || size > LargestCopy)
             return;
-        void *data = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
+        void *data = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (data == MAP_FAILED)
             return;
         m_data = data;
