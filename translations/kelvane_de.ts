@@ -306,6 +306,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>Die EXIF-Daten sind zu kurz für ihren Kopf</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>Die EXIF-Daten beginnen nicht mit einem TIFF-Kopf</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>Das EXIF-Verzeichnis %1 führt zurück zu einem bereits gelesenen</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Das EXIF-Verzeichnis %1 liegt außerhalb der EXIF-Daten</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>Das EXIF-Verzeichnis %1 hat %2 Einträge, mehr als ein Foto enthält</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>Die EXIF-Daten enthalten mehr Felder als ein Foto</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>Das EXIF-Verzeichnis %1 enthält Einträge unbekannten Typs</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Ein Wert im EXIF-Verzeichnis %1 liegt außerhalb der EXIF-Daten</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1103,41 +1138,6 @@ Für %1 von %n Dateien entstand keine bereinigte Kopie. Die Details nennen den G
     <message>
         <source>Please wait.. </source>
         <translation>Bitte warten.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>Die EXIF-Daten sind zu kurz für ihren Kopf</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>Die EXIF-Daten beginnen nicht mit einem TIFF-Kopf</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>Das EXIF-Verzeichnis %1 führt zurück zu einem bereits gelesenen</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Das EXIF-Verzeichnis %1 liegt außerhalb der EXIF-Daten</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>Das EXIF-Verzeichnis %1 hat %2 Einträge, mehr als ein Foto enthält</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>Die EXIF-Daten enthalten mehr Felder als ein Foto</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>Das EXIF-Verzeichnis %1 enthält Einträge unbekannten Typs</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Ein Wert im EXIF-Verzeichnis %1 liegt außerhalb der EXIF-Daten</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>Los datos EXIF son demasiado cortos para contener su cabecera</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>Los datos EXIF no empiezan con una cabecera TIFF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>El directorio EXIF %1 remite a uno ya leído</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>El directorio EXIF %1 está fuera de los datos EXIF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>El directorio EXIF %1 tiene %2 entradas, más de las que tiene una foto</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>Los datos EXIF contienen más campos que una foto</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>El directorio EXIF %1 contiene entradas de tipo desconocido</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Un valor del directorio EXIF %1 está fuera de los datos EXIF</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1103,41 +1138,6 @@ No se pudo crear una copia limpia para %1 de los %n archivos. Los detalles expli
     <message>
         <source>Please wait.. </source>
         <translation>Espere, por favor.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>Los datos EXIF son demasiado cortos para contener su cabecera</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>Los datos EXIF no empiezan con una cabecera TIFF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>El directorio EXIF %1 remite a uno ya leído</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>El directorio EXIF %1 está fuera de los datos EXIF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>El directorio EXIF %1 tiene %2 entradas, más de las que tiene una foto</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>Los datos EXIF contienen más campos que una foto</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>El directorio EXIF %1 contiene entradas de tipo desconocido</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Un valor del directorio EXIF %1 está fuera de los datos EXIF</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>Les données EXIF sont trop courtes pour contenir leur en-tête</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>Les données EXIF ne commencent pas par un en-tête TIFF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>Le répertoire EXIF %1 renvoie à un répertoire déjà lu</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Le répertoire EXIF %1 se trouve hors des données EXIF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>Le répertoire EXIF %1 a %2 entrées, plus qu’une photo n’en contient</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>Les données EXIF contiennent plus de champs qu’une photo</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>Le répertoire EXIF %1 contient des entrées de type inconnu</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Une valeur du répertoire EXIF %1 se trouve hors des données EXIF</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1103,41 +1138,6 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <message>
         <source>Please wait.. </source>
         <translation>Veuillez patienter.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>Les données EXIF sont trop courtes pour contenir leur en-tête</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>Les données EXIF ne commencent pas par un en-tête TIFF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>Le répertoire EXIF %1 renvoie à un répertoire déjà lu</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Le répertoire EXIF %1 se trouve hors des données EXIF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>Le répertoire EXIF %1 a %2 entrées, plus qu’une photo n’en contient</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>Les données EXIF contiennent plus de champs qu’une photo</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>Le répertoire EXIF %1 contient des entrées de type inconnu</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Une valeur du répertoire EXIF %1 se trouve hors des données EXIF</translation>
     </message>
 </context>
 </TS>

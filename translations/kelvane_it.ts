@@ -306,6 +306,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>I dati EXIF sono troppo corti per contenere la loro intestazione</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>I dati EXIF non iniziano con un’intestazione TIFF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>La directory EXIF %1 rimanda a una già letta</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>La directory EXIF %1 si trova fuori dai dati EXIF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>La directory EXIF %1 ha %2 voci, più di quante ne abbia una foto</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>I dati EXIF contengono più campi di una foto</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>La directory EXIF %1 contiene voci di tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Un valore della directory EXIF %1 si trova fuori dai dati EXIF</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1103,41 +1138,6 @@ Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusf
     <message>
         <source>Please wait.. </source>
         <translation>Attendere.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>I dati EXIF sono troppo corti per contenere la loro intestazione</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>I dati EXIF non iniziano con un’intestazione TIFF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>La directory EXIF %1 rimanda a una già letta</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>La directory EXIF %1 si trova fuori dai dati EXIF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>La directory EXIF %1 ha %2 voci, più di quante ne abbia una foto</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>I dati EXIF contengono più campi di una foto</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>La directory EXIF %1 contiene voci di tipo sconosciuto</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Un valore della directory EXIF %1 si trova fuori dai dati EXIF</translation>
     </message>
 </context>
 </TS>

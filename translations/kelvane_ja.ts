@@ -304,6 +304,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>EXIF データが短すぎてヘッダーを収められません</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>EXIF データが TIFF ヘッダーで始まっていません</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>EXIF ディレクトリ %1 が既に読んだディレクトリに戻ります</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>EXIF ディレクトリ %1 が EXIF データの外にあります</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>EXIF ディレクトリ %1 のエントリ数は %2 で、写真としては多すぎます</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>EXIF データのフィールドが写真としては多すぎます</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>EXIF ディレクトリ %1 に不明な型のエントリがあります</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>EXIF ディレクトリ %1 の値が EXIF データの外にあります</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1074,41 +1109,6 @@
     <message>
         <source>Please wait.. </source>
         <translation>お待ちください.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>EXIF データが短すぎてヘッダーを収められません</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>EXIF データが TIFF ヘッダーで始まっていません</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>EXIF ディレクトリ %1 が既に読んだディレクトリに戻ります</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>EXIF ディレクトリ %1 が EXIF データの外にあります</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>EXIF ディレクトリ %1 のエントリ数は %2 で、写真としては多すぎます</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>EXIF データのフィールドが写真としては多すぎます</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>EXIF ディレクトリ %1 に不明な型のエントリがあります</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>EXIF ディレクトリ %1 の値が EXIF データの外にあります</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>De EXIF-gegevens zijn te kort voor hun kop</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>De EXIF-gegevens beginnen niet met een TIFF-kop</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>De EXIF-map %1 leidt terug naar een die al gelezen is</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>De EXIF-map %1 ligt buiten de EXIF-gegevens</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>De EXIF-map %1 heeft %2 items, meer dan een foto bevat</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>De EXIF-gegevens bevatten meer velden dan een foto</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>De EXIF-map %1 bevat items van een onbekend type</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Een waarde in de EXIF-map %1 ligt buiten de EXIF-gegevens</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1103,41 +1138,6 @@ Geen opgeschoonde kopie voor %1 van de %n bestanden. De details vermelden waarom
     <message>
         <source>Please wait.. </source>
         <translation>Even geduld.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>De EXIF-gegevens zijn te kort voor hun kop</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>De EXIF-gegevens beginnen niet met een TIFF-kop</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>De EXIF-map %1 leidt terug naar een die al gelezen is</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>De EXIF-map %1 ligt buiten de EXIF-gegevens</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>De EXIF-map %1 heeft %2 items, meer dan een foto bevat</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>De EXIF-gegevens bevatten meer velden dan een foto</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>De EXIF-map %1 bevat items van een onbekend type</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Een waarde in de EXIF-map %1 ligt buiten de EXIF-gegevens</translation>
     </message>
 </context>
 </TS>

@@ -308,6 +308,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>Dane EXIF są zbyt krótkie, by zmieścić swój nagłówek</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>Dane EXIF nie zaczynają się od nagłówka TIFF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>Katalog EXIF %1 prowadzi z powrotem do już odczytanego</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Katalog EXIF %1 leży poza danymi EXIF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>Katalog EXIF %1 ma %2 wpisów, więcej niż ma zdjęcie</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>Dane EXIF zawierają więcej pól niż zdjęcie</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>Katalog EXIF %1 zawiera wpisy nieznanego typu</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Wartość w katalogu EXIF %1 leży poza danymi EXIF</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1132,41 +1167,6 @@ Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły po
     <message>
         <source>Please wait.. </source>
         <translation>Proszę czekać.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>Dane EXIF są zbyt krótkie, by zmieścić swój nagłówek</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>Dane EXIF nie zaczynają się od nagłówka TIFF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>Katalog EXIF %1 prowadzi z powrotem do już odczytanego</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Katalog EXIF %1 leży poza danymi EXIF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>Katalog EXIF %1 ma %2 wpisów, więcej niż ma zdjęcie</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>Dane EXIF zawierają więcej pól niż zdjęcie</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>Katalog EXIF %1 zawiera wpisy nieznanego typu</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Wartość w katalogu EXIF %1 leży poza danymi EXIF</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>Os dados EXIF são curtos demais para conter seu cabeçalho</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>Os dados EXIF não começam com um cabeçalho TIFF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>O diretório EXIF %1 leva de volta a um já lido</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>O diretório EXIF %1 fica fora dos dados EXIF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>O diretório EXIF %1 tem %2 entradas, mais do que uma foto tem</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>Os dados EXIF contêm mais campos do que uma foto</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>O diretório EXIF %1 contém entradas de tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Um valor do diretório EXIF %1 fica fora dos dados EXIF</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1103,41 +1138,6 @@ Não foi possível gerar uma cópia limpa de %1 dos %n arquivos. Os detalhes exp
     <message>
         <source>Please wait.. </source>
         <translation>Aguarde.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>Os dados EXIF são curtos demais para conter seu cabeçalho</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>Os dados EXIF não começam com um cabeçalho TIFF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>O diretório EXIF %1 leva de volta a um já lido</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>O diretório EXIF %1 fica fora dos dados EXIF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>O diretório EXIF %1 tem %2 entradas, mais do que uma foto tem</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>Os dados EXIF contêm mais campos do que uma foto</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>O diretório EXIF %1 contém entradas de tipo desconhecido</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Um valor do diretório EXIF %1 fica fora dos dados EXIF</translation>
     </message>
 </context>
 </TS>

@@ -308,6 +308,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>Данные EXIF слишком коротки, чтобы вместить свой заголовок</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>Данные EXIF не начинаются с заголовка TIFF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>Каталог EXIF %1 ведёт обратно к уже прочитанному</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Каталог EXIF %1 находится за пределами данных EXIF</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>В каталоге EXIF %1 %2 записей — больше, чем бывает у фотографии</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>Данные EXIF содержат больше полей, чем бывает у фотографии</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>Каталог EXIF %1 содержит записи неизвестного типа</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>Значение в каталоге EXIF %1 находится за пределами данных EXIF</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1132,41 +1167,6 @@
     <message>
         <source>Please wait.. </source>
         <translation>Подождите.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>Данные EXIF слишком коротки, чтобы вместить свой заголовок</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>Данные EXIF не начинаются с заголовка TIFF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>Каталог EXIF %1 ведёт обратно к уже прочитанному</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Каталог EXIF %1 находится за пределами данных EXIF</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>В каталоге EXIF %1 %2 записей — больше, чем бывает у фотографии</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>Данные EXIF содержат больше полей, чем бывает у фотографии</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>Каталог EXIF %1 содержит записи неизвестного типа</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>Значение в каталоге EXIF %1 находится за пределами данных EXIF</translation>
     </message>
 </context>
 </TS>

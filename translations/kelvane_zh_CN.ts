@@ -304,6 +304,41 @@
     </message>
 </context>
 <context>
+    <name>ExifReader</name>
+    <message>
+        <source>The EXIF data is too short to hold its header</source>
+        <translation>EXIF 数据太短，容不下其文件头</translation>
+    </message>
+    <message>
+        <source>The EXIF data does not begin with a TIFF header</source>
+        <translation>EXIF 数据不是以 TIFF 文件头开始的</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 leads back to one read before</source>
+        <translation>EXIF 目录 %1 指回一个已读过的目录</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 lies outside the EXIF data</source>
+        <translation>EXIF 目录 %1 位于 EXIF 数据之外</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
+        <translation>EXIF 目录 %1 有 %2 个条目，比照片应有的多</translation>
+    </message>
+    <message>
+        <source>The EXIF data holds more fields than a photo does</source>
+        <translation>EXIF 数据包含的字段比照片应有的多</translation>
+    </message>
+    <message>
+        <source>The EXIF directory %1 holds entries of no known type</source>
+        <translation>EXIF 目录 %1 含有未知类型的条目</translation>
+    </message>
+    <message>
+        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
+        <translation>EXIF 目录 %1 中的一个值位于 EXIF 数据之外</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogIntake</name>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -1074,41 +1109,6 @@
     <message>
         <source>Please wait.. </source>
         <translation>请稍候.. </translation>
-    </message>
-</context>
-<context>
-    <name>ExifReader</name>
-    <message>
-        <source>The EXIF data is too short to hold its header</source>
-        <translation>EXIF 数据太短，容不下其文件头</translation>
-    </message>
-    <message>
-        <source>The EXIF data does not begin with a TIFF header</source>
-        <translation>EXIF 数据不是以 TIFF 文件头开始的</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 leads back to one read before</source>
-        <translation>EXIF 目录 %1 指回一个已读过的目录</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 lies outside the EXIF data</source>
-        <translation>EXIF 目录 %1 位于 EXIF 数据之外</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 has %2 entries, more than a photo holds</source>
-        <translation>EXIF 目录 %1 有 %2 个条目，比照片应有的多</translation>
-    </message>
-    <message>
-        <source>The EXIF data holds more fields than a photo does</source>
-        <translation>EXIF 数据包含的字段比照片应有的多</translation>
-    </message>
-    <message>
-        <source>The EXIF directory %1 holds entries of no known type</source>
-        <translation>EXIF 目录 %1 含有未知类型的条目</translation>
-    </message>
-    <message>
-        <source>A value in the EXIF directory %1 lies outside the EXIF data</source>
-        <translation>EXIF 目录 %1 中的一个值位于 EXIF 数据之外</translation>
     </message>
 </context>
 </TS>
