@@ -21,8 +21,8 @@
 
 using namespace ImageFixtures;
 
-// The hidden copy is rewritten in place without whatever it holds outside the
-// allow-list; its look stays, and every failure leaves it as it was.
+// The hidden copy is replaced by the copy composed from it, without whatever
+// else it holds; its look stays, and every failure leaves it as it was.
 class TestHiddenCopyRewrite : public QObject
 {
     Q_OBJECT

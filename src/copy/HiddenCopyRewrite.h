@@ -23,12 +23,12 @@ struct CheckedFile
     }
 };
 
-// What became of a hidden copy checked by the structural reader.
+// What became of a hidden copy composed and proven by the program.
 struct HiddenCopyRewrite
 {
     QString error; // why the copy cannot be kept (translated); the hidden file was left as it was
-    bool rewritten = false; // the hidden file was replaced by a clean one
-    QList<StructureFinding> removed; // what the copy held outside the allow-list, now gone
+    bool rewritten = false; // the hidden file was replaced by the composed copy
+    QList<StructureFinding> removed; // what ExifTool's copy held that the composed copy does not
     std::optional<CheckedFile> left; // the clean file at the hidden name, when the check passed
 
     [[nodiscard]] bool ok() const { return error.isEmpty(); }

@@ -33,7 +33,7 @@ struct StructureFinding
     }
 };
 
-// Why a part outside the allow-list goes, for the summary.
+// Why a part a composed copy does not keep goes, for the summary.
 [[nodiscard]] StructureFinding FindingForRemovedPart(ImageFormat format, const StructurePart &part,
                                                      QByteArrayView file);
 
