@@ -2,6 +2,7 @@
 
 #include "ByteCursor.h"
 #include "ImageStructure.h"
+#include "TiffCursor.h"
 #include "ZlibStream.h"
 
 #include <QList>
@@ -28,107 +29,62 @@ constexpr quint16 Rational = 5;
 constexpr quint32 GammaScale = 100000;
 constexpr int MostEntries = 1000;
 
-// A TIFF structure's numbers in its own byte order, every read bounded.
-class TiffNumbers
-{
-public:
-    explicit TiffNumbers(QByteArrayView tiff)
-        : m_tiff(tiff)
-    {
-        m_bigEndian = tiff.startsWith("MM");
-    }
-
-    [[nodiscard]] bool valid() const
-    {
-        return (m_tiff.startsWith("MM") || m_tiff.startsWith("II")) && number(2, 2) == std::optional<quint32>(42);
-    }
-
-    [[nodiscard]] std::optional<quint32> number(qsizetype offset, int width) const
-    {
-        if (offset < 0 || offset > m_tiff.size() - width)
-            return std::nullopt;
-        quint32 value = 0;
-        for (int i = 0; i < width; ++i) {
-            const quint8 byte = quint8(m_tiff.at(offset + (m_bigEndian ? i : width - 1 - i)));
-            value = value << 8 | byte;
-        }
-        return value;
-    }
-
-    [[nodiscard]] QByteArrayView bytes(qsizetype offset, qsizetype size) const
-    {
-        if (offset < 0 || size < 0 || offset > m_tiff.size() - size)
-            return {};
-        return m_tiff.sliced(offset, size);
-    }
-
-private:
-    QByteArrayView m_tiff;
-    bool m_bigEndian = false;
-};
-
 struct Entry
 {
     quint16 type = 0;
     quint32 count = 0;
-    qsizetype valueOffset = 0; // where the value lies: in the entry, or where it points
+    qint64 valueOffset = 0; // where the value lies: in the entry, or where it points
 };
 
 // The entry of `tag` in the IFD at `ifd`; nothing when it is absent or out of bounds.
-std::optional<Entry> entryOf(const TiffNumbers &tiff, quint32 ifd, quint16 tag)
+std::optional<Entry> entryOf(const TiffCursor &tiff, quint32 ifd, quint16 tag)
 {
-    const auto count = tiff.number(ifd, 2);
+    const auto count = tiff.u16(ifd);
     if (!count || *count > MostEntries)
         return std::nullopt;
     for (quint32 i = 0; i < *count; ++i) {
-        const qsizetype at = qsizetype(ifd) + 2 + 12 * qsizetype(i);
-        const auto entryTag = tiff.number(at, 2);
-        const auto type = tiff.number(at + 2, 2);
-        const auto values = tiff.number(at + 4, 4);
+        const qint64 at = qint64(ifd) + 2 + 12 * qint64(i);
+        const auto entryTag = tiff.u16(at);
+        const auto type = tiff.u16(at + 2);
+        const auto values = tiff.u32(at + 4);
         if (!entryTag || !type || !values)
             return std::nullopt;
         if (*entryTag != tag)
             continue;
-        const qsizetype width = *type == Short ? 2 : *type == Long ? 4 : *type == Rational ? 8 : 1;
-        const qsizetype size = width * qsizetype(*values);
-        qsizetype valueOffset = at + 8;
-        if (size > 4) {
-            const auto pointed = tiff.number(at + 8, 4);
-            if (!pointed)
-                return std::nullopt;
-            valueOffset = qsizetype(*pointed);
-        }
-        if (tiff.bytes(valueOffset, size).size() != size)
+        const qint64 width = *type == Short ? 2 : *type == Long ? 4 : *type == Rational ? 8 : 1;
+        const qint64 size = width * qint64(*values);
+        const auto pointed = size > 4 ? tiff.u32(at + 8) : std::optional<quint32>(quint32(at + 8));
+        if (!pointed || !tiff.contains(*pointed, size))
             return std::nullopt;
-        return Entry{quint16(*type), *values, valueOffset};
+        return Entry{*type, *values, qint64(*pointed)};
     }
     return std::nullopt;
 }
 
-std::optional<quint32> shortValue(const TiffNumbers &tiff, quint32 ifd, quint16 tag)
+std::optional<quint32> shortValue(const TiffCursor &tiff, quint32 ifd, quint16 tag)
 {
     const auto entry = entryOf(tiff, ifd, tag);
     if (!entry || entry->type != Short || entry->count != 1)
         return std::nullopt;
-    return tiff.number(entry->valueOffset, 2);
+    return tiff.u16(entry->valueOffset);
 }
 
-std::optional<quint32> pointer(const TiffNumbers &tiff, quint32 ifd, quint16 tag)
+std::optional<quint32> pointer(const TiffCursor &tiff, quint32 ifd, quint16 tag)
 {
     const auto entry = entryOf(tiff, ifd, tag);
     if (!entry || (entry->type != Long && entry->type != 13) || entry->count != 1) // 13: IFD
         return std::nullopt;
-    return tiff.number(entry->valueOffset, 4);
+    return tiff.u32(entry->valueOffset);
 }
 
 // A gamma between 0.1 and 10, rounded to the precision PNG's gAMA has.
-std::optional<quint32> gammaValue(const TiffNumbers &tiff, quint32 ifd)
+std::optional<quint32> gammaValue(const TiffCursor &tiff, quint32 ifd)
 {
     const auto entry = entryOf(tiff, ifd, GammaTag);
     if (!entry || entry->type != Rational || entry->count != 1)
         return std::nullopt;
-    const auto numerator = tiff.number(entry->valueOffset, 4);
-    const auto denominator = tiff.number(entry->valueOffset + 4, 4);
+    const auto numerator = tiff.u32(entry->valueOffset);
+    const auto denominator = tiff.u32(entry->valueOffset + 4);
     if (!numerator || !denominator || *denominator == 0)
         return std::nullopt;
     const double gamma = double(*numerator) / double(*denominator);
@@ -137,12 +93,12 @@ std::optional<quint32> gammaValue(const TiffNumbers &tiff, quint32 ifd)
     return quint32(std::lround(gamma * GammaScale));
 }
 
-QByteArray interopIndex(const TiffNumbers &tiff, quint32 ifd)
+QByteArray interopIndex(const TiffCursor &tiff, quint32 ifd)
 {
     const auto entry = entryOf(tiff, ifd, InteropIndexTag);
     if (!entry || entry->type != Ascii || entry->count != 4)
         return {};
-    const QByteArrayView value = tiff.bytes(entry->valueOffset, 4);
+    const QByteArrayView value = tiff.slice(entry->valueOffset, 4).value_or(QByteArrayView());
     if (value == QByteArrayView("R98\0", 4) || value == QByteArrayView("R03\0", 4))
         return value.first(3).toByteArray();
     return {};
@@ -280,8 +236,10 @@ constexpr quint32 ifdSize(qsizetype entries)
 
 void ReadLookExif(QByteArrayView tiffBytes, ImageLook &look)
 {
-    const TiffNumbers tiff(tiffBytes);
-    const auto ifd0 = tiff.valid() ? tiff.number(4, 4) : std::nullopt;
+    const bool bigEndian = tiffBytes.startsWith("MM");
+    const TiffCursor tiff(tiffBytes, !bigEndian);
+    const bool valid = (bigEndian || tiffBytes.startsWith("II")) && tiff.u16(2) == quint16(42);
+    const auto ifd0 = valid ? tiff.u32(4) : std::nullopt;
     if (!ifd0)
         return;
     if (const auto orientation = shortValue(tiff, *ifd0, OrientationTag); orientation && *orientation >= 1

@@ -3,7 +3,7 @@
 #include "ExifTags.h"
 #include "ExifValues.h"
 #include "MakerNoteSerials.h"
-#include "TiffCursor.h"
+#include "copy/TiffCursor.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "ExifValues.h"
 
-#include "TiffCursor.h"
+#include "copy/TiffCursor.h"
 
 #include <QByteArrayList>
 #include <QRegularExpression>
