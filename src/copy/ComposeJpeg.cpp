@@ -397,6 +397,7 @@ private:
     void writeFrame();
     void writeScan(const Scan &scan);
     QList<const Table *> latchedQuantisation(const Scan &scan, bool beforeFrame);
+    void takeTables(const JpegContents::Step &step);
 
     const JpegContents &m_contents;
     ComposedBytes &m_out;
@@ -454,8 +455,7 @@ QList<const Table *> JpegWriter::latchedQuantisation(const Scan &scan, bool befo
                 m_written[quantised][table->slot] = table->definition;
             }
         }
-        if (!beforeFrame)
-            m_latched.insert(component.id, true);
+        m_latched.insert(component.id, true);
     }
     return tables;
 }
@@ -490,33 +490,32 @@ void JpegWriter::writeScan(const Scan &scan)
     ++m_scans;
 }
 
+// The tables a step defines are in force from here on.
+void JpegWriter::takeTables(const JpegContents::Step &step)
+{
+    for (const Table &table : step.tables)
+        m_current[int(step.tableKind)][table.slot] = &table;
+}
+
 void JpegWriter::write()
 {
     using Kind = JpegContents::Step::Kind;
     // First the tables defined before the frame that its scans will use.
-    {
-        std::map<int, const Table *> saved[3];
-        for (const auto &step : m_contents.steps) {
-            if (step.kind == Kind::Tables) {
-                for (const Table &table : step.tables)
-                    m_current[int(step.tableKind)][table.slot] = &table;
-            } else if (step.kind == Kind::Scan) {
-                writeTables(0xDB, latchedQuantisation(step.scan, true));
-                for (const ScanComponent &component : step.scan.components)
-                    m_latched.insert(component.id, true);
-            }
-        }
-        for (auto &current : m_current)
-            current.clear();
-        m_latched.clear();
+    for (const auto &step : m_contents.steps) {
+        if (step.kind == Kind::Tables)
+            takeTables(step);
+        else if (step.kind == Kind::Scan)
+            writeTables(0xDB, latchedQuantisation(step.scan, true));
     }
+    for (auto &current : m_current)
+        current.clear();
+    m_latched.clear();
     writeFrame();
     bool linesWritten = false;
     for (const auto &step : m_contents.steps) {
         switch (step.kind) {
         case Kind::Tables:
-            for (const Table &table : step.tables)
-                m_current[int(step.tableKind)][table.slot] = &table;
+            takeTables(step);
             break;
         case Kind::Restart:
             m_restart = step.number;

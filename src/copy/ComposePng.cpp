@@ -127,31 +127,6 @@ struct CheckedStream
     QString problem;
 };
 
-// The first `size` bytes the pieces inflate to; fewer when the stream is
-// damaged or ends before.
-QByteArray inflatedPrefix(const QList<QByteArrayView> &pieces, qint64 size)
-{
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    z_stream z{};
-    if (::inflateInit(&z) != Z_OK)
-        return {};
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = uInt(size);
-    int status = Z_OK;
-    for (const QByteArrayView piece : pieces) {
-        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece.data()));
-        z.avail_in = uInt(piece.size());
-        while (z.avail_in > 0 && z.avail_out > 0 && status == Z_OK)
-            status = ::inflate(&z, Z_NO_FLUSH);
-        if (z.avail_out == 0 || (status != Z_OK && status != Z_BUF_ERROR))
-            break;
-        status = Z_OK;
-    }
-    out.resize(out.size() - qsizetype(z.avail_out));
-    ::inflateEnd(&z);
-    return out;
-}
-
 CheckedStream checkedStream(const ImageData &data)
 {
     CheckedStream result;
@@ -181,8 +156,11 @@ CheckedStream checkedStream(const ImageData &data)
     ::inflateEnd(&z);
     if (produced > data.expected) {
         // More than the image: the image's own bytes, compressed anew.
+        QByteArray stream;
+        for (const QByteArrayView piece : data.pieces)
+            stream.append(piece);
         const QByteArray needed =
-            data.expected <= LargestRewrittenData ? inflatedPrefix(data.pieces, data.expected) : QByteArray();
+            data.expected <= LargestRewrittenData ? InflateZlibPrefix(stream, data.expected) : QByteArray();
         if (needed.size() != data.expected || data.expected == 0) {
             result.problem = QCoreApplication::translate("CleanImage",
                                                          "The PNG's image data holds more than the image needs and "
@@ -201,8 +179,6 @@ CheckedStream checkedStream(const ImageData &data)
 struct Frame
 {
     QByteArray control; // fcTL's data after its sequence number
-    quint32 width = 0;
-    quint32 height = 0;
     bool defaultImage = false; // its data is the IDAT stream
     ImageData data;
 };
@@ -320,7 +296,7 @@ void PngComposer::readFrameControl(const StructurePart &part)
     const auto height = cursor.bigEndian32();
     const auto x = cursor.bigEndian32();
     const auto y = cursor.bigEndian32();
-    const auto delays = cursor.bigEndian32();
+    (void)cursor.skip(4); // the delay, kept as it stands
     const auto dispose = cursor.byte();
     const auto blend = cursor.byte();
     const bool fits = part.dataSize == 26 && sequence == m_nextSequence && *width > 0 && *height > 0
@@ -329,15 +305,11 @@ void PngComposer::readFrameControl(const StructurePart &part)
     ++m_nextSequence;
     Frame frame;
     frame.defaultImage = m_imageData == ImageDataState::Before;
-    if (!fits || m_imageData == ImageDataState::In
-        || (frame.defaultImage && (*x != 0 || *y != 0 || *width != m_header.width || *height != m_header.height))) {
+    if (!fits || (frame.defaultImage && (*x != 0 || *y != 0 || *width != m_header.width || *height != m_header.height))) {
         m_animationBroken = true;
         return;
     }
     frame.control = part.dataIn(m_file).sliced(4).toByteArray();
-    Q_UNUSED(delays);
-    frame.width = *width;
-    frame.height = *height;
     frame.data.expected = m_header.imageDataSize(*width, *height);
     m_frames.append(frame);
 }

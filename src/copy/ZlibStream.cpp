@@ -40,6 +40,25 @@ std::optional<QByteArray> InflateZlib(QByteArrayView stream, qsizetype limit)
     return out;
 }
 
+QByteArray InflateZlibPrefix(QByteArrayView stream, qsizetype size)
+{
+    if (stream.size() > std::numeric_limits<uInt>::max() || size > std::numeric_limits<uInt>::max())
+        return {};
+    z_stream z{};
+    if (::inflateInit(&z) != Z_OK)
+        return {};
+    QByteArray out(size, Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.data()));
+    z.avail_in = uInt(stream.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(size);
+    while (z.avail_out > 0 && ::inflate(&z, Z_NO_FLUSH) == Z_OK) {
+    }
+    out.resize(size - qsizetype(z.avail_out));
+    ::inflateEnd(&z);
+    return out;
+}
+
 QByteArray DeflateZlib(QByteArrayView bytes)
 {
     uLongf size = ::compressBound(uLong(bytes.size()));
