@@ -44,38 +44,6 @@ private:
     int m_fd;
 };
 
-// A file's bytes mapped for reading, without copying them: the file the
-// program composes from and the one it wrote, both its own private files.
-// Unmapped (and empty) when the file cannot be mapped, so the caller reads.
-class MappedFile
-{
-public:
-    MappedFile(int fd, qint64 size)
-    {
-        if (size <= 0 || size > LargestCopy)
-            return;
-        void *data = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (data == MAP_FAILED)
-            return;
-        m_data = data;
-        m_size = qsizetype(size);
-    }
-    MappedFile(const MappedFile &) = delete;
-    MappedFile &operator=(const MappedFile &) = delete;
-    ~MappedFile()
-    {
-        if (m_data)
-            ::munmap(m_data, size_t(m_size));
-    }
-
-    [[nodiscard]] bool mapped() const { return m_data != nullptr; }
-    [[nodiscard]] QByteArrayView bytes() const { return {static_cast<const char *>(m_data), m_size}; }
-
-private:
-    void *m_data = nullptr;
-    qsizetype m_size = 0;
-};
-
 struct Fault
 {
     RewriteStep step = RewriteStep::None;
@@ -96,6 +64,7 @@ QString failure(const char *text, int error)
     return QCoreApplication::translate("HiddenCopyRewrite", text).arg(systemMessage(error));
 }
 
+// The file's first `size` bytes, read from its start whatever its offset.
 QString readAll(int fd, qint64 size, QByteArray &bytes)
 {
     if (size > LargestCopy)
@@ -103,7 +72,7 @@ QString readAll(int fd, qint64 size, QByteArray &bytes)
     bytes.resize(qsizetype(size));
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -115,6 +84,43 @@ QString readAll(int fd, qint64 size, QByteArray &bytes)
     bytes.resize(done);
     return {};
 }
+
+// A file's bytes: mapped without copying them where the system allows (the
+// files composed from and written are the program's own, private ones), read
+// otherwise.
+class FileBytes
+{
+public:
+    FileBytes(int fd, qint64 size)
+    {
+        void *data = size > 0 && size <= LargestCopy
+            ? ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+            : MAP_FAILED;
+        if (data != MAP_FAILED) {
+            m_mapped = data;
+            m_bytes = {static_cast<const char *>(data), qsizetype(size)};
+            return;
+        }
+        m_error = readAll(fd, size, m_read);
+        m_bytes = m_read;
+    }
+    FileBytes(const FileBytes &) = delete;
+    FileBytes &operator=(const FileBytes &) = delete;
+    ~FileBytes()
+    {
+        if (m_mapped)
+            ::munmap(m_mapped, size_t(m_bytes.size()));
+    }
+
+    [[nodiscard]] const QString &error() const { return m_error; }
+    [[nodiscard]] QByteArrayView bytes() const { return m_bytes; }
+
+private:
+    void *m_mapped = nullptr;
+    QByteArray m_read;
+    QByteArrayView m_bytes;
+    QString m_error;
+};
 
 // Written in steps of 64 KB: one write of a whole photo cost the kernel
 // about twice as much time here as the same bytes in steps.
@@ -164,15 +170,8 @@ struct Folder
 // The proof, of the bytes as they were written.
 QString proven(int fd, qint64 size)
 {
-    const MappedFile mapped(fd, size);
-    QByteArray bytes;
-    if (!mapped.mapped()) {
-        if (::lseek(fd, 0, SEEK_SET) != 0)
-            return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot read the clean copy: %1"), errno);
-        if (QString problem = readAll(fd, size, bytes); !problem.isEmpty())
-            return problem;
-    }
-    return ProveComposedCopy(mapped.mapped() ? mapped.bytes() : QByteArrayView(bytes));
+    const FileBytes written(fd, size);
+    return written.error().isEmpty() ? ProveComposedCopy(written.bytes()) : written.error();
 }
 
 // Writes the composed copy beside the hidden copy, proves the file written,
@@ -230,7 +229,7 @@ ImageLook lookOf(const QString &source)
     if (!whole && DetectImageFormat(bytes) == ImageFormat::Jpeg
         && ReadJpegStructure(bytes, WalkDepth::UpToImageData).ok())
         return ReadImageLook(bytes);
-    if (!whole && (::lseek(file.get(), 0, SEEK_SET) != 0 || !readAll(file.get(), info.st_size, bytes).isEmpty()))
+    if (!whole && !readAll(file.get(), info.st_size, bytes).isEmpty())
         return {};
     return ReadImageLook(bytes);
 }
@@ -265,12 +264,9 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
     }
     if (earlier && earlier->ok() && earlier->left && *earlier->left == checkedFile(info))
         return *earlier;
-    const MappedFile mapped(file.get(), info.st_size);
-    QByteArray read;
-    if (!mapped.mapped())
-        result.error = readAll(file.get(), info.st_size, read);
-    const QByteArrayView bytes = mapped.mapped() ? mapped.bytes() : QByteArrayView(read);
-    if (result.ok()) {
+    const FileBytes output(file.get(), info.st_size); // ExifTool's
+    const QByteArrayView bytes = output.bytes();
+    if ((result.error = output.error()).isEmpty()) {
         qCDebug(lcCopy) << "composing" << path;
         const CleanedImage composed = ComposeCopy(bytes, lookOf(source));
         if (!composed.ok())
