@@ -9,21 +9,17 @@
 KeptProfile KeepProfile(const ImageLook &look)
 {
     KeptProfile kept;
-    if (look.damagedProfile) {
-        kept.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, look.iccProfile.size()};
+    if (look.iccProfile.isEmpty() && !look.damagedProfile)
         return kept;
-    }
-    if (look.iccProfile.isEmpty())
-        return kept;
-    const IccAnonymised anonymised = AnonymiseIccProfile(look.iccProfile);
-    if (anonymised.outcome == IccAnonymised::Outcome::Damaged) {
-        kept.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, look.iccProfile.size()};
-        return kept;
-    }
-    kept.bytes = anonymised.profile;
+    const IccAnonymised anonymised =
+        look.damagedProfile ? IccAnonymised{} : AnonymiseIccProfile(look.iccProfile); // a default one is Damaged
+    const qsizetype size = look.iccProfile.size();
+    if (anonymised.outcome == IccAnonymised::Outcome::Damaged)
+        kept.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, size};
+    else
+        kept.bytes = anonymised.profile;
     if (anonymised.outcome == IccAnonymised::Outcome::Anonymised)
-        kept.finding = StructureFinding{StructureFinding::Kind::NamedColourProfile, anonymised.formerName,
-                                        look.iccProfile.size()};
+        kept.finding = StructureFinding{StructureFinding::Kind::NamedColourProfile, anonymised.formerName, size};
     return kept;
 }
 

@@ -3,7 +3,6 @@
 #include "ByteCursor.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 
 namespace {
 
@@ -12,12 +11,6 @@ constexpr qsizetype TagEntrySize = 12;
 QString damaged(const char *why)
 {
     return QCoreApplication::translate("IccLayout", why);
-}
-
-void putBigEndian32(QByteArray &bytes, qsizetype offset, quint32 value)
-{
-    for (qsizetype i = 0; i < 4; ++i)
-        bytes[offset + i] = char(value >> (24 - 8 * i));
 }
 
 } // namespace
@@ -77,43 +70,4 @@ IccLayoutRead ReadIccLayout(QByteArrayView bytes)
         read.layout.tags.append(tag);
     }
     return read;
-}
-
-QByteArray WriteIccProfile(QByteArrayView header, const QList<IccOutputTag> &tags)
-{
-    QByteArray profile = header.first(IccLayout::HeaderSize).toByteArray();
-    profile.append(4 + tags.size() * TagEntrySize, '\0');
-    putBigEndian32(profile, IccLayout::HeaderSize, quint32(tags.size()));
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < tags.size(); ++i) {
-        const IccOutputTag &tag = tags.at(i);
-        qsizetype offset = -1;
-        for (qsizetype j = 0; j < i && offset < 0; ++j) {
-            if (tags.at(j).data == tag.data)
-                offset = offsets.at(j);
-        }
-        if (offset < 0) {
-            offset = profile.size();
-            profile.append(tag.data);
-            profile.append((4 - profile.size() % 4) % 4, '\0');
-        }
-        offsets.append(offset);
-        const qsizetype entry = IccLayout::HeaderSize + 4 + i * TagEntrySize;
-        putBigEndian32(profile, entry, tag.signature);
-        putBigEndian32(profile, entry + 4, quint32(offset));
-        putBigEndian32(profile, entry + 8, quint32(tag.data.size()));
-    }
-    putBigEndian32(profile, 0, quint32(profile.size()));
-    return profile;
-}
-
-QByteArray IccProfileId(QByteArrayView profile)
-{
-    QByteArray copy = profile.toByteArray();
-    if (copy.size() < IccLayout::HeaderSize)
-        return QByteArray(16, '\0');
-    copy.replace(44, 4, QByteArray(4, '\0')); // profile flags
-    copy.replace(64, 4, QByteArray(4, '\0')); // rendering intent
-    copy.replace(84, 16, QByteArray(16, '\0')); // profile ID
-    return QCryptographicHash::hash(copy, QCryptographicHash::Md5);
 }

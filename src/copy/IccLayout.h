@@ -45,18 +45,3 @@ struct IccLayoutRead
 };
 
 [[nodiscard]] IccLayoutRead ReadIccLayout(QByteArrayView bytes);
-
-struct IccOutputTag
-{
-    quint32 signature = 0;
-    QByteArray data;
-};
-
-// A profile of the given 128-byte header (its size field set here) and
-// tags, in their order, each aligned to four bytes with zero padding. Tags
-// with equal data share one copy, as rTRC, gTRC and bTRC often do.
-[[nodiscard]] QByteArray WriteIccProfile(QByteArrayView header, const QList<IccOutputTag> &tags);
-
-// The profile ID per ICC.1: the MD5 of the profile with its flags, rendering
-// intent and ID fields zeroed.
-[[nodiscard]] QByteArray IccProfileId(QByteArrayView profile);

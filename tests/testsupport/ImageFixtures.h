@@ -6,6 +6,7 @@
 #include "copy/IccLayout.h"
 #include "copy/ImageStructure.h"
 #include "copy/LcmsProfile.h"
+#include "testsupport/IccWriting.h"
 
 #include <QBuffer>
 #include <QByteArray>
