@@ -1,5 +1,6 @@
 #include "ImageCleaning.h"
 
+#include "BigEndian.h"
 #include "ByteCursor.h"
 #include "IccAnonymiser.h"
 
@@ -26,7 +27,8 @@ QByteArray segment(quint8 marker, QByteArrayView payload)
 {
     QByteArray bytes;
     const qsizetype length = payload.size() + 2;
-    bytes.append(char(0xFF)).append(char(marker)).append(char(length >> 8)).append(char(length & 0xFF));
+    bytes.append(char(0xFF)).append(char(marker));
+    AppendBigEndian16(bytes, quint32(length));
     bytes.append(payload);
     return bytes;
 }
@@ -423,9 +425,10 @@ void JpegWriter::writeTables(quint8 marker, const QList<const Table *> &tables)
 void JpegWriter::writeFrame()
 {
     const Frame &frame = *m_contents.frame;
-    QByteArray payload;
-    payload.append(char(frame.precision)).append(char(frame.height >> 8)).append(char(frame.height & 0xFF));
-    payload.append(char(frame.width >> 8)).append(char(frame.width & 0xFF)).append(char(frame.components.size()));
+    QByteArray payload(1, char(frame.precision));
+    AppendBigEndian16(payload, frame.height);
+    AppendBigEndian16(payload, frame.width);
+    payload.append(char(frame.components.size()));
     for (const FrameComponent &component : frame.components)
         payload.append(char(component.id)).append(char(component.sampling)).append(char(component.quantTable));
     m_out.append(segment(frame.marker, payload));
@@ -464,7 +467,7 @@ void JpegWriter::writeScan(const Scan &scan)
 {
     const Frame &frame = *m_contents.frame;
     if (m_restart != m_restartWritten) {
-        m_out.append(segment(0xDD, QByteArray(1, char(m_restart >> 8)) + char(m_restart & 0xFF)));
+        m_out.append(segment(0xDD, BigEndian16(m_restart)));
         m_restartWritten = m_restart;
     }
     const auto coding = int(isArithmetic(frame.marker) ? TableKind::Conditioning : TableKind::Huffman);
@@ -526,7 +529,7 @@ void JpegWriter::write()
         case Kind::Lines:
             // Only a frame that left its height open needs it, after its first scan.
             if (m_contents.frame->height == 0 && m_scans == 1 && !linesWritten && step.number > 0) {
-                m_out.append(segment(0xDC, QByteArray(1, char(step.number >> 8)) + char(step.number & 0xFF)));
+                m_out.append(segment(0xDC, BigEndian16(step.number)));
                 linesWritten = true;
             }
             break;

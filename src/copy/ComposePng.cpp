@@ -1,5 +1,6 @@
 #include "ImageCleaning.h"
 
+#include "BigEndian.h"
 #include "ByteCursor.h"
 #include "ZlibStream.h"
 
@@ -20,18 +21,12 @@ constexpr qint64 LargestRewrittenData = qint64(512) << 20;
 const char *const SilentlyReplaced[] = {"iCCP", "sRGB", "gAMA", "cHRM", "cICP", "eXIf",
                                         "bKGD", "sBIT", "pHYs", "hIST"};
 
-void append32(QByteArray &bytes, quint32 value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.append(char(value >> shift));
-}
-
 QByteArray chunk(QByteArrayView type, QByteArrayView data)
 {
     QByteArray bytes;
-    append32(bytes, quint32(data.size()));
+    AppendBigEndian32(bytes, quint32(data.size()));
     bytes.append(type).append(data);
-    append32(bytes, PngChunkCrc(QByteArrayView(bytes).sliced(4)));
+    AppendBigEndian32(bytes, PngChunkCrc(QByteArrayView(bytes).sliced(4)));
     return bytes;
 }
 
@@ -77,8 +72,8 @@ struct Header
     [[nodiscard]] QByteArray bytes() const
     {
         QByteArray data;
-        append32(data, width);
-        append32(data, height);
+        AppendBigEndian32(data, width);
+        AppendBigEndian32(data, height);
         data.append(char(depth)).append(char(colourType)).append('\0').append('\0').append(char(interlace));
         return data;
     }
@@ -385,7 +380,7 @@ void PngComposer::writeStream(const ImageData &data, const CheckedStream &stream
     const auto numbered = [&](QByteArrayView piece) {
         QByteArray bytes;
         if (sequence)
-            append32(bytes, (*sequence)++);
+            AppendBigEndian32(bytes, (*sequence)++);
         return bytes + piece.toByteArray();
     };
     if (!stream.rewritten.isEmpty()) {
@@ -431,7 +426,7 @@ QString PngComposer::write(const ImageLook &look)
         out.append(chunk("sRGB", QByteArray(1, char(*look.pngSrgbIntent))));
     if (look.pngGamma) {
         QByteArray gamma;
-        append32(gamma, *look.pngGamma);
+        AppendBigEndian32(gamma, *look.pngGamma);
         out.append(chunk("gAMA", gamma));
     }
     if (!look.pngChromaticities.isEmpty())
@@ -449,13 +444,13 @@ QString PngComposer::write(const ImageLook &look)
     quint32 sequence = 0;
     const auto control = [&](const Frame &frame) {
         QByteArray data;
-        append32(data, sequence++);
+        AppendBigEndian32(data, sequence++);
         return chunk("fcTL", data + frame.control);
     };
     if (animated) {
         QByteArray plays;
-        append32(plays, quint32(m_frames.size()));
-        append32(plays, m_animationPlays);
+        AppendBigEndian32(plays, quint32(m_frames.size()));
+        AppendBigEndian32(plays, m_animationPlays);
         out.append(chunk("acTL", plays));
     }
     const CheckedStream image = checkedStream(m_image);

@@ -1,5 +1,6 @@
 #include "ImageLook.h"
 
+#include "BigEndian.h"
 #include "ByteCursor.h"
 #include "ImageStructure.h"
 #include "TiffCursor.h"
@@ -195,17 +196,6 @@ void readPngLook(QByteArrayView file, ImageLook &look)
     }
 }
 
-void append16(QByteArray &bytes, quint32 value)
-{
-    bytes.append(char(value >> 8)).append(char(value));
-}
-
-void append32(QByteArray &bytes, quint32 value)
-{
-    append16(bytes, value >> 16);
-    append16(bytes, value & 0xFFFF);
-}
-
 struct OutEntry
 {
     quint16 tag;
@@ -217,14 +207,14 @@ struct OutEntry
 // An IFD of the given entries at `offset`, with no next IFD.
 void appendIfd(QByteArray &tiff, const QList<OutEntry> &entries)
 {
-    append16(tiff, quint32(entries.size()));
+    AppendBigEndian16(tiff, quint32(entries.size()));
     for (const OutEntry &entry : entries) {
-        append16(tiff, entry.tag);
-        append16(tiff, entry.type);
-        append32(tiff, entry.count);
-        append32(tiff, entry.value);
+        AppendBigEndian16(tiff, entry.tag);
+        AppendBigEndian16(tiff, entry.type);
+        AppendBigEndian32(tiff, entry.count);
+        AppendBigEndian32(tiff, entry.value);
     }
-    append32(tiff, 0);
+    AppendBigEndian32(tiff, 0);
 }
 
 constexpr quint32 ifdSize(qsizetype entries)
@@ -288,13 +278,13 @@ QByteArray WriteLookExif(const ImageLook &look)
         exif.append({GammaTag, Rational, 1, gammaAt});
 
     QByteArray tiff("MM\0\x2A", 4);
-    append32(tiff, ifd0At);
+    AppendBigEndian32(tiff, ifd0At);
     appendIfd(tiff, ifd0);
     if (hasExifIfd) {
         appendIfd(tiff, exif);
         if (look.exifGamma) {
-            append32(tiff, *look.exifGamma);
-            append32(tiff, GammaScale);
+            AppendBigEndian32(tiff, *look.exifGamma);
+            AppendBigEndian32(tiff, GammaScale);
         }
         if (!interop.isEmpty())
             appendIfd(tiff, interop);
