@@ -341,6 +341,10 @@ private Q_SLOTS:
         QCOMPARE(pixelsOf(copy), pixelsOf(original));
         const ImageLook before = ReadImageLook(original);
         const ImageLook after = ReadImageLook(copy);
+        // What the photo was made with is read from it, so the comparisons below compare something.
+        QCOMPARE(before.iccProfile.isEmpty(), !photo.contains("ICC_PROFILE") && !photo.contains("iCCP"));
+        QCOMPARE(before.pngGamma.has_value(), photo.contains("gAMA"));
+        QCOMPARE(before.pngChromaticities.isEmpty(), !photo.contains("cHRM"));
         QCOMPARE(after.orientation, before.orientation);
         if (orientation != 0)
             QCOMPARE(after.orientation, std::optional<quint16>(orientation));
