@@ -216,7 +216,7 @@ void TestHiddenCopyRewrite::failuresLeaveTheCopyAsItWas_data()
                                   << QStringLiteral("Cannot write the clean copy");
     QTest::newRow("disk full") << dirty << int(RewriteStep::Write) << ENOSPC
                                << QStringLiteral("Cannot write the clean copy");
-    QTest::newRow("sync fails") << dirty << int(RewriteStep::Sync) << EIO
+    QTest::newRow("close reports a failed write") << dirty << int(RewriteStep::Close) << EIO
                                 << QStringLiteral("Cannot write the clean copy");
     QTest::newRow("rename fails") << dirty << int(RewriteStep::Rename) << EXDEV
                                   << QStringLiteral("Cannot replace the copy");

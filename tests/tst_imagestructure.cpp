@@ -38,6 +38,9 @@ private Q_SLOTS:
     void composedBytesFindTheirFirstDifference();
     void composingRefusesWhatItCannotAccountFor_data();
     void composingRefusesWhatItCannotAccountFor();
+    void codedDataEndsAtItsMarker_data();
+    void codedDataEndsAtItsMarker();
+    void walkedCodedDataIsTakenOnlyWhereAScanStarts();
 };
 
 namespace {
@@ -352,6 +355,85 @@ void TestImageStructure::stopsAtImageData()
     QCOMPARE(names(head).first(parts.size() - 1), names(whole).first(parts.size() - 1));
     QCOMPARE(head.structure.imageEnd, 0);
     QCOMPARE(head.structure.trailingBytes, 0);
+}
+
+// Coded data is looked at 16 bytes at a time: a pair that ends it or not,
+// wherever it falls against those steps, must be read as a byte-by-byte walk
+// would read it.
+void TestImageStructure::codedDataEndsAtItsMarker_data()
+{
+    QTest::addColumn<QByteArray>("codedData");
+    QTest::addColumn<bool>("ends"); // at the EOI after the coded data
+    const QByteArray filler(40, '\x5A');
+    for (const int at : {0, 1, 14, 15, 16, 17, 31, 32, 38}) {
+        const QByteArray place = QByteArray::number(at);
+        QByteArray stuffed = filler;
+        stuffed.replace(at, 2, QByteArray("\xFF\x00", 2));
+        QTest::newRow("stuffed pair at " + place) << stuffed << true;
+        QByteArray restart = filler;
+        restart.replace(at, 2, QByteArray("\xFF\xD3", 2));
+        QTest::newRow("restart marker at " + place) << restart << true;
+        QByteArray damaged = filler;
+        damaged.replace(at, 2, QByteArray("\xFF\x9F", 2));
+        QTest::newRow("undefined pair at " + place) << damaged << true;
+        QByteArray early = filler;
+        early.replace(at, 2, QByteArray("\xFF\xFE", 2)); // a COM marker ends the scan early
+        QTest::newRow("marker at " + place) << early << false;
+    }
+    QTest::newRow("fill bytes before the end") << filler + QByteArray(17, '\xFF') << true;
+    QTest::newRow("a stuffed pair just before the end") << filler + QByteArray("\xFF\x00", 2) << true;
+    QTest::newRow("none") << QByteArray() << true;
+}
+
+void TestImageStructure::codedDataEndsAtItsMarker()
+{
+    QFETCH(QByteArray, codedData);
+    QFETCH(bool, ends);
+    const QByteArray frame("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9);
+    const QByteArray scan("\x01\x01\x00\x00\x3F\x00", 6);
+    const QByteArray head = QByteArray("\xFF\xD8", 2) + jpegSegment(0xC0, frame) + jpegSegment(0xDA, scan);
+    const QByteArray file = head + codedData + QByteArray("\xFF\xD9", 2);
+    const auto copy = exactCopy(file);
+    const StructureRead read = ReadJpegStructure(QByteArrayView(copy.get(), file.size()));
+    if (!ends) {
+        QVERIFY(!read.ok()); // the COM claims bytes the file does not have
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.structure.parts.constLast().name, QByteArray("EOI"));
+    const StructurePart &scanPart = read.structure.parts.at(read.structure.parts.size() - 2);
+    const qsizetype fill = codedData.endsWith(QByteArray(17, '\xFF')) ? 17 : 0; // left for the marker
+    QCOMPARE(scanPart.offset + scanPart.size, head.size() + codedData.size() - fill);
+    QCOMPARE(read.structure.imageEnd, file.size());
+}
+
+// Coded data known from the walk that composed a copy is skipped only where
+// a scan of the copy starts; anywhere else the copy is walked through, so a
+// marker hidden in it is still found.
+void TestImageStructure::walkedCodedDataIsTakenOnlyWhereAScanStarts()
+{
+    const QByteArray photo = jpeg(QSize(64, 64));
+    const CleanedImage first = composed(photo);
+    QVERIFY2(first.ok(), qPrintable(first.error));
+    const QByteArray copy = first.bytes.joined();
+    QCOMPARE(ProveComposedCopy(copy, &first.bytes), QString());
+
+    const QList<ByteExtent> walked = first.bytes.spanExtents();
+    QCOMPARE(walked.size(), 1);
+    const StructureRead skipped = ReadJpegStructure(copy, WalkDepth::Whole, walked);
+    QVERIFY2(skipped.ok(), qPrintable(skipped.error));
+    QCOMPARE(skipped.structure.imageEnd, copy.size());
+
+    // Something after the end is found however the coded data was taken.
+    QVERIFY(!ProveComposedCopy(copy + "trailer", &first.bytes).isEmpty());
+    // A comment inside the coded data, with the known extent one byte off:
+    // the scan is walked and the comment ends it.
+    QByteArray planted = copy;
+    const qsizetype middle = walked.constFirst().offset + walked.constFirst().size / 2;
+    planted.insert(middle, jpegSegment(0xFE, "Jane Doe"));
+    const QList<ByteExtent> offByOne{{walked.constFirst().offset + 1, walked.constFirst().size}};
+    const StructureRead walkedThrough = ReadJpegStructure(planted, WalkDepth::Whole, offByOne);
+    QVERIFY(names(walkedThrough).contains("COM"));
 }
 
 QTEST_GUILESS_MAIN(TestImageStructure)

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void startingDoesNotBlock();
     void privateFiles_data();
     void privateFiles();
+    void childGetsItsOwnGroupAndTheRequestsEnvironment();
 
 private:
     QString script(const QString &name, const QString &body);
@@ -203,6 +204,26 @@ void TestProcessRunner::privateFiles()
     ProcessRunner runner;
     QCOMPARE(runToEnd(runner, request, nullptr), 0);
     QCOMPARE(QString::fromUtf8(readAll(record)).trimmed(), umask);
+}
+
+// The child leads a process group of its own (Ctrl-C in a terminal must not
+// cut its copy short), sees the request's variables in place of this
+// program's, and keeps the others.
+void TestProcessRunner::childGetsItsOwnGroupAndTheRequestsEnvironment()
+{
+    qputenv("KELVANE_TEST_REPLACED", "ours");
+    qputenv("KELVANE_TEST_KEPT", "kept");
+    const QString record = m_dir->filePath(QStringLiteral("child"));
+    const QString body = QStringLiteral("{ echo \"$KELVANE_TEST_REPLACED $KELVANE_TEST_KEPT $KELVANE_TEST_ADDED\";"
+                                        " [ \"$(cut -d' ' -f5 /proc/$$/stat)\" = $$ ] && echo leader; } > '%1'")
+                             .arg(record);
+    ProcessRequest request{script(QStringLiteral("tool"), body), {}, {}, {}};
+    request.environment = {QStringLiteral("KELVANE_TEST_REPLACED=theirs"), QStringLiteral("KELVANE_TEST_ADDED=new")};
+    ProcessRunner runner;
+    QCOMPARE(runToEnd(runner, request, nullptr), 0);
+    qunsetenv("KELVANE_TEST_REPLACED");
+    qunsetenv("KELVANE_TEST_KEPT");
+    QCOMPARE(QString::fromUtf8(readAll(record)), QStringLiteral("theirs kept new\nleader\n"));
 }
 
 QTEST_GUILESS_MAIN(TestProcessRunner)

@@ -80,9 +80,6 @@ public:
         return true;
     }
 
-    // The absolute offset of the next `value` at or after the offset, -1 when none.
-    [[nodiscard]] qsizetype find(char value) const { return m_bytes.indexOf(value, m_offset); }
-
 private:
     QByteArrayView m_bytes;
     qsizetype m_offset = 0;

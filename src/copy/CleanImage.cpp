@@ -23,9 +23,9 @@ KeptProfile KeepProfile(const ImageLook &look)
     return kept;
 }
 
-CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look)
+CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look, const QList<ByteExtent> &walkedCodedData)
 {
-    const StructureRead read = ReadImageStructure(written);
+    const StructureRead read = ReadImageStructure(written, WalkDepth::Whole, walkedCodedData);
     CleanedImage composed;
     if (!read.ok()) {
         composed.format = read.structure.format;
@@ -47,9 +47,11 @@ CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look)
     return composed;
 }
 
-QString ProveComposedCopy(QByteArrayView copy)
+QString ProveComposedCopy(QByteArrayView copy, const ComposedBytes *composedFrom)
 {
-    const CleanedImage again = ComposeCopy(copy, ReadImageLook(copy));
+    const bool jpeg = DetectImageFormat(copy) == ImageFormat::Jpeg;
+    const CleanedImage again =
+        ComposeCopy(copy, ReadImageLook(copy), jpeg && composedFrom ? composedFrom->spanExtents() : QList<ByteExtent>());
     if (!again.ok())
         return again.error;
     if (!again.changed)

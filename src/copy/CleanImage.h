@@ -45,10 +45,15 @@ struct CleanedImage
 //
 // Anything else goes, and what it was is added to `removed`. A photo whose
 // image the program cannot read gives the reason and no bytes.
-[[nodiscard]] CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look);
+//
+// `walkedCodedData` is handed to the walk (ReadImageStructure).
+[[nodiscard]] CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look,
+                                       const QList<ByteExtent> &walkedCodedData = {});
 
 // The proof that a copy holds only what ComposeCopy writes: composed again
 // from itself, it must come out byte for byte the same (its coded image data
 // is found again where it stands, and is not compared again). Empty when it
-// does; otherwise what stands where (translated).
-[[nodiscard]] QString ProveComposedCopy(QByteArrayView copy);
+// does; otherwise what stands where (translated). `composedFrom`, when the
+// copy was just written from it, names the JPEG coded data composing walked
+// already: written from those very bytes, it is not walked again.
+[[nodiscard]] QString ProveComposedCopy(QByteArrayView copy, const ComposedBytes *composedFrom = nullptr);

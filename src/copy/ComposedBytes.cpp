@@ -37,6 +37,18 @@ QList<QByteArrayView> ComposedBytes::views() const
     return views;
 }
 
+QList<ByteExtent> ComposedBytes::spanExtents() const
+{
+    QList<ByteExtent> extents;
+    qsizetype at = 0;
+    for (const Piece &piece : m_pieces) {
+        if (piece.isSpan)
+            extents.append({at, piece.span.size()});
+        at += piece.view().size();
+    }
+    return extents;
+}
+
 qsizetype ComposedBytes::firstDifference(QByteArrayView bytes) const
 {
     qsizetype at = 0;

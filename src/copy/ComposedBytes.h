@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageStructure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -21,6 +23,8 @@ public:
     [[nodiscard]] QByteArray joined() const;
     // The pieces in order, each a view.
     [[nodiscard]] QList<QByteArrayView> views() const;
+    // Where the spans lie in the composed file.
+    [[nodiscard]] QList<ByteExtent> spanExtents() const;
 
     // The offset of the first byte where `bytes` differ from these, or -1
     // when they are the same. A span that lies at its own place in `bytes`

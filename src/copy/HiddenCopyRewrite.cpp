@@ -91,10 +91,16 @@ QString readAll(int fd, qint64 size, QByteArray &bytes)
 class FileBytes
 {
 public:
-    FileBytes(int fd, qint64 size)
+    enum class Reading
     {
+        Everything, // every page is mapped at once
+        Parts // pages are mapped as they are read
+    };
+    FileBytes(int fd, qint64 size, Reading reading = Reading::Everything)
+    {
+        const int populate = reading == Reading::Everything ? MAP_POPULATE : 0;
         void *data = size > 0 && size <= LargestCopy
-            ? ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+            ? ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | populate, fd, 0)
             : MAP_FAILED;
         if (data != MAP_FAILED) {
             m_mapped = data;
@@ -167,11 +173,13 @@ struct Folder
     QByteArray path;
 };
 
-// The proof, of the bytes as they were written.
-QString proven(int fd, qint64 size)
+// The proof, of the bytes as they were written. The coded data written from
+// the walked bytes is not read again, so most of a photo's pages are never
+// mapped.
+QString proven(int fd, qint64 size, const ComposedBytes &composed)
 {
-    const FileBytes written(fd, size);
-    return written.error().isEmpty() ? ProveComposedCopy(written.bytes()) : written.error();
+    const FileBytes written(fd, size, FileBytes::Reading::Parts);
+    return written.error().isEmpty() ? ProveComposedCopy(written.bytes(), &composed) : written.error();
 }
 
 // Writes the composed copy beside the hidden copy, proves the file written,
@@ -194,12 +202,15 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     struct stat now
     {
     };
-    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), composed, fault) || fault.at(RewriteStep::Sync)
-        || ::fsync(file.get()) != 0 || ::fstat(file.get(), &written) != 0)
+    // Not synced: the copy is as durable as the one ExifTool wrote, and
+    // waiting for the disk here held the work ahead for milliseconds a copy.
+    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), composed, fault)
+        || ::fstat(file.get(), &written) != 0)
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
     else
-        problem = proven(file.get(), written.st_size);
-    if (problem.isEmpty() && !file.reset())
+        problem = proven(file.get(), written.st_size, composed);
+    // A network file system may report a failed write only here.
+    if (problem.isEmpty() && (fault.at(RewriteStep::Close) || !file.reset()))
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
     if (problem.isEmpty() && (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read)))
         problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");

@@ -39,7 +39,7 @@ struct HiddenCopyRewrite
 // read from the photo at `source` (ComposeCopy), proves the result
 // (ProveComposedCopy), and replaces the hidden file with it atomically: a
 // new hidden file beside it (O_CREAT | O_EXCL | O_NOFOLLOW, the same
-// permission bits), written, synced, then renamed over the hidden name,
+// permission bits), written, then renamed over the hidden name,
 // which must still be the file that was read. Nothing is written when the
 // copy already is what composing gives. On any failure the new file is
 // removed, the hidden file is left as it was, and the reason comes back: a

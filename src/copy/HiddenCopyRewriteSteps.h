@@ -9,7 +9,7 @@ enum class RewriteStep
     None,
     Create,
     Write,
-    Sync,
+    Close,
     Rename
 };
 

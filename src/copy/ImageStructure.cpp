@@ -11,11 +11,11 @@ ImageFormat DetectImageFormat(QByteArrayView file)
     return ImageFormat::Unknown;
 }
 
-StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth)
+StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth, const QList<ByteExtent> &walkedCodedData)
 {
     switch (DetectImageFormat(file)) {
     case ImageFormat::Jpeg:
-        return ReadJpegStructure(file, depth);
+        return ReadJpegStructure(file, depth, walkedCodedData);
     case ImageFormat::Png:
         return ReadPngStructure(file);
     case ImageFormat::Unknown:

@@ -61,10 +61,23 @@ enum class WalkDepth
     UpToImageData
 };
 
-// Walks a JPEG or a PNG, whichever the first bytes announce.
-[[nodiscard]] StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth = WalkDepth::Whole);
+// Bytes of a file by offset and size.
+struct ByteExtent
+{
+    qsizetype offset = 0;
+    qsizetype size = 0;
+};
 
-[[nodiscard]] StructureRead ReadJpegStructure(QByteArrayView file, WalkDepth depth = WalkDepth::Whole);
+// Walks a JPEG or a PNG, whichever the first bytes announce. `walkedCodedData`
+// names a JPEG's scans whose coded data is already known to be just that
+// (the very bytes an earlier walk went through, written again): a scan
+// starting at one of them ends where it does, and the walk takes up at the
+// marker there without looking inside.
+[[nodiscard]] StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth = WalkDepth::Whole,
+                                               const QList<ByteExtent> &walkedCodedData = {});
+
+[[nodiscard]] StructureRead ReadJpegStructure(QByteArrayView file, WalkDepth depth = WalkDepth::Whole,
+                                              const QList<ByteExtent> &walkedCodedData = {});
 [[nodiscard]] StructureRead ReadPngStructure(QByteArrayView file);
 
 // The CRC a PNG chunk carries, computed over its type and data.

@@ -3,6 +3,12 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr quint8 SOI = 0xD8;
@@ -91,14 +97,53 @@ QString endsInsideImageData(qsizetype offset)
         .arg(at(offset));
 }
 
+// The offset of the first 0xFF at or after `from` that is not a stuffed
+// 0xFF00 (or is the last byte), -1 when there is none. Coded image data is
+// most of a photo and holds a stuffed pair every few hundred bytes, so it is
+// looked at 16 bytes a step rather than one 0xFF at a time.
+qsizetype findUnstuffedFF(QByteArrayView bytes, qsizetype from)
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = qMax<qsizetype>(from, 0);
+#if defined(__SSE2__)
+    const __m128i ff = _mm_set1_epi8(char(0xFF));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 17 <= size; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const int isFF = _mm_movemask_epi8(_mm_cmpeq_epi8(here, ff));
+        if (isFF == 0)
+            continue;
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
+        const int unstuffed = isFF & ~_mm_movemask_epi8(_mm_cmpeq_epi8(next, zero));
+        if (unstuffed != 0)
+            return i + qCountTrailingZeroBits(quint32(unstuffed));
+    }
+#endif
+    while (i < size) {
+        const void *found = std::memchr(data + i, 0xFF, size_t(size - i));
+        if (!found)
+            return -1;
+        i = static_cast<const unsigned char *>(found) - data;
+        if (i + 1 == size || data[i + 1] != 0x00)
+            return i;
+        i += 2;
+    }
+    return -1;
+}
+
 // Moves past a scan's entropy-coded data: everything up to the next marker
 // that is neither a restart marker nor a stuffed 0xFF00. Fill bytes before
 // that marker are left for the marker to skip. Empty when it ends.
-QString skipCodedData(ByteCursor &cursor)
+QString skipCodedData(ByteCursor &cursor, const QList<ByteExtent> &walked)
 {
     const qsizetype start = cursor.offset();
+    for (const ByteExtent &known : walked) {
+        if (known.offset == start && known.size >= 0 && cursor.seek(start + known.size))
+            return {};
+    }
     for (;;) {
-        const qsizetype ff = cursor.find('\xFF');
+        const qsizetype ff = findUnstuffedFF(cursor.bytes(), cursor.offset());
         if (ff < 0 || !cursor.seek(ff + 1))
             return endsInsideImageData(start);
         while (cursor.peek() == quint8(0xFF))
@@ -120,9 +165,10 @@ QString skipCodedData(ByteCursor &cursor)
 class JpegWalk
 {
 public:
-    JpegWalk(QByteArrayView file, WalkDepth depth)
+    JpegWalk(QByteArrayView file, WalkDepth depth, const QList<ByteExtent> &walkedCodedData)
         : m_cursor(file)
         , m_depth(depth)
+        , m_walkedCodedData(walkedCodedData)
     {
     }
 
@@ -135,6 +181,7 @@ private:
 
     ByteCursor m_cursor;
     WalkDepth m_depth;
+    const QList<ByteExtent> &m_walkedCodedData;
     StructureRead m_read;
     bool m_sawFrame = false;
     bool m_sawScan = false;
@@ -239,7 +286,7 @@ QString JpegWalk::readSegment(quint8 marker, qsizetype markerOffset)
                 .arg(at(markerOffset));
         m_sawScan = true;
         if (m_depth == WalkDepth::Whole) {
-            if (QString problem = skipCodedData(m_cursor); !problem.isEmpty())
+            if (QString problem = skipCodedData(m_cursor, m_walkedCodedData); !problem.isEmpty())
                 return problem;
         }
     }
@@ -260,7 +307,7 @@ QString JpegWalk::finish()
 
 } // namespace
 
-StructureRead ReadJpegStructure(QByteArrayView file, WalkDepth depth)
+StructureRead ReadJpegStructure(QByteArrayView file, WalkDepth depth, const QList<ByteExtent> &walkedCodedData)
 {
-    return JpegWalk(file, depth).run();
+    return JpegWalk(file, depth, walkedCodedData).run();
 }

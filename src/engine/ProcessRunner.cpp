@@ -2,11 +2,11 @@
 
 #include "AbandonedProcesses.h"
 #include "WaitRounds.h"
-#include "core/PlainFiles.h"
 #include "core/ProgressDisplay.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "SpawnedChild.h"
+
+#include <utility>
 
 ProcessRunner::ProcessRunner(QObject *parent)
     : QObject(parent)
@@ -24,7 +24,7 @@ ProcessRunner::~ProcessRunner()
 void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *bar, const QString &statusText,
                                int baseValue, int fileCount)
 {
-    Q_ASSERT(!m_process);
+    Q_ASSERT(!isRunning());
     m_bar = bar;
     m_statusText = statusText;
     m_baseValue = baseValue;
@@ -32,50 +32,27 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *b
     m_rounds = 0;
     m_started = false;
 
-    m_process = new QProcess;
-    m_process->setProgram(request.program);
-    m_process->setArguments(request.arguments);
-    if (!request.workingDirectory.isEmpty())
-        m_process->setWorkingDirectory(request.workingDirectory);
-    // A group of its own: Ctrl-C in a terminal reaches the whole foreground
-    // group, and the file under way must still be finished.
-    m_process->setChildProcessModifier([privateFiles = request.privateFiles] {
-        ::setpgid(0, 0);
-        if (privateFiles)
-            PlainFiles::makeNewFilesPrivate();
-    });
-    if (!request.environment.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString &entry : request.environment)
-            environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-        m_process->setProcessEnvironment(environment);
-    }
-    // No pipes: the child must be able to finish its copy even if this program is gone.
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->setStandardErrorFile(request.errorFile.isEmpty() ? QProcess::nullDevice() : request.errorFile);
-    connect(m_process, &QProcess::started, this, &ProcessRunner::onStarted);
-    connect(m_process, &QProcess::finished, this, &ProcessRunner::onProcessFinished);
-    // Queued: a failure may be reported from inside start().
-    connect(m_process, &QProcess::errorOccurred, this, &ProcessRunner::onErrorOccurred, Qt::QueuedConnection);
-    m_process->start();
+    // Started on a worker of its own (SpawnChild): a working folder that
+    // stops answering holds that worker, never the window. No pipes: the
+    // child must be able to finish its copy even if this program is gone.
+    m_spawning = true;
+    m_spawner.post(
+        this, [request] { return SpawnChild(request); }, [this](const Spawned &spawned) { onSpawned(spawned); });
 }
 
-void ProcessRunner::onStarted()
+void ProcessRunner::onSpawned(const Spawned &spawned)
 {
+    m_spawning = false;
+    if (spawned.pid < 0) {
+        // The bar stays as it was: nothing ran.
+        Q_EMIT finished(ProcessOutcome::CouldNotStart);
+        return;
+    }
+    m_process = new SpawnedChild(spawned);
+    connect(m_process, &SpawnedChild::ended, this, &ProcessRunner::onProcessFinished);
     m_started = true;
     if (m_bar)
         m_roundTimer.start();
-}
-
-void ProcessRunner::onErrorOccurred()
-{
-    if (!m_process || m_started || m_process->error() != QProcess::FailedToStart)
-        return;
-    // The bar stays as it was: nothing ran.
-    m_process->deleteLater();
-    m_process = nullptr;
-    Q_EMIT finished(ProcessOutcome::CouldNotStart);
 }
 
 void ProcessRunner::onRound()
@@ -88,10 +65,8 @@ void ProcessRunner::onRound()
         m_bar->setExactValue(*value);
 }
 
-void ProcessRunner::onProcessFinished()
+void ProcessRunner::onProcessFinished(int exitCode)
 {
-    const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
-    const int exitCode = crashed ? ProcessOutcome::Crashed : m_process->exitCode();
     m_process->deleteLater();
     m_process = nullptr;
     end(exitCode);

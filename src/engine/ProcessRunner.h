@@ -1,18 +1,20 @@
 #pragma once
 
 #include "copy/ProcessRequest.h"
+#include "core/DiskWorker.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 
 class ProgressDisplay;
-class QProcess;
+class SpawnedChild;
+struct Spawned;
 
 // Starts one program and reports its end through finished(). While it waits it
 // counts 100 ms rounds and, when given a bar, shows "Please wait.. N" from round
-// 50 on and moves the bar slowly. Starting and ending are noticed through the
-// process's signals; the window is never blocked.
+// 50 on and moves the bar slowly. The end is noticed through the child's
+// process descriptor; the window is never blocked.
 class ProcessRunner : public QObject
 {
     Q_OBJECT
@@ -29,7 +31,7 @@ public:
     // Rounds last 100 ms; tests make them shorter to reach the late rounds quickly.
     void setRoundInterval(int milliseconds) { m_roundTimer.setInterval(milliseconds); }
 
-    [[nodiscard]] bool isRunning() const { return m_process != nullptr; }
+    [[nodiscard]] bool isRunning() const { return m_spawning || m_process != nullptr; }
     // False until the program has actually started; RunAndWait does not wait for it.
     [[nodiscard]] bool hasStarted() const { return m_started; }
     [[nodiscard]] int rounds() const { return m_rounds; }
@@ -39,13 +41,14 @@ Q_SIGNALS:
     void finished(int exitCode);
 
 private:
-    void onStarted();
-    void onErrorOccurred();
+    void onSpawned(const Spawned &spawned);
     void onRound();
-    void onProcessFinished();
+    void onProcessFinished(int exitCode);
     void end(int exitCode);
 
-    QProcess *m_process = nullptr;
+    DiskWorker m_spawner;
+    bool m_spawning = false;
+    SpawnedChild *m_process = nullptr;
     QTimer m_roundTimer;
     ProgressDisplay *m_bar = nullptr;
     QString m_statusText;
