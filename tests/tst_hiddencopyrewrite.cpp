@@ -54,14 +54,6 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray utf16(const QByteArray &ascii)
-{
-    QByteArray wide;
-    for (const char c : ascii)
-        wide += QByteArray(1, '\0') + c;
-    return wide;
-}
-
 // The ICC profile an image holds: a JPEG's APP2 segments put together, a PNG's iCCP inflated.
 QByteArray profileOf(const QByteArray &image)
 {

@@ -44,14 +44,6 @@ const ToneCurveShape SrgbCurve{2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045
 constexpr int MostDifference = 257; // 1/255 in 16 bits: one step of an 8-bit pixel
 constexpr qsizetype TagTable = 128;
 
-QByteArray utf16(const QByteArray &ascii)
-{
-    QByteArray wide;
-    for (const char c : ascii)
-        wide += QByteArray(1, '\0') + c;
-    return wide;
-}
-
 // The ICC profile a corpus photo embeds: its APP2 segments joined, or its iCCP inflated.
 QByteArray corpusProfile(const QString &name)
 {

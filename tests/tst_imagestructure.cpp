@@ -65,16 +65,6 @@ QByteArray handMadeJpeg()
         + jpegSegment(0xDA, scan) + QByteArray("\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xFF\xFF\xD9", 11);
 }
 
-// A copy of exactly that size on the heap, so that a read past its end is
-// one the address sanitizer sees.
-std::unique_ptr<char[]> exactCopy(QByteArrayView bytes)
-{
-    auto copy = std::make_unique<char[]>(size_t(qMax<qsizetype>(bytes.size(), 1)));
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        copy[size_t(i)] = bytes.at(i);
-    return copy;
-}
-
 QByteArray withoutEnd(const QByteArray &bytes, qsizetype cut)
 {
     return bytes.left(bytes.size() - cut);

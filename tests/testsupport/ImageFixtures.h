@@ -14,6 +14,8 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 
+#include <memory>
+
 namespace ImageFixtures {
 
 inline QByteArray bigEndian16(quint16 value)
@@ -178,6 +180,26 @@ inline QByteArray animatedPng()
     for (const QByteArray &data : chunksOf(second, "IDAT"))
         bytes += pngChunk("fdAT", bigEndian32(sequence++) + data);
     return bytes + pngChunk("IEND", {});
+}
+
+// Text as a version 4 colour profile stores it (UTF-16, big-endian), so a
+// search for a planted name finds it there too.
+inline QByteArray utf16(const QByteArray &ascii)
+{
+    QByteArray wide;
+    for (const char c : ascii)
+        wide += QByteArray(1, '\0') + c;
+    return wide;
+}
+
+// A copy of exactly that size on the heap, so that a read past its end is
+// one the address sanitizer sees.
+inline std::unique_ptr<char[]> exactCopy(QByteArrayView bytes)
+{
+    auto copy = std::make_unique<char[]>(size_t(qMax<qsizetype>(bytes.size(), 1)));
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        copy[size_t(i)] = bytes.at(i);
+    return copy;
 }
 
 } // namespace ImageFixtures
