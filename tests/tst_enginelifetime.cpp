@@ -47,7 +47,7 @@ int crashingEngine(int argc, char *argv[])
         launcher.setWorkingDirectory(plan.request.workingDirectory);
         launcher.start(ToolPath(), plan.request.arguments);
     } else {
-        launcher.start(ToolPath(), PlainRemovalArguments(OutputPathFor(source), source));
+        launcher.start(ToolPath(), CleaningArguments(OutputPathFor(source), source));
     }
     return QCoreApplication::exec();
 }
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
         const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder()).constFirst();
         const QString output = OutputPathFor(source);
-        QCOMPARE(runTool(ToolPath(), PlainRemovalArguments(output, source), output).exitCode, 0);
+        QCOMPARE(runTool(ToolPath(), CleaningArguments(output, source), output).exitCode, 0);
         const qint64 pid = engine.pool().exiftoolProcessId();
         QVERIFY(!processEnded(pid));
         QVERIFY2(ignoresSignal(pid, SIGPIPE), "a vanished reader could kill ExifTool mid-write");
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
         const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder()).constFirst();
         const QString output = OutputPathFor(source);
-        QCOMPARE(runTool(ToolPath(), PlainRemovalArguments(output, source), output).exitCode, 0);
+        QCOMPARE(runTool(ToolPath(), CleaningArguments(output, source), output).exitCode, 0);
         QCOMPARE(engine.pool().exiftoolProcessIds(), early);
         QSignalSpy stopped(&engine, &ResidentEngine::stopped);
         engine.stop();
@@ -146,7 +146,7 @@ private Q_SLOTS:
             pid = engine->pool().exiftoolProcessId();
             engine->deleteLater();
         });
-        const ToolOutcome outcome = runTool(ToolPath(), PlainRemovalArguments(output, source), output);
+        const ToolOutcome outcome = runTool(ToolPath(), CleaningArguments(output, source), output);
         QVERIFY(pid > 0);
         QTRY_VERIFY(processEnded(pid));
         QCOMPARE(outcome.exitCode, 0);
@@ -214,7 +214,7 @@ private:
     {
         const QString source = copyCorpus({name}, folder()).constFirst();
         const QString output = OutputPathFor(source);
-        return runTool(m_exiftool, PlainRemovalArguments(output, source), output).copy;
+        return runTool(m_exiftool, CleaningArguments(output, source), output).copy;
     }
 
     TemporaryTemp m_temp;

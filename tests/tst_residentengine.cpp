@@ -42,8 +42,8 @@ private Q_SLOTS:
         const QString plain = copyCorpus({name}, folder(QStringLiteral("plain"))).constFirst();
         for (int round = 1; round <= 2; ++round) {
             const int commands = m_engine.commandsRun();
-            compareWithPlain(viaEngine, plain, PlainRemovalArguments(OutputPathFor(viaEngine), viaEngine),
-                             PlainRemovalArguments(OutputPathFor(plain), plain));
+            compareWithPlain(viaEngine, plain, CleaningArguments(OutputPathFor(viaEngine), viaEngine),
+                             CleaningArguments(OutputPathFor(plain), plain));
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(m_engine.commandsRun(), commands + 1);
@@ -89,8 +89,8 @@ private Q_SLOTS:
         const QString plainSource = source.isEmpty() ? plainFolder + u'/' + name : source;
         for (int round = 1; round <= 2; ++round) {
             const int commands = m_engine.commandsRun();
-            compareWithPlain(engineFolder, plainFolder, PlainRemovalArguments(output, engineSource),
-                             PlainRemovalArguments(output, plainSource), output);
+            compareWithPlain(engineFolder, plainFolder, CleaningArguments(output, engineSource),
+                             CleaningArguments(output, plainSource), output);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(m_engine.commandsRun(), commands + (viaEngine ? 1 : 0));
@@ -110,8 +110,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(corpusPath(QStringLiteral("Canon1DmkIII.jpg")), viaEngine));
         QVERIFY(QFile::copy(corpusPath(QStringLiteral("Canon1DmkIII.jpg")), plain));
         const int commands = m_engine.commandsRun();
-        compareWithPlain(viaEngine, plain, PlainRemovalArguments(OutputPathFor(viaEngine), viaEngine),
-                         PlainRemovalArguments(OutputPathFor(plain), plain));
+        compareWithPlain(viaEngine, plain, CleaningArguments(OutputPathFor(viaEngine), viaEngine),
+                         CleaningArguments(OutputPathFor(plain), plain));
         QVERIFY(QFileInfo::exists(OutputPathFor(viaEngine)));
         QCOMPARE(m_engine.commandsRun(), commands);
     }
@@ -132,8 +132,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_engine.socketPath()));
         const QString viaLauncher = copyCorpus({QStringLiteral("IPTC.jpg")}, folder(QStringLiteral("none"))).first();
         const QString plain = copyCorpus({QStringLiteral("IPTC.jpg")}, folder(QStringLiteral("none-plain"))).first();
-        compareWithPlain(viaLauncher, plain, PlainRemovalArguments(OutputPathFor(viaLauncher), viaLauncher),
-                         PlainRemovalArguments(OutputPathFor(plain), plain));
+        compareWithPlain(viaLauncher, plain, CleaningArguments(OutputPathFor(viaLauncher), viaLauncher),
+                         CleaningArguments(OutputPathFor(plain), plain));
         QVERIFY(m_engine.listen(ToolFolder::path(), m_exiftool));
     }
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<QProcess>> launchers;
         for (const QString &source : sources) {
             launchers.push_back(std::make_unique<QProcess>());
-            launchers.back()->start(ToolPath(), PlainRemovalArguments(OutputPathFor(source), source));
+            launchers.back()->start(ToolPath(), CleaningArguments(OutputPathFor(source), source));
         }
         for (const auto &launcher : launchers)
             QTRY_COMPARE_WITH_TIMEOUT(launcher->state(), QProcess::NotRunning, 60000);
@@ -168,7 +168,7 @@ private Q_SLOTS:
             killed = m_engine.pool().exiftoolProcessId();
             ::kill(pid_t(killed), SIGKILL);
         });
-        const ToolOutcome lost = runTool(ToolPath(), PlainRemovalArguments(output, sources.first()), output);
+        const ToolOutcome lost = runTool(ToolPath(), CleaningArguments(output, sources.first()), output);
         disconnect(connection);
         QCOMPARE(lost.exitCode, 1);
         QVERIFY2(lost.errors.endsWith("Error: ExifTool stopped unexpectedly while working on this file - "
@@ -176,7 +176,7 @@ private Q_SLOTS:
                  lost.errors.constData());
         QVERIFY(!lost.copyWritten);
 
-        const ToolOutcome next = runTool(ToolPath(), PlainRemovalArguments(output, sources.first()), output);
+        const ToolOutcome next = runTool(ToolPath(), CleaningArguments(output, sources.first()), output);
         QCOMPARE(next.exitCode, 0);
         QVERIFY(next.copyWritten);
         QVERIFY(m_engine.pool().exiftoolProcessId() != killed);
@@ -195,13 +195,13 @@ private Q_SLOTS:
         QSignalSpy ended(&m_engine, &ResidentEngine::commandEnded);
         const auto connection = connect(&m_engine, &ResidentEngine::commandStarted, this,
                                         [&] { ::kill(pid_t(launcher.processId()), SIGKILL); });
-        launcher.start(ToolPath(), PlainRemovalArguments(abandoned, sources.first()));
+        launcher.start(ToolPath(), CleaningArguments(abandoned, sources.first()));
         QTRY_COMPARE_WITH_TIMEOUT(launcher.state(), QProcess::NotRunning, 60000);
         disconnect(connection);
         QCOMPARE(launcher.exitStatus(), QProcess::CrashExit);
         // Commands may run side by side: the lost one is over once the engine is idle.
         const QString next = OutputPathFor(sources.last());
-        QCOMPARE(runTool(ToolPath(), PlainRemovalArguments(next, sources.last()), next).exitCode, 0);
+        QCOMPARE(runTool(ToolPath(), CleaningArguments(next, sources.last()), next).exitCode, 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_engine.pool().isIdle(), 60000);
         QCOMPARE(ended.size(), 2);
         QCOMPARE(ended.at(0).at(0).toByteArray(), QFile::encodeName(abandoned));

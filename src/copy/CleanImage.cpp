@@ -49,9 +49,8 @@ CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look, const QL
 
 QString ProveComposedCopy(QByteArrayView copy, const ComposedBytes *composedFrom)
 {
-    const bool jpeg = DetectImageFormat(copy) == ImageFormat::Jpeg;
     const CleanedImage again =
-        ComposeCopy(copy, ReadImageLook(copy), jpeg && composedFrom ? composedFrom->spanExtents() : QList<ByteExtent>());
+        ComposeCopy(copy, ReadImageLook(copy), composedFrom ? composedFrom->spanExtents() : QList<ByteExtent>());
     if (!again.ok())
         return again.error;
     if (!again.changed)

@@ -39,16 +39,4 @@ inline bool isCleaningCommand(const std::vector<std::string> &arguments)
     return isCarriedPath(arguments[end + 1]) && isCarriedPath(arguments[end + 2]);
 }
 
-// The copy a cleaning command writes and the source it reads; only for a
-// command isCleaningCommand() takes.
-inline const std::string &commandOutput(const std::vector<std::string> &arguments)
-{
-    return arguments[arguments.size() - 2];
-}
-
-inline const std::string &commandSource(const std::vector<std::string> &arguments)
-{
-    return arguments.back();
-}
-
 } // namespace CleaningCommand

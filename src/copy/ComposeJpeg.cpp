@@ -548,12 +548,6 @@ CleanedImage ComposeJpeg(const ImageStructure &structure, QByteArrayView file, c
         return cleaned;
     }
     const JpegContents &contents = reading.contents;
-    if (!contents.frame || std::none_of(contents.steps.cbegin(), contents.steps.cend(), [](const auto &step) {
-            return step.kind == JpegContents::Step::Kind::Scan;
-        })) {
-        cleaned.error = QCoreApplication::translate("ImageStructure", "The JPEG holds no image data");
-        return cleaned;
-    }
     ComposedBytes &out = cleaned.bytes;
     out.append(QByteArrayView("\xFF\xD8", 2));
     if (contents.jfif)

@@ -365,8 +365,6 @@ QString PngComposer::read(const ImageStructure &structure)
     }
     if (m_header.colourType == 3 && m_palette.isEmpty())
         return QCoreApplication::translate("CleanImage", "The PNG's palette is missing or malformed");
-    if (m_image.pieces.isEmpty())
-        return QCoreApplication::translate("ImageStructure", "The PNG holds no image data");
     return {};
 }
 
@@ -481,9 +479,6 @@ CleanedImage ComposePng(const ImageStructure &structure, QByteArrayView file, co
     QString problem = composer.read(structure);
     if (problem.isEmpty())
         problem = composer.write(look);
-    if (!problem.isEmpty()) {
-        cleaned.error = problem;
-        cleaned.bytes.clear();
-    }
+    cleaned.error = problem; // ComposeCopy drops the bytes of a copy that cannot be made
     return cleaned;
 }

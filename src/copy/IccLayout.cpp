@@ -15,12 +15,6 @@ QString damaged(const char *why)
 
 } // namespace
 
-quint32 IccLayout::typeOf(const IccTag &tag) const
-{
-    ByteCursor cursor(dataOf(tag));
-    return cursor.bigEndian32().value_or(0);
-}
-
 const IccTag *IccLayout::find(quint32 signature) const
 {
     for (const IccTag &tag : tags) {

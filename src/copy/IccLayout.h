@@ -28,8 +28,6 @@ struct IccLayout
 
     [[nodiscard]] QByteArrayView header() const { return profile.first(HeaderSize); }
     [[nodiscard]] QByteArrayView dataOf(const IccTag &tag) const { return profile.sliced(tag.offset, tag.size); }
-    // The tag's type: the first four bytes of its data.
-    [[nodiscard]] quint32 typeOf(const IccTag &tag) const;
     [[nodiscard]] const IccTag *find(quint32 signature) const;
     [[nodiscard]] quint32 headerField(qsizetype offset) const;
 

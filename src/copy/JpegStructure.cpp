@@ -105,7 +105,7 @@ qsizetype findUnstuffedFF(QByteArrayView bytes, qsizetype from)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype size = bytes.size();
-    qsizetype i = qMax<qsizetype>(from, 0);
+    qsizetype i = from;
 #if defined(__SSE2__)
     const __m128i ff = _mm_set1_epi8(char(0xFF));
     const __m128i zero = _mm_setzero_si128();
@@ -153,7 +153,7 @@ QString skipCodedData(ByteCursor &cursor, const QList<ByteExtent> &walked)
             return endsInsideImageData(start);
         // A stuffed zero, a restart marker, or a pair that is no marker at
         // all (a damaged scan) is image data to every decoder.
-        if (*next == 0x00 || isRestart(*next) || !isDefinedMarker(*next)) {
+        if (isRestart(*next) || !isDefinedMarker(*next)) {
             (void)cursor.skip(1);
             continue;
         }

@@ -3,7 +3,6 @@
 #include "copy/CleanCopy.h"
 #include "copy/CleaningArguments.h"
 #include "copy/MetadataRead.h"
-#include "copy/SourceSummary.h"
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
 
@@ -27,18 +26,6 @@ QList<QByteArray> nativeArguments(const QStringList &arguments)
     for (const QString &argument : arguments)
         native.append(nativePath(argument));
     return native;
-}
-
-// The same command but for the copy's name: the next to last argument.
-bool sameCommandFor(const QList<QByteArray> &command, const QList<QByteArray> &other)
-{
-    if (command.size() != other.size() || command.size() < 2)
-        return false;
-    for (qsizetype i = 0; i < command.size(); ++i) {
-        if (i != command.size() - 2 && command.at(i) != other.at(i))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -269,9 +256,8 @@ void FilesAhead::startWrites()
             continue;
         const QString source = QFile::decodeName(entry.source);
         entry.copy = HiddenFile::besideSource(source);
-        entry.command = nativeArguments(CleaningArguments(entry.copy.path(), source));
         entry.state = State::Writing;
-        entry.task = m_pool.runTask(entry.command, entry.index);
+        entry.task = m_pool.runTask(nativeArguments(CleaningArguments(entry.copy.path(), source)), entry.index);
         ++present;
     }
 }
@@ -533,7 +519,9 @@ void FilesAhead::settleClaim(Entry &entry)
         return;
     const ResidentEngine::AnswerCall answer = std::exchange(entry.waitingClaim, {});
     const QList<QByteArray> arguments = std::exchange(entry.claimArguments, {});
-    if (entry.state == State::Ready && sameCommandFor(entry.command, arguments)) {
+    // The engine passes on only the cleaning command, and claim() took it for
+    // this entry's source: it asks for this very copy under another name.
+    if (entry.state == State::Ready) {
         handOver(entry, arguments, answer);
         return;
     }

@@ -121,7 +121,6 @@ private:
         Identity sourceIdentity;
         quint64 task = 0; // the pool's job for the current state
         QByteArray sourceRead;
-        QList<QByteArray> command; // writes copy
         HiddenFile copy;
         Identity copyIdentity;
         ResidentEngine::Answer answer;

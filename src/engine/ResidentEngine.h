@@ -61,7 +61,6 @@ public:
     [[nodiscard]] const ExifToolPool &pool() const { return m_pool; }
     // The processes that read what files hold; they never write.
     [[nodiscard]] ExifToolPool &readers() { return m_readers; }
-    // The EXIF blocks of look values, learned in the tool folder.
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
     // The launchers' commands, answered by ExifTool or by work done ahead.
     [[nodiscard]] int commandsRun() const { return m_pool.commandsRun() + m_claimed; }

@@ -4,6 +4,7 @@
 // looking for ExifTool processes. Header-only: only the engine tests use it.
 
 #include "copy/CleanImage.h"
+#include "copy/CleaningArguments.h"
 #include "copy/CleaningCommand.h"
 #include "copy/ImageLook.h"
 #include "core/WindowPointer.h"
@@ -20,15 +21,6 @@
 #include <QStringList>
 
 #include <unistd.h>
-
-// The plain removal, keeping nothing: what a user types without the program.
-inline QStringList PlainRemovalArguments(const QString &output, const QString &source)
-{
-    QStringList arguments;
-    for (const std::string &option : CleaningCommand::RemovalOptions)
-        arguments.append(QString::fromStdString(option));
-    return arguments << QStringLiteral("-out") << output << source;
-}
 
 // The copy the run makes of what ExifTool wrote for source: composed with the
 // look read from the source. When none can be composed, the reason, which no
