@@ -155,6 +155,27 @@ void TestProcessRunner::argumentsArePassedUnchanged()
     QCOMPARE(readAll(errors), QByteArray("Error: oops\n"));
 }
 
+namespace {
+
+// The processes this test started that have ended and were never reaped.
+QStringList zombieChildren()
+{
+    QStringList zombies;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(0) == "Z" && fields.at(1).toLongLong() == ::getpid())
+            zombies.append(entry);
+    }
+    return zombies;
+}
+
+} // namespace
+
 void TestProcessRunner::destroyingLeavesTheProcessRunning()
 {
     const QString marker = m_dir->filePath(QStringLiteral("finished"));
@@ -165,6 +186,8 @@ void TestProcessRunner::destroyingLeavesTheProcessRunning()
         QVERIFY(runner.isRunning());
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+    // Ended, it is reaped all the same: no child of ours stays a zombie.
+    QTRY_VERIFY(zombieChildren().isEmpty());
 }
 
 // The window must stay alive while a program starts: RunAndWait returns at
@@ -211,8 +234,8 @@ void TestProcessRunner::privateFiles()
 // program's, and keeps the others.
 void TestProcessRunner::childGetsItsOwnGroupAndTheRequestsEnvironment()
 {
-    qputenv("KELVANE_TEST_REPLACED", "ours");
-    qputenv("KELVANE_TEST_KEPT", "kept");
+    const EnvironmentValue replaced("KELVANE_TEST_REPLACED", "ours");
+    const EnvironmentValue kept("KELVANE_TEST_KEPT", "kept");
     const QString record = m_dir->filePath(QStringLiteral("child"));
     const QString body = QStringLiteral("{ echo \"$KELVANE_TEST_REPLACED $KELVANE_TEST_KEPT $KELVANE_TEST_ADDED\";"
                                         " [ \"$(cut -d' ' -f5 /proc/$$/stat)\" = $$ ] && echo leader; } > '%1'")
@@ -221,8 +244,6 @@ void TestProcessRunner::childGetsItsOwnGroupAndTheRequestsEnvironment()
     request.environment = {QStringLiteral("KELVANE_TEST_REPLACED=theirs"), QStringLiteral("KELVANE_TEST_ADDED=new")};
     ProcessRunner runner;
     QCOMPARE(runToEnd(runner, request, nullptr), 0);
-    qunsetenv("KELVANE_TEST_REPLACED");
-    qunsetenv("KELVANE_TEST_KEPT");
     QCOMPARE(QString::fromUtf8(readAll(record)), QStringLiteral("theirs kept new\nleader\n"));
 }
 

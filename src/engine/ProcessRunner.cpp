@@ -2,14 +2,19 @@
 
 #include "AbandonedProcesses.h"
 #include "WaitRounds.h"
+#include "core/KeptAlive.h"
 #include "core/ProgressDisplay.h"
 
 #include "SpawnedChild.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <utility>
 
 ProcessRunner::ProcessRunner(QObject *parent)
     : QObject(parent)
+    , m_spawner(std::make_unique<DiskWorker>())
 {
     m_roundTimer.setInterval(WaitRounds::IntervalMs);
     connect(&m_roundTimer, &QTimer::timeout, this, &ProcessRunner::onRound);
@@ -19,6 +24,9 @@ ProcessRunner::~ProcessRunner()
 {
     if (m_process)
         AbandonProcess(m_process);
+    // A child still being started is watched once it is: its worker stays.
+    if (m_spawning)
+        keepAlive(m_spawner.release());
 }
 
 void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *bar, const QString &statusText,
@@ -35,9 +43,17 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *b
     // Started on a worker of its own (SpawnChild): a working folder that
     // stops answering holds that worker, never the window. No pipes: the
     // child must be able to finish its copy even if this program is gone.
+    // A runner gone before its child started still leaves a watcher, so the
+    // child is reaped when it ends.
     m_spawning = true;
-    m_spawner.post(
-        this, [request] { return SpawnChild(request); }, [this](const Spawned &spawned) { onSpawned(spawned); });
+    m_spawner->post(
+        QCoreApplication::instance(), [request] { return SpawnChild(request); },
+        [runner = QPointer<ProcessRunner>(this)](const Spawned &spawned) {
+            if (runner)
+                runner->onSpawned(spawned);
+            else if (spawned.pid > 0)
+                AbandonProcess(new SpawnedChild(spawned));
+        });
 }
 
 void ProcessRunner::onSpawned(const Spawned &spawned)

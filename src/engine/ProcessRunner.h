@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 class ProgressDisplay;
 class SpawnedChild;
 struct Spawned;
@@ -46,7 +48,7 @@ private:
     void onProcessFinished(int exitCode);
     void end(int exitCode);
 
-    DiskWorker m_spawner;
+    std::unique_ptr<DiskWorker> m_spawner; // outlives the runner while it starts a child
     bool m_spawning = false;
     SpawnedChild *m_process = nullptr;
     QTimer m_roundTimer;
