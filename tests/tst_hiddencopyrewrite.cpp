@@ -5,6 +5,7 @@
 #include "copy/IccLayout.h"
 #include "copy/ZlibStream.h"
 #include "testsupport/ImageFixtures.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,12 +48,6 @@ private:
 namespace {
 
 const QByteArray Planted("PLANTED-5K2");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The ICC profile an image holds: a JPEG's APP2 segments put together, a PNG's iCCP inflated.
 QByteArray profileOf(const QByteArray &image)
@@ -311,27 +306,45 @@ template <typename Work> double medianMilliseconds(Work work, int rounds = 15)
 
 } // namespace
 
-// Not an assertion on time: the figures for the record.
+// Not an assertion on time: the figures for the record. The photo is composed
+// first, so that every timed call does its whole work rather than refuse.
 void TestHiddenCopyRewrite::measureFourMegabytePhoto()
 {
     const QByteArray photo = encoded(noise({1500, 1400}), "JPG", 100);
-    const QByteArray dirty = withSegments(photo, jpegSegment(0xFE, Planted));
     QVERIFY2(photo.size() > 3'900'000, qPrintable(QString::number(photo.size())));
-    const QString path = hiddenCopy(photo, "jpg");
     const ImageLook look = ReadImageLook(photo);
-    const double check = medianMilliseconds([&] { (void)ProveComposedCopy(photo); });
+    const QByteArray clean = ComposeCopy(photo, look).bytes.joined();
+    QVERIFY(!clean.isEmpty());
+    const QByteArray dirty = withSegments(clean, jpegSegment(0xFE, Planted));
+    const QString path = hiddenCopy(clean, "jpg");
+    const QString dirtyPath = hiddenCopy(dirty, "jpg");
+
+    // What each timed call does, checked once outside the timing.
+    const QString proof = ProveComposedCopy(clean);
+    QVERIFY2(proof.isEmpty(), qPrintable(proof));
+    const CleanedImage rebuilt = ComposeCopy(dirty, look);
+    QVERIFY2(rebuilt.ok(), qPrintable(rebuilt.error));
+    const HiddenCopyRewrite checked = RewriteHiddenCopy(path, path);
+    QVERIFY2(checked.ok(), qPrintable(checked.error));
+    QVERIFY(!checked.rewritten);
+    const HiddenCopyRewrite rewritten = RewriteHiddenCopy(dirtyPath, dirtyPath);
+    QVERIFY2(rewritten.ok(), qPrintable(rewritten.error));
+    QVERIFY(rewritten.rewritten);
+    QCOMPARE(readAll(dirtyPath), clean);
+    QFile::remove(dirtyPath);
+
+    const double check = medianMilliseconds([&] { (void)ProveComposedCopy(clean); });
     const double rebuild = medianMilliseconds([&] { (void)ComposeCopy(dirty, look); });
     const double checkFile = medianMilliseconds([&] { (void)RewriteHiddenCopy(path, path); });
-    QString dirtyPath;
     const double rewriteFile = medianMilliseconds([&] {
-        dirtyPath = hiddenCopy(dirty, "jpg");
-        (void)RewriteHiddenCopy(dirtyPath, dirtyPath);
-        QFile::remove(dirtyPath);
+        const QString again = hiddenCopy(dirty, "jpg");
+        (void)RewriteHiddenCopy(again, again);
+        QFile::remove(again);
     });
     qInfo().noquote() << QStringLiteral("%1 MB JPEG: check in memory %2 ms, check and rebuild in memory %3 ms, "
-                                        "read and check the file %4 ms, read, rebuild, write, sync and rename "
+                                        "read and check the file %4 ms, read, rebuild, write and rename "
                                         "(with writing the fixture) %5 ms")
-                             .arg(double(photo.size()) / 1e6, 0, 'f', 2)
+                             .arg(double(clean.size()) / 1e6, 0, 'f', 2)
                              .arg(check, 0, 'f', 3)
                              .arg(rebuild, 0, 'f', 3)
                              .arg(checkFile, 0, 'f', 3)

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void lookExifReadsBackItsValues();
     void composedBytesFindTheirFirstDifference_data();
     void composedBytesFindTheirFirstDifference();
+    void aSpanInItsOwnPlaceCountsAsTheSame();
     void composingRefusesWhatItCannotAccountFor_data();
     void composingRefusesWhatItCannotAccountFor();
     void codedDataEndsAtItsMarker_data();
@@ -426,7 +427,6 @@ void TestImageStructure::walkedCodedDataIsTakenOnlyWhereAScanStarts()
     QVERIFY(names(walkedThrough).contains("COM"));
 }
 
-QTEST_GUILESS_MAIN(TestImageStructure)
 void TestImageStructure::lookExifReadsBackItsValues_data()
 {
     QTest::addColumn<int>("orientation"); // 0: none
@@ -494,7 +494,11 @@ void TestImageStructure::composedBytesFindTheirFirstDifference()
     QCOMPARE(composed.size(), 12);
     QCOMPARE(composed.joined(), QByteArray("headDATAtail"));
     QCOMPARE(composed.firstDifference(other), qsizetype(difference));
-    // A span in its own place is not compared, and still counts as the same.
+}
+
+// A span in its own place is not compared, and still counts as the same.
+void TestImageStructure::aSpanInItsOwnPlaceCountsAsTheSame()
+{
     const QByteArray whole("headDATAtail");
     ComposedBytes inPlace;
     inPlace.append("head");
@@ -572,4 +576,5 @@ void TestImageStructure::composingRefusesWhatItCannotAccountFor()
     QVERIFY(cleaned.bytes.isEmpty());
 }
 
+QTEST_GUILESS_MAIN(TestImageStructure)
 #include "tst_imagestructure.moc"

@@ -12,6 +12,7 @@
 #include "copy/metadata/PhotoshopReader.h"
 #include "copy/metadata/PngFields.h"
 #include "copy/metadata/XmpReader.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,12 +68,6 @@ int exiftool(const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList fieldLines(const QList<MetadataField> &fields)
 {
     QStringList lines;
@@ -83,7 +78,7 @@ QStringList fieldLines(const QList<MetadataField> &fields)
 
 QByteArray ourRead(const QString &path)
 {
-    return MetadataReadingAsArgs(ReadMetadata(contents(path)));
+    return MetadataReadingAsArgs(ReadMetadata(readAll(path)));
 }
 
 // The summary's facts, one "name: value" a line, without the count of other
@@ -175,7 +170,7 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
 // A small PNG of the fixtures with the chunk put before its end.
 QByteArray pngWith(const QByteArray &chunk)
 {
-    QByteArray png = contents(Fixtures + QStringLiteral("/png16-gama-chrm.png"));
+    QByteArray png = readAll(Fixtures + QStringLiteral("/png16-gama-chrm.png"));
     png.insert(png.size() - 12, chunk);
     return png;
 }
@@ -183,7 +178,7 @@ QByteArray pngWith(const QByteArray &chunk)
 // A small JPEG of the corpus with the segment put after its start marker.
 QByteArray jpegWith(quint8 marker, const QByteArray &payload)
 {
-    QByteArray jpeg = contents(Corpus + QStringLiteral("/Landscape_6.jpg"));
+    QByteArray jpeg = readAll(Corpus + QStringLiteral("/Landscape_6.jpg"));
     QByteArray segment("\xFF");
     segment.append(char(marker));
     segment.append(char((payload.size() + 2) >> 8));
@@ -287,29 +282,51 @@ class TestMetadataReader : public QObject
         return allowed.value(name);
     }
 
+    // The sources of which no copy is made, and the step that refuses it:
+    // ExifTool will not write a file it cannot read whole.
+    static QString expectedRefusal(const QString &name)
+    {
+        static const QHash<QString, QString> refused{
+            // An MP4 named .jpg.
+            {QStringLiteral("issue_ghsa_hrw9_ggg3_3r4r_poc.jpg"), QStringLiteral("ExifTool")},
+            // Corrupted JPEG, a PNG cut short, a JPEG without its EOI marker.
+            {QStringLiteral("table.jpg"), QStringLiteral("ExifTool")},
+            {QStringLiteral("truncated_image.png"), QStringLiteral("ExifTool")},
+            {QStringLiteral("truncated_jpeg.jpg"), QStringLiteral("ExifTool")},
+        };
+        return refused.value(name);
+    }
+
+    // The copy as the run makes it: ExifTool's removal, composed with the
+    // source's look. Empty when made; otherwise the step that refused it.
+    QString makeCopy(const QString &source, const QString &copy) const
+    {
+        const QString written = m_folder.filePath(QStringLiteral("written-") + QFileInfo(source).fileName());
+        QFile::remove(copy);
+        QFile::remove(written);
+        if (exiftool(CleaningArguments(written, source)) != 0 || !QFile::exists(written))
+            return QStringLiteral("ExifTool");
+        const QByteArray bytes = readAll(written);
+        const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(readAll(source)));
+        if (!composed.ok())
+            return QStringLiteral("composing: ") + composed.error;
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly) || file.write(composed.changed ? composed.bytes.joined() : bytes) <= 0)
+            return QStringLiteral("writing: ") + file.errorString();
+        return {};
+    }
+
 private Q_SLOTS:
     void comparison_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("source"); // the file the copy was made of; empty for a source
+        QTest::addColumn<QString>("refusal"); // why no copy was made of the source; empty when one was
         for (const QString &path : sources()) {
             const QString name = QFileInfo(path).fileName();
-            QTest::newRow(qPrintable(name)) << path << QString();
-            // The copy as the run makes it: ExifTool's removal, composed with the source's look.
+            QTest::newRow(qPrintable(name)) << path << QString() << QString();
             const QString copy = m_folder.filePath(QStringLiteral("copy-") + name);
-            const QString written = m_folder.filePath(QStringLiteral("written-") + name);
-            QFile::remove(copy);
-            QFile::remove(written);
-            if (exiftool(CleaningArguments(written, path)) != 0 || !QFile::exists(written))
-                continue;
-            const QByteArray bytes = contents(written);
-            const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(contents(path)));
-            QFile file(copy);
-            if (composed.ok() && file.open(QIODevice::WriteOnly)
-                && file.write(composed.changed ? composed.bytes.joined() : bytes) > 0) {
-                file.close();
-                QTest::newRow(qPrintable(QStringLiteral("copy of ") + name)) << copy << path;
-            }
+            QTest::newRow(qPrintable(QStringLiteral("copy of ") + name)) << copy << path << makeCopy(path, copy);
         }
     }
 
@@ -317,9 +334,19 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(QString, source);
+        QFETCH(QString, refusal);
+        // A copy is made of every source but those known to be refused, and
+        // those are refused still, by the step that refuses them.
+        if (!source.isEmpty()) {
+            const QString expected = expectedRefusal(QFileInfo(source).fileName());
+            QVERIFY2(refusal.section(u':', 0, 0) == expected,
+                     qPrintable(QStringLiteral("refusal expected: \"%1\", found: \"%2\"").arg(expected, refusal)));
+            if (!refusal.isEmpty())
+                return;
+        }
         // Until the EXIF structure is read here, its fields are left out of ExifTool's read.
         static const bool exifRead = [] {
-            const MetadataReading nikon = ReadMetadata(contents(Corpus + QStringLiteral("/Nikon.jpg")));
+            const MetadataReading nikon = ReadMetadata(readAll(Corpus + QStringLiteral("/Nikon.jpg")));
             return std::any_of(nikon.fields.begin(), nikon.fields.end(),
                                [](const MetadataField &field) { return field.group == QLatin1String("IFD0"); });
         }();
@@ -329,8 +356,7 @@ private Q_SLOTS:
         const QByteArray theirs = exiftoolRead(path, exifRead);
         const QList<MetadataField> ourFields = ParseMetadataRead(ours);
         // A read up to the image data, as a copy is read, gives the same fields.
-        const QByteArray shallow =
-            MetadataReadingAsArgs(ReadMetadata(contents(path), WalkDepth::UpToImageData));
+        const QByteArray shallow = MetadataReadingAsArgs(ReadMetadata(readAll(path), WalkDepth::UpToImageData));
         QCOMPARE(fieldLines(ParseMetadataRead(shallow)), fieldLines(ourFields));
         const QList<MetadataField> theirFields = ParseMetadataRead(theirs);
         const QString name = QFileInfo(source.isEmpty() ? path : path).fileName();
@@ -340,7 +366,7 @@ private Q_SLOTS:
         if (IsCompleteRead(ours) != IsCompleteRead(theirs))
             found.append(QStringLiteral("complete: %1 | %2").arg(IsCompleteRead(ours)).arg(IsCompleteRead(theirs)));
         found += differences(lookFacts(ourFields), lookFacts(theirFields));
-        const QStringList lookRead = lookFacts(ReadImageLook(contents(path)));
+        const QStringList lookRead = lookFacts(ReadImageLook(readAll(path)));
         for (const QString &line : differences(lookRead, lookFacts(theirFields)))
             found.append(QStringLiteral("look ") + line);
         const SourceSummary ourSummary = SummariseSource(ourFields);
@@ -553,7 +579,7 @@ private Q_SLOTS:
 
     void realFileRoundTrip()
     {
-        const MetadataReading reading = ReadMetadata(contents(Corpus + QStringLiteral("/IPTC.jpg")));
+        const MetadataReading reading = ReadMetadata(readAll(Corpus + QStringLiteral("/IPTC.jpg")));
         QCOMPARE(reading.fileType, QStringLiteral("JPEG"));
         QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
         const QByteArray args = MetadataReadingAsArgs(reading);
