@@ -125,8 +125,9 @@ QByteArray rebuild(const IccColourHeader &header, const LcmsProfile &source)
 }
 
 // A new profile must describe colours and come back the same when written
-// anew: the copy's check writes it again and wants the same bytes.
-const char *unsteadiness(const QByteArray &profile)
+// anew: the copy's check writes it again and wants the same bytes. When it
+// does, `description` is what Little CMS reads of it.
+const char *unsteadiness(const QByteArray &profile, QString &description)
 {
     const IccLayoutRead read = ReadIccLayout(profile);
     const HeaderRead header = read.ok() ? colourHeader(read.layout) : HeaderRead{};
@@ -135,10 +136,13 @@ const char *unsteadiness(const QByteArray &profile)
         return QT_TRANSLATE_NOOP("IccAnonymiser", "The colour profile holds no colours Little CMS can use");
     if (rebuild(header.header, *reread) != profile)
         return QT_TRANSLATE_NOOP("IccAnonymiser", "The colour profile does not stay the same when written anew");
+    description = reread->description();
     return nullptr;
 }
 
-IccAnonymised anonymise(QByteArrayView bytes)
+// `written`, for a profile written anew, gets the answer that new profile
+// itself has, so that checking the copy does not write it anew again.
+IccAnonymised anonymise(QByteArrayView bytes, std::optional<IccAnonymised> *written = nullptr)
 {
     const IccLayoutRead read = ReadIccLayout(bytes);
     if (!read.ok()) {
@@ -164,10 +168,19 @@ IccAnonymised anonymise(QByteArrayView bytes)
     result.profile = rebuild(header.header, *source);
     if (result.profile.isEmpty())
         return damaged(QT_TRANSLATE_NOOP("IccAnonymiser", "Little CMS cannot write the colour profile anew"));
-    if (const char *error = unsteadiness(result.profile))
+    QString writtenName;
+    if (const char *error = unsteadiness(result.profile, writtenName))
         return damaged(error);
     result.changed = result.profile != bytes;
     result.outcome = result.changed ? IccAnonymised::Outcome::Anonymised : IccAnonymised::Outcome::Unchanged;
+    if (written && result.changed && PublishedProfileName(result.profile).isEmpty()) {
+        IccAnonymised same;
+        same.outcome = IccAnonymised::Outcome::Unchanged;
+        same.profile = result.profile;
+        same.formerName = writtenName;
+        same.changed = false;
+        *written = same;
+    }
     return result;
 }
 
@@ -175,10 +188,11 @@ IccAnonymised anonymise(QByteArrayView bytes)
 
 // Photos from one camera share one profile, and writing one anew (twice,
 // to know it stays) costs more than the rest of a copy's check, so the last
-// few answers are kept, by the profile's bytes.
+// few answers are kept, by the profile's bytes; a profile written anew is
+// kept with its own answer too, for the check of the copy that holds it.
 IccAnonymised AnonymiseIccProfile(QByteArrayView bytes)
 {
-    constexpr qsizetype MostKept = 8;
+    constexpr qsizetype MostKept = 16;
     constexpr qsizetype LargestKept = 256 * 1024;
     static QMutex mutex;
     static QList<std::pair<QByteArray, IccAnonymised>> recent;
@@ -191,10 +205,18 @@ IccAnonymised AnonymiseIccProfile(QByteArrayView bytes)
                 return answer;
         }
     }
-    IccAnonymised answer = anonymise(bytes);
+    std::optional<IccAnonymised> written;
+    IccAnonymised answer = anonymise(bytes, &written);
     const QMutexLocker lock(&mutex);
+    if (written)
+        recent.prepend({written->profile, *written});
     recent.prepend({bytes.toByteArray(), answer});
-    if (recent.size() > MostKept)
+    while (recent.size() > MostKept)
         recent.removeLast();
     return answer;
+}
+
+IccAnonymised AnonymiseIccProfileAfresh(QByteArrayView bytes)
+{
+    return anonymise(bytes);
 }

@@ -41,3 +41,7 @@ struct IccAnonymised
 // fixed point: a profile written so comes back Unchanged, and one that would
 // not is Damaged rather than a copy that changes when checked.
 [[nodiscard]] IccAnonymised AnonymiseIccProfile(QByteArrayView profile);
+
+// The same answer worked out afresh, past the answers AnonymiseIccProfile
+// keeps: for tests that must see the work itself.
+[[nodiscard]] IccAnonymised AnonymiseIccProfileAfresh(QByteArrayView profile);
