@@ -9,11 +9,14 @@
 KeptProfile KeepProfile(const ImageLook &look)
 {
     KeptProfile kept;
-    if (look.iccProfile.isEmpty() && !look.damagedProfile)
-        return kept;
-    const IccAnonymised anonymised =
-        look.damagedProfile ? IccAnonymised{} : AnonymiseIccProfile(look.iccProfile); // a default one is Damaged
     const qsizetype size = look.iccProfile.size();
+    if (look.damagedProfile) {
+        kept.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, size};
+        return kept;
+    }
+    if (look.iccProfile.isEmpty())
+        return kept;
+    const IccAnonymised anonymised = AnonymiseIccProfile(look.iccProfile);
     if (anonymised.outcome == IccAnonymised::Outcome::Damaged)
         kept.finding = StructureFinding{StructureFinding::Kind::DamagedColourProfile, {}, size};
     else
@@ -23,9 +26,10 @@ KeptProfile KeepProfile(const ImageLook &look)
     return kept;
 }
 
-CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look, const QList<ByteExtent> &walkedCodedData)
+namespace {
+
+CleanedImage compose(QByteArrayView written, const StructureRead &read, const ImageLook &look)
 {
-    const StructureRead read = ReadImageStructure(written, WalkDepth::Whole, walkedCodedData);
     CleanedImage composed;
     if (!read.ok()) {
         composed.format = read.structure.format;
@@ -47,10 +51,19 @@ CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look, const QL
     return composed;
 }
 
+} // namespace
+
+CleanedImage ComposeCopy(QByteArrayView written, const ImageLook &look, const QList<ByteExtent> &walkedCodedData)
+{
+    return compose(written, ReadImageStructure(written, WalkDepth::Whole, walkedCodedData), look);
+}
+
 QString ProveComposedCopy(QByteArrayView copy, const ComposedBytes *composedFrom)
 {
-    const CleanedImage again =
-        ComposeCopy(copy, ReadImageLook(copy), composedFrom ? composedFrom->spanExtents() : QList<ByteExtent>());
+    // One walk serves both the look and the composing.
+    const StructureRead read =
+        ReadImageStructure(copy, WalkDepth::Whole, composedFrom ? composedFrom->spanExtents() : QList<ByteExtent>());
+    const CleanedImage again = compose(copy, read, ReadImageLook(copy, read.structure));
     if (!again.ok())
         return again.error;
     if (!again.changed)

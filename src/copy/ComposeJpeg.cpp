@@ -12,9 +12,6 @@
 
 namespace {
 
-const QByteArrayView IccIdentifier("ICC_PROFILE\0", 12);
-constexpr qsizetype IccHeaderSize = 14; // identifier, sequence number, count
-constexpr qsizetype IccChunkSize = 0xFFFF - 2 - IccHeaderSize;
 constexpr qsizetype LargestPayload = 0xFFFF - 2;
 constexpr int MostComponents = 4;
 
@@ -31,19 +28,6 @@ QByteArray segment(quint8 marker, QByteArrayView payload)
     AppendBigEndian16(bytes, quint32(length));
     bytes.append(payload);
     return bytes;
-}
-
-// The profile in APP2 segments of at most 64 KB each.
-QByteArray profileSegments(const QByteArray &profile)
-{
-    const qsizetype count = (profile.size() + IccChunkSize - 1) / IccChunkSize;
-    QByteArray segments;
-    for (qsizetype i = 0; i < count; ++i) {
-        QByteArray payload = IccIdentifier.toByteArray();
-        payload.append(char(i + 1)).append(char(count)).append(profile.mid(i * IccChunkSize, IccChunkSize));
-        segments.append(segment(0xE2, payload));
-    }
-    return segments;
 }
 
 // One table of a DQT, DHT or DAC segment: its slot and its bytes as a
@@ -558,8 +542,8 @@ CleanedImage ComposeJpeg(const ImageStructure &structure, QByteArrayView file, c
     const KeptProfile profile = KeepProfile(look);
     if (profile.finding)
         cleaned.removed.append(*profile.finding);
-    if (!profile.bytes.isEmpty() && profile.bytes.size() <= IccChunkSize * 255)
-        out.append(profileSegments(profile.bytes));
+    for (const QByteArray &payload : JpegProfilePayloads(profile.bytes))
+        out.append(segment(0xE2, payload));
     if (contents.adobeTransform)
         out.append(segment(0xEE, QByteArray("Adobe\0\x64\0\0\0\0", 11) + char(*contents.adobeTransform)));
     JpegWriter(contents, out).write();

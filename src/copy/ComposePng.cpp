@@ -106,8 +106,7 @@ struct Header
 struct ImageData
 {
     QList<QByteArrayView> pieces; // each chunk's part of the stream
-    QList<QByteArrayView> chunks; // each chunk whole, as the file holds it
-    QList<quint32> sequences; // an fdAT's sequence number
+    QList<QByteArrayView> chunks; // each chunk whole, as the file holds it (an fdAT's sequence number at 8)
     qint64 expected = 0;
 };
 
@@ -330,7 +329,6 @@ QString PngComposer::read(const ImageStructure &structure)
             m_imageData = ImageDataState::In;
             m_image.pieces.append(part.dataIn(m_file));
             m_image.chunks.append(part.bytesIn(m_file));
-            m_image.sequences.append(0);
         } else if (type == "acTL" && !m_animationFrames && m_imageData == ImageDataState::Before
                    && part.dataSize == 8) {
             ByteCursor cursor(part.dataIn(m_file));
@@ -350,7 +348,6 @@ QString PngComposer::read(const ImageStructure &structure)
                 ImageData &data = m_frames.last().data;
                 data.pieces.append(part.dataIn(m_file).sliced(4));
                 data.chunks.append(part.bytesIn(m_file));
-                data.sequences.append(*sequence);
             }
         } else if (type == "IEND") {
             break;
@@ -389,7 +386,8 @@ void PngComposer::writeStream(const ImageData &data, const CheckedStream &stream
         const qsizetype used = stream.used.at(i);
         if (used == 0)
             continue;
-        const bool whole = used == data.pieces.at(i).size() && (!sequence || data.sequences.at(i) == *sequence);
+        const bool whole = used == data.pieces.at(i).size()
+            && (!sequence || ByteCursor(data.chunks.at(i), 8).bigEndian32() == *sequence);
         if (whole) {
             out.appendSpan(data.chunks.at(i));
             if (sequence)

@@ -237,9 +237,11 @@ ImageLook lookOf(const QString &source)
         || !readAll(file.get(), qMin<qint64>(info.st_size, Head), bytes).isEmpty())
         return {};
     const bool whole = bytes.size() >= info.st_size;
-    if (!whole && DetectImageFormat(bytes) == ImageFormat::Jpeg
-        && ReadJpegStructure(bytes, WalkDepth::UpToImageData).ok())
-        return ReadImageLook(bytes);
+    if (!whole && DetectImageFormat(bytes) == ImageFormat::Jpeg) {
+        const StructureRead head = ReadJpegStructure(bytes, WalkDepth::UpToImageData);
+        if (head.ok())
+            return ReadImageLook(bytes, head.structure);
+    }
     if (!whole && !readAll(file.get(), info.st_size, bytes).isEmpty())
         return {};
     return ReadImageLook(bytes);

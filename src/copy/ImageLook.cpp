@@ -14,6 +14,7 @@ namespace {
 
 const QByteArrayView ExifIdentifier("Exif\0\0", 6);
 const QByteArrayView IccIdentifier("ICC_PROFILE\0", 12);
+constexpr qsizetype IccChunkSize = 0xFFFF - 2 - 14; // a segment's length, identifier, sequence number and count
 
 constexpr quint16 OrientationTag = 0x0112;
 constexpr quint16 ExifPointerTag = 0x8769;
@@ -52,8 +53,7 @@ std::optional<Entry> entryOf(const TiffCursor &tiff, quint32 ifd, quint16 tag)
             return std::nullopt;
         if (*entryTag != tag)
             continue;
-        const qint64 width = *type == Short ? 2 : *type == Long ? 4 : *type == Rational ? 8 : 1;
-        const qint64 size = width * qint64(*values);
+        const qint64 size = TiffTypeSize(*type) * qint64(*values);
         const auto pointed = size > 4 ? tiff.u32(at + 8) : std::optional<quint32>(quint32(at + 8));
         if (!pointed || !tiff.contains(*pointed, size))
             return std::nullopt;
@@ -125,12 +125,15 @@ std::optional<QByteArray> assembledProfile(const QList<QByteArrayView> &segments
     return profile;
 }
 
-void readJpegLook(QByteArrayView file, ImageLook &look)
+// Only what stands before the image data counts.
+void readJpegLook(QByteArrayView file, const ImageStructure &walked, ImageLook &look)
 {
-    const StructureRead read = ReadJpegStructure(file, WalkDepth::UpToImageData);
+    constexpr quint8 SOS = 0xDA;
     QList<QByteArrayView> profileSegments;
     bool exifRead = false;
-    for (const StructurePart &part : read.structure.parts) {
+    for (const StructurePart &part : walked.parts) {
+        if (part.marker == SOS)
+            break;
         const QByteArrayView data = part.dataIn(file);
         if (part.marker == 0xE1 && data.startsWith(ExifIdentifier) && !std::exchange(exifRead, true))
             ReadLookExif(data.sliced(ExifIdentifier.size()), look);
@@ -144,18 +147,12 @@ void readJpegLook(QByteArrayView file, ImageLook &look)
     look.damagedProfile = !profile || profile->isEmpty();
 }
 
-std::optional<quint32> bigEndian32(QByteArrayView data, qsizetype offset)
-{
-    ByteCursor cursor(data, offset);
-    return offset < data.size() ? cursor.bigEndian32() : std::nullopt;
-}
-
 bool isChromaticities(QByteArrayView data)
 {
     if (data.size() != 32)
         return false;
     for (qsizetype at = 0; at < 32; at += 4) {
-        if (bigEndian32(data, at).value_or(GammaScale + 1) > GammaScale)
+        if (*TiffCursor(data, false).u32(at) > GammaScale)
             return false;
     }
     return true;
@@ -169,11 +166,10 @@ std::optional<QByteArray> inflatedProfile(QByteArrayView data)
     return InflateZlib(data.sliced(nameEnd + 2));
 }
 
-void readPngLook(QByteArrayView file, ImageLook &look)
+void readPngLook(QByteArrayView file, const ImageStructure &walked, ImageLook &look)
 {
-    const StructureRead read = ReadPngStructure(file);
     bool profileRead = false;
-    for (const StructurePart &part : read.structure.parts) {
+    for (const StructurePart &part : walked.parts) {
         const QByteArrayView data = part.dataIn(file);
         if (part.name == "eXIf" && !look.hasExif()) {
             ReadLookExif(data, look);
@@ -182,7 +178,7 @@ void readPngLook(QByteArrayView file, ImageLook &look)
             look.iccProfile = profile.value_or(QByteArray());
             look.damagedProfile = !profile || profile->isEmpty();
         } else if (part.name == "gAMA" && data.size() == 4) {
-            const auto gamma = bigEndian32(data, 0);
+            const auto gamma = TiffCursor(data, false).u32(0);
             if (gamma && *gamma > 0 && *gamma <= 10 * GammaScale)
                 look.pngGamma = gamma;
         } else if (part.name == "cHRM" && isChromaticities(data)) {
@@ -294,16 +290,35 @@ QByteArray WriteLookExif(const ImageLook &look)
 
 ImageLook ReadImageLook(QByteArrayView file)
 {
+    return ReadImageLook(file, ReadImageStructure(file, WalkDepth::UpToImageData).structure);
+}
+
+ImageLook ReadImageLook(QByteArrayView file, const ImageStructure &walked)
+{
     ImageLook look;
-    switch (DetectImageFormat(file)) {
+    switch (walked.format) {
     case ImageFormat::Jpeg:
-        readJpegLook(file, look);
+        readJpegLook(file, walked, look);
         break;
     case ImageFormat::Png:
-        readPngLook(file, look);
+        readPngLook(file, walked, look);
         break;
     case ImageFormat::Unknown:
         break;
     }
     return look;
+}
+
+QList<QByteArray> JpegProfilePayloads(const QByteArray &profile)
+{
+    const qsizetype count = (profile.size() + IccChunkSize - 1) / IccChunkSize;
+    if (count > 255)
+        return {};
+    QList<QByteArray> payloads;
+    for (qsizetype i = 0; i < count; ++i) {
+        QByteArray payload = IccIdentifier.toByteArray();
+        payload.append(char(i + 1)).append(char(count)).append(profile.mid(i * IccChunkSize, IccChunkSize));
+        payloads.append(payload);
+    }
+    return payloads;
 }

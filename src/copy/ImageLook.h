@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ImageStructure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 
 #include <optional>
 
@@ -34,6 +37,14 @@ struct ImageLook
 // Reads the look of a JPEG or PNG. Never fails: a part that cannot be read
 // leaves its values out.
 [[nodiscard]] ImageLook ReadImageLook(QByteArrayView file);
+// The same, from a walk of the file already made (ReadImageStructure, to its
+// image data or further), also one that stopped early.
+[[nodiscard]] ImageLook ReadImageLook(QByteArrayView file, const ImageStructure &walked);
+
+// The profile as a JPEG holds it, read back above: the payloads of APP2
+// segments ("ICC_PROFILE\0", sequence number, count, a part of at most
+// 64 KB). None for a profile too large for 255 of them.
+[[nodiscard]] QList<QByteArray> JpegProfilePayloads(const QByteArray &profile);
 
 // The look's EXIF values read from a TIFF structure (an Exif APP1 after its
 // "Exif\0\0", or an eXIf chunk's data), into look.

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <iterator>
 #include <optional>
 
 // A TIFF structure's bytes read in its own byte order ("II" little-endian,
@@ -77,3 +78,10 @@ private:
     QByteArrayView m_bytes;
     bool m_littleEndian = false;
 };
+
+// Bytes one value of a TIFF field type (1 to 13) takes; 0 for another type.
+[[nodiscard]] inline int TiffTypeSize(quint16 type)
+{
+    constexpr int Sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return type < std::size(Sizes) ? Sizes[type] : 0;
+}

@@ -382,12 +382,6 @@ QByteArray convertedText(const TiffEntry &entry, ExifConversion conversion, bool
 
 } // namespace
 
-int TiffTypeSize(quint16 type)
-{
-    static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
-    return type < std::size(sizes) ? sizes[type] : 0;
-}
-
 QByteArray PerlNumber(double value)
 {
     return roundedNumber(value, 15);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExifTags.h"
+#include "copy/TiffCursor.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,9 +16,6 @@ struct TiffEntry
     quint32 count = 0;
     QByteArrayView bytes;
 };
-
-// Bytes one value of a TIFF field type (1 to 13) takes; 0 for another type.
-[[nodiscard]] int TiffTypeSize(quint16 type);
 
 // A number as Perl prints it: "%.15g", "Inf", "NaN".
 [[nodiscard]] QByteArray PerlNumber(double value);
