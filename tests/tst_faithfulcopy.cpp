@@ -2,6 +2,7 @@
 #include "copy/CopyCheck.h"
 #include "copy/ImageLook.h"
 #include "copy/MetadataRead.h"
+#include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
@@ -13,8 +14,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <lcms2.h>
 
 namespace {
 
@@ -59,52 +58,6 @@ QByteArray iccProfileOf(const QString &path)
     QByteArray profile;
     exiftool({QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), path}, &profile);
     return profile;
-}
-
-// A grid of colours in the profile's own space, as 16-bit sRGB through Little
-// CMS: what the profile makes of them. Empty when it cannot be used.
-QList<quint16> coloursThrough(const QByteArray &icc)
-{
-    cmsHPROFILE profile = cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
-    if (!profile)
-        return {};
-    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
-    const cmsUInt32Number format = space == cmsSigCmykData ? TYPE_CMYK_16
-        : space == cmsSigGrayData                          ? TYPE_GRAY_16
-                                                           : TYPE_RGB_16;
-    const int channels = int(cmsChannelsOf(space));
-    cmsHTRANSFORM transform = cmsCreateTransform(profile, format, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
-                                                 cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE);
-    QList<quint16> result;
-    if (transform) {
-        constexpr int Levels = 5;
-        int count = 1;
-        for (int i = 0; i < channels; ++i)
-            count *= Levels;
-        QList<quint16> input;
-        for (int n = 0; n < count; ++n) {
-            for (int i = 0, rest = n; i < channels; ++i, rest /= Levels)
-                input.append(quint16(rest % Levels * 65535 / (Levels - 1)));
-        }
-        result.resize(qsizetype(count) * 3);
-        cmsDoTransform(transform, input.constData(), result.data(), cmsUInt32Number(count));
-        cmsDeleteTransform(transform);
-    }
-    cmsCloseProfile(srgb);
-    cmsCloseProfile(profile);
-    return result;
-}
-
-// The largest difference between two colour lists of the same length; -1 when they differ in length.
-int largestDifference(const QList<quint16> &a, const QList<quint16> &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int largest = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        largest = std::max(largest, std::abs(int(a.at(i)) - int(b.at(i))));
-    return largest;
 }
 
 // What decides the look, besides the profile, as the program reads it.
@@ -206,6 +159,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(source, photo));
         HeadlessRun run({photo}, QStringLiteral(KELVANE_PROGRAM_FOLDER));
         QVERIFY(run.runToEnd());
+        QVERIFY(!run.prompts.asked.isEmpty());
         const ScriptedPrompts::Asked &closing = run.prompts.asked.constLast();
         QVERIFY2(closing.text == QStringLiteral("Done."), qPrintable(closing.text + u'\n' + closing.details));
         const QString cheap = OutputPathFor(photo);
@@ -228,12 +182,14 @@ private Q_SLOTS:
         // A profile is kept with its colours, if not its bytes; one that
         // holds no colours (the CMYK fixture's: a white point and names) has
         // nothing to keep.
-        const QList<quint16> sourceColours = coloursThrough(iccProfileOf(source));
+        const QByteArray sourceProfile = iccProfileOf(source);
         const QByteArray copyProfile = iccProfileOf(cheap);
-        if (sourceColours.isEmpty()) {
+        const QList<quint16> grid = LcmsFixtures::sampleGrid(LcmsFixtures::channelsOf(sourceProfile), 5);
+        if (LcmsFixtures::samplesInSrgb(sourceProfile, grid, INTENT_RELATIVE_COLORIMETRIC).isEmpty()) {
             QVERIFY2(copyProfile.isEmpty(), qPrintable(source));
         } else {
-            const int difference = largestDifference(coloursThrough(copyProfile), sourceColours);
+            const int difference =
+                LcmsFixtures::largestColourDifference(sourceProfile, copyProfile, grid, {INTENT_RELATIVE_COLORIMETRIC});
             QVERIFY2(difference >= 0 && difference <= 1,
                      qPrintable(source + QStringLiteral(": colours differ by %1").arg(difference)));
         }

@@ -5,6 +5,7 @@
 #include "copy/IccLayout.h"
 #include "copy/ZlibStream.h"
 #include "testsupport/ImageFixtures.h"
+#include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -108,7 +109,7 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("words");
     const QByteArray photo = jpeg({32, 32});
-    const QByteArray profile = namedProfile(Planted);
+    const QByteArray profile = LcmsFixtures::namedProfile(Planted);
     const QByteArray jumbf = QByteArray("JP\0\x01\0\0\0\x01", 8) + "jumbc2pa" + Planted;
     const QByteArray jfifThumbnail = QByteArray("JFIF\0\x01\x02\0\0\x01\0\x01\x04\x01", 14) + Planted.left(12);
     QTest::newRow("JPEG comment") << withSegments(photo, jpegSegment(0xFE, Planted)) << QStringLiteral("JPEG comments");
@@ -270,7 +271,7 @@ void TestHiddenCopyRewrite::neverFollowsALink()
 
 void TestHiddenCopyRewrite::leavesACleanCopyAlone()
 {
-    const QByteArray written = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QByteArray written = withSegments(jpeg(), iccSegments(LcmsFixtures::createSrgbProfile(), 65519));
     const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes.joined();
     QVERIFY(!clean.isEmpty());
     const QString path = hiddenCopy(clean, "jpg", 0640);
@@ -370,7 +371,7 @@ void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft()
 {
     QFETCH(QString, change);
     QFETCH(bool, standing);
-    const QByteArray written = withSegments(jpeg(), iccSegments(LcmsProfile::createSrgbProfile(), 65519));
+    const QByteArray written = withSegments(jpeg(), iccSegments(LcmsFixtures::createSrgbProfile(), 65519));
     const QByteArray clean = ComposeCopy(written, ReadImageLook(written)).bytes.joined();
     QString path = hiddenCopy(withSegments(clean, jpegSegment(0xFE, Planted)), "jpg");
     const HiddenCopyRewrite first = RewriteHiddenCopy(path, path);

@@ -6,6 +6,7 @@
 #include "copy/ZlibStream.h"
 #include "run/RemovalRun.h"
 #include "testsupport/ImageFixtures.h"
+#include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
@@ -134,20 +135,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Every channel at 0, a third, two thirds and full, in every combination.
-QList<quint16> sampleGrid(int channels)
-{
-    QList<quint16> samples;
-    int combinations = 1;
-    for (int i = 0; i < channels; ++i)
-        combinations *= 4;
-    for (int index = 0; index < combinations; ++index) {
-        for (int channel = 0, rest = index; channel < channels; ++channel, rest /= 4)
-            samples.append(quint16(rest % 4 * 21845));
-    }
-    return samples;
-}
-
 bool setOrientation(const QString &path, int orientation)
 {
     QProcess exiftool;
@@ -201,7 +188,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("photo");
         QTest::addColumn<QString>("summarySays"); // what the summary names; empty for nothing
         QTest::addColumn<QByteArray>("shown"); // the image whose pixels the copy shows; empty: the photo's
-        const QByteArray profile = namedProfile(Planted);
+        const QByteArray profile = LcmsFixtures::namedProfile(Planted);
         QTest::newRow("JPEG, profile naming its owner") << "profile.jpg" << withSegments(jpeg(), iccSegments(profile, 60000))
                                                         << "colour profile named" << QByteArray();
         QTest::newRow("JPEG, profile split over segments")
@@ -292,7 +279,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("photo");
         QTest::addColumn<int>("orientation"); // set by ExifTool on the photo; 0 for none
-        const QByteArray adobeRgb = LcmsProfile::createRgbProfile({0.3127, 0.3290}, {0.64, 0.33}, {0.21, 0.71},
+        const QByteArray adobeRgb = LcmsFixtures::createRgbProfile({0.3127, 0.3290}, {0.64, 0.33}, {0.21, 0.71},
                                                                   {0.15, 0.06}, {563.0 / 256},
                                                                   QStringLiteral("Jane Doe's Adobe RGB"));
         const QByteArray wide = iccSegments(adobeRgb, 60000);
@@ -301,12 +288,12 @@ private Q_SLOTS:
         QTest::newRow("mirrored wide-gamut JPEG") << "wide.jpg" << withSegments(jpeg(), wide) << 5;
         QTest::newRow("grey JPEG with a grey profile")
             << "grey.jpg"
-            << withSegments(greyJpeg(), iccSegments(LcmsProfile::createGreyProfile({2.2}, QStringLiteral("Jane")), 60000))
+            << withSegments(greyJpeg(), iccSegments(LcmsFixtures::createGreyProfile({2.2}, QStringLiteral("Jane")), 60000))
             << 0;
         QTest::newRow("CMYK JPEG with a printer profile")
             << "cmyk.jpg"
             << withSegments(readAll(QStringLiteral(KELVANE_CORPUS "/pil_sample_cmyk.jpg")),
-                            iccSegments(LcmsProfile::createCmykProfile(0x02100000, QStringLiteral("Jane")), 60000))
+                            iccSegments(LcmsFixtures::createCmykProfile(0x02100000, QStringLiteral("Jane")), 60000))
             << 0;
         QTest::newRow("PNG with a wide-gamut profile")
             << "wide.png"
@@ -352,18 +339,18 @@ private Q_SLOTS:
         QCOMPARE(after.pngChromaticities, before.pngChromaticities);
         QCOMPARE(after.pngSrgbIntent, before.pngSrgbIntent);
         QCOMPARE(after.iccProfile.isEmpty(), before.iccProfile.isEmpty());
-        QVERIFY(!copy.contains("Jane"));
+        // The profile's name as a version 4 profile holds it too, and inside a compressed iCCP.
+        const QByteArray text = searchable(copy);
+        QVERIFY(!text.contains("Jane") && !text.contains(utf16("Jane")));
         if (before.iccProfile.isEmpty())
             return;
         const auto profile = LcmsProfile::open(before.iccProfile);
         QVERIFY(profile);
-        const QList<quint16> grid = sampleGrid(profile->channelCount());
-        const QList<quint16> expected = LcmsProfile::samplesInSrgb(before.iccProfile, grid, 0);
-        const QList<quint16> got = LcmsProfile::samplesInSrgb(after.iccProfile, grid, 0);
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(got.size(), expected.size());
-        for (qsizetype i = 0; i < got.size(); ++i)
-            QVERIFY2(qAbs(int(got.at(i)) - int(expected.at(i))) <= 257, qPrintable(QString::number(i)));
+        // Every channel at 0, a third, two thirds and full, in every combination.
+        const QList<quint16> grid = LcmsFixtures::sampleGrid(profile->channelCount(), 4);
+        const int difference =
+            LcmsFixtures::largestColourDifference(before.iccProfile, after.iccProfile, grid, {INTENT_PERCEPTUAL});
+        QVERIFY2(difference >= 0 && difference <= 257, qPrintable(QString::number(difference)));
     }
 
     void hidingPlaces()

@@ -4,6 +4,7 @@
 #include "copy/LcmsProfile.h"
 #include "copy/ZlibStream.h"
 #include "testsupport/ImageFixtures.h"
+#include "testsupport/LcmsFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ QStringList corpusPhotos()
 
 QByteArray srgbColours()
 {
-    return LcmsProfile::createRgbProfile(D65, {0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, SrgbCurve,
+    return LcmsFixtures::createRgbProfile(D65, {0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, SrgbCurve,
                                          QStringLiteral("sRGB IEC61966-2.1"));
 }
 
@@ -150,7 +151,7 @@ quint32 versionOf(const QByteArray &profile)
 
 QByteArray textTag(const char (&signature)[5], const QByteArray &profile, const QByteArray &words)
 {
-    return LcmsProfile::textTagData(IccSignature(signature), versionOf(profile), QString::fromLatin1(words));
+    return LcmsFixtures::textTagData(IccSignature(signature), versionOf(profile), QString::fromLatin1(words));
 }
 
 // A version 2 description whose ASCII says nothing and whose Macintosh
@@ -192,47 +193,33 @@ Edit reservedBytesOfEveryTag()
     };
 }
 
-// Samples spread over every channel's range.
-QList<quint16> grid(int channels)
-{
-    const int steps = channels == 1 ? 256 : channels == 3 ? 17 : 6;
-    qsizetype count = 1;
-    for (int i = 0; i < channels; ++i)
-        count *= steps;
-    QList<quint16> samples;
-    for (qsizetype i = 0; i < count; ++i) {
-        qsizetype rest = i;
-        for (int channel = 0; channel < channels; ++channel, rest /= steps)
-            samples.append(quint16(rest % steps * 65535 / (steps - 1)));
-    }
-    return samples;
-}
-
-// The largest difference the two profiles make to a grid of colours taken
-// to sRGB, over the rendering intents; -1 when one cannot take them.
+// The largest difference the two profiles make to colours spread over every
+// channel's range, taken to sRGB, over the rendering intents; -1 when one
+// cannot take them.
 int colourDifference(const QByteArray &before, const QByteArray &after)
 {
-    const auto profile = LcmsProfile::open(before);
-    const QList<quint16> samples = grid(profile ? profile->channelCount() : 0);
-    int worst = 0;
-    for (const quint32 intent : {0u, 1u, 3u}) {
-        const QList<quint16> expected = LcmsProfile::samplesInSrgb(before, samples, intent);
-        const QList<quint16> actual = LcmsProfile::samplesInSrgb(after, samples, intent);
-        if (expected.isEmpty() || expected.size() != actual.size())
-            return -1;
-        for (qsizetype i = 0; i < expected.size(); ++i)
-            worst = qMax(worst, qAbs(int(expected.at(i)) - int(actual.at(i))));
-    }
-    return worst;
+    const int channels = LcmsFixtures::channelsOf(before);
+    const int steps = channels == 1 ? 256 : channels == 3 ? 17 : 6;
+    return LcmsFixtures::largestColourDifference(before, after, LcmsFixtures::sampleGrid(channels, steps),
+                                                 {INTENT_PERCEPTUAL, INTENT_RELATIVE_COLORIMETRIC,
+                                                  INTENT_ABSOLUTE_COLORIMETRIC});
 }
 
-// Written anew: what this program writes, which it keeps as it is.
+// Written anew: what this program writes, which it keeps as it is. The
+// answer kept for it when it was written is the one the work gives.
 void verifyFixedPoint(const IccAnonymised &result)
 {
     const IccAnonymised again = AnonymiseIccProfile(result.profile);
     QCOMPARE(again.outcome, IccAnonymised::Outcome::Unchanged);
     QVERIFY(!again.changed);
     QCOMPARE(again.profile, result.profile);
+    const IccAnonymised afresh = AnonymiseIccProfileAfresh(result.profile);
+    QCOMPARE(afresh.outcome, again.outcome);
+    QCOMPARE(afresh.changed, again.changed);
+    QCOMPARE(afresh.profile, again.profile);
+    QCOMPARE(afresh.formerName, again.formerName);
+    QCOMPARE(afresh.standardName, again.standardName);
+    QCOMPARE(afresh.reason, again.reason);
 }
 
 // Every header field this program does not copy from the source is zero.
@@ -289,7 +276,6 @@ void TestIccAnonymiser::publishedProfilesStayByteForByte()
 void TestIccAnonymiser::hidingPlacesAreEmptied_data()
 {
     QTest::addColumn<QByteArray>("source");
-    QTest::addColumn<QByteArray>("planted");
     const struct
     {
         const char *name;
@@ -302,53 +288,49 @@ void TestIccAnonymiser::hidingPlacesAreEmptied_data()
         {
             const char *place;
             Edit edit;
-            QByteArray planted;
         } places[] = {
-            {"description", settingTag("desc", textTag("desc", profile, "Jane Doe's camera")), Jane},
-            {"copyright", settingTag("cprt", textTag("cprt", profile, "(c) Jane Doe")), Jane},
-            {"device maker", settingTag("dmnd", textTag("dmnd", profile, "Jane Doe")), Jane},
-            {"device model", settingTag("dmdd", textTag("dmdd", profile, "Jane Doe")), Jane},
-            {"description's script code text", settingTag("desc", scriptCodeDescription()), Jane},
-            {"header preferred CMM", headerBytes(4, "Jane"), "Jane"},
-            {"header version's spare bytes", headerBytes(10, "Do"), {}}, // the header's check sees them
-            {"header date", headerBytes(24, Jane), Jane},
-            {"header platform", headerBytes(40, "Jane"), "Jane"},
-            {"header flags", headerBytes(44, "Jane"), "Jane"},
-            {"header device maker and model", headerBytes(48, Jane), Jane},
-            {"header attributes", headerBytes(56, Jane), Jane},
-            {"header rendering intent", headerBytes(64, "Jane"), "Jane"},
-            {"header illuminant", headerBytes(68, Jane), Jane},
-            {"header creator", headerBytes(80, "Jane"), "Jane"},
-            {"header profile ID", headerBytes(84, Jane), Jane},
-            {"header reserved bytes", headerBytes(100, Jane), Jane},
-            {"private tag of bytes", settingTag("Jdoe", typed("ui08", Jane)), Jane},
-            {"private tag of XYZ numbers", settingTag("Jdoe", typed("XYZ ", Jane + "XYZ!")), Jane},
-            {"named colours", settingTag("ncl2", namedColour()), Jane},
-            {"curve with spare bytes", appendingToTag("rTRC", Jane), Jane},
-            {"white point with spare bytes", appendingToTag("wtpt", Jane), Jane},
-            {"chromaticities", settingTag("chrm", chromaticities()), Jane},
-            {"video card gamma", settingTag("vcgt", videoCardGamma()), Jane},
-            {"measurement", settingTag("meas", measurement()), Jane},
-            {"reserved bytes of every tag", reservedBytesOfEveryTag(), "Jane"},
+            {"description", settingTag("desc", textTag("desc", profile, "Jane Doe's camera"))},
+            {"copyright", settingTag("cprt", textTag("cprt", profile, "(c) Jane Doe"))},
+            {"device maker", settingTag("dmnd", textTag("dmnd", profile, "Jane Doe"))},
+            {"device model", settingTag("dmdd", textTag("dmdd", profile, "Jane Doe"))},
+            {"description's script code text", settingTag("desc", scriptCodeDescription())},
+            {"header preferred CMM", headerBytes(4, "Jane")},
+            {"header version's spare bytes", headerBytes(10, "Do")}, // the header's check sees them
+            {"header date", headerBytes(24, Jane)},
+            {"header platform", headerBytes(40, "Jane")},
+            {"header flags", headerBytes(44, "Jane")},
+            {"header device maker and model", headerBytes(48, Jane)},
+            {"header attributes", headerBytes(56, Jane)},
+            {"header rendering intent", headerBytes(64, "Jane")},
+            {"header illuminant", headerBytes(68, Jane)},
+            {"header creator", headerBytes(80, "Jane")},
+            {"header profile ID", headerBytes(84, Jane)},
+            {"header reserved bytes", headerBytes(100, Jane)},
+            {"private tag of bytes", settingTag("Jdoe", typed("ui08", Jane))},
+            {"private tag of XYZ numbers", settingTag("Jdoe", typed("XYZ ", Jane + "XYZ!"))},
+            {"named colours", settingTag("ncl2", namedColour())},
+            {"curve with spare bytes", appendingToTag("rTRC", Jane)},
+            {"white point with spare bytes", appendingToTag("wtpt", Jane)},
+            {"chromaticities", settingTag("chrm", chromaticities())},
+            {"video card gamma", settingTag("vcgt", videoCardGamma())},
+            {"measurement", settingTag("meas", measurement())},
+            {"reserved bytes of every tag", reservedBytesOfEveryTag()},
         };
         for (const auto &place : places)
-            QTest::addRow("%s: %s", base.name, place.place) << edited(profile, place.edit) << place.planted;
+            QTest::addRow("%s: %s", base.name, place.place) << edited(profile, place.edit);
         QByteArray trailing = profile + Jane;
         trailing.replace(0, 4, bigEndian32(quint32(trailing.size())));
-        QTest::addRow("%s: bytes after the last tag", base.name) << trailing << Jane;
+        QTest::addRow("%s: bytes after the last tag", base.name) << trailing;
     }
 }
 
 void TestIccAnonymiser::hidingPlacesAreEmptied()
 {
     QFETCH(QByteArray, source);
-    QFETCH(QByteArray, planted);
     QVERIFY(LcmsProfile::open(source));
     const IccAnonymised result = AnonymiseIccProfile(source);
     QCOMPARE(result.outcome, IccAnonymised::Outcome::Anonymised);
     QVERIFY(result.changed);
-    if (!planted.isEmpty())
-        QVERIFY(!result.profile.contains(planted) && !result.profile.contains(utf16(planted)));
     QVERIFY(!result.profile.contains("Jane") && !result.profile.contains(utf16("Jane")));
     verifyNeutralHeader(result.profile);
     QCOMPARE(LcmsProfile::open(result.profile)->description(), QStringLiteral("RGB colour profile"));
@@ -362,18 +344,18 @@ void TestIccAnonymiser::coloursStay_data()
 {
     QTest::addColumn<QByteArray>("source");
     const CieXy D50{0.3457, 0.3585};
-    QTest::newRow("Little CMS's sRGB") << LcmsProfile::createSrgbProfile();
-    QTest::newRow("Adobe RGB, gamma 2.2") << LcmsProfile::createRgbProfile(
+    QTest::newRow("Little CMS's sRGB") << LcmsFixtures::createSrgbProfile();
+    QTest::newRow("Adobe RGB, gamma 2.2") << LcmsFixtures::createRgbProfile(
         D65, {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {563.0 / 256}, QStringLiteral("Adobe RGB (1998)"));
-    QTest::newRow("ProPhoto RGB, gamma 1.8") << LcmsProfile::createRgbProfile(
+    QTest::newRow("ProPhoto RGB, gamma 1.8") << LcmsFixtures::createRgbProfile(
         D50, {0.7347, 0.2653}, {0.1596, 0.8404}, {0.0366, 0.0001}, {1.8}, QStringLiteral("ProPhoto RGB"));
     QTest::newRow("wide gamut, version 2 header") << edited(
-        LcmsProfile::createRgbProfile(D65, {0.7, 0.29}, {0.17, 0.79}, {0.13, 0.05}, SrgbCurve, QStringLiteral("W")),
+        LcmsFixtures::createRgbProfile(D65, {0.7, 0.29}, {0.17, 0.79}, {0.13, 0.05}, SrgbCurve, QStringLiteral("W")),
         headerBytes(8, bigEndian32(0x02400000)));
-    QTest::newRow("grey, gamma 2.2") << LcmsProfile::createGreyProfile({2.2}, QStringLiteral("Gray Gamma 2.2"));
-    QTest::newRow("grey, sRGB curve") << LcmsProfile::createGreyProfile(SrgbCurve, QStringLiteral("sGray"));
-    QTest::newRow("CMYK tables, version 2") << LcmsProfile::createCmykProfile(0x02100000, QStringLiteral("Press"));
-    QTest::newRow("CMYK tables, version 4") << LcmsProfile::createCmykProfile(0x04300000, QStringLiteral("Press"));
+    QTest::newRow("grey, gamma 2.2") << LcmsFixtures::createGreyProfile({2.2}, QStringLiteral("Gray Gamma 2.2"));
+    QTest::newRow("grey, sRGB curve") << LcmsFixtures::createGreyProfile(SrgbCurve, QStringLiteral("sGray"));
+    QTest::newRow("CMYK tables, version 2") << LcmsFixtures::createCmykProfile(0x02100000, QStringLiteral("Press"));
+    QTest::newRow("CMYK tables, version 4") << LcmsFixtures::createCmykProfile(0x04300000, QStringLiteral("Press"));
     QTest::newRow("HP sRGB, its date changed") << edited(hpSrgb(), headerBytes(24, bigEndian16(2024)));
     for (const QString &photo : corpusPhotos()) {
         if (const QByteArray profile = corpusProfile(photo); !profile.isEmpty())
@@ -387,8 +369,12 @@ void TestIccAnonymiser::coloursStay()
     QVERIFY(LcmsProfile::open(source));
     const IccAnonymised result = AnonymiseIccProfile(source);
     QVERIFY2(result.outcome != IccAnonymised::Outcome::Damaged, qPrintable(result.reason));
-    if (result.outcome == IccAnonymised::Outcome::Standard)
-        return; // kept byte for byte
+    if (result.outcome == IccAnonymised::Outcome::Standard) {
+        // Kept byte for byte.
+        QCOMPARE(result.profile, source);
+        QVERIFY(!result.changed);
+        return;
+    }
     QCOMPARE(result.outcome, IccAnonymised::Outcome::Anonymised);
     const int difference = colourDifference(source, result.profile);
     QVERIFY2(difference >= 0 && difference <= MostDifference, qPrintable(QString::number(difference)));
@@ -407,7 +393,7 @@ void TestIccAnonymiser::namedProfileLosesItsNames()
 {
     QFETCH(quint32, version);
     const QByteArray planted("PLANTED-7Q");
-    const QByteArray source = namedProfile(planted, version);
+    const QByteArray source = LcmsFixtures::namedProfile(planted, version);
     const IccAnonymised result = AnonymiseIccProfile(source);
     QCOMPARE(result.outcome, IccAnonymised::Outcome::Anonymised);
     QVERIFY2(result.formerName.contains(QStringLiteral("Jane Doe's MacBook Pro")), qPrintable(result.formerName));
@@ -438,7 +424,10 @@ void TestIccAnonymiser::damagedProfilesAreNamedSo_data()
         return QByteArray(good).replace(offset, bytes.size(), bytes);
     };
     QTest::newRow("empty") << QByteArray() << QStringLiteral("cut short");
+    QTest::newRow("one byte") << good.left(1) << QStringLiteral("cut short");
+    QTest::newRow("truncated header") << good.left(100) << QStringLiteral("cut short");
     QTest::newRow("header only") << good.left(128) << QStringLiteral("cut short");
+    QTest::newRow("size field smaller than a header") << withHeader(0, bigEndian32(16)) << QStringLiteral("cut short");
     QTest::newRow("longer than its bytes")
         << withHeader(0, bigEndian32(quint32(good.size() + 1))) << QStringLiteral("cut short");
     QTest::newRow("no signature") << withHeader(36, "xxxx") << QStringLiteral("lacks its signature");
@@ -446,6 +435,8 @@ void TestIccAnonymiser::damagedProfilesAreNamedSo_data()
                                       << QStringLiteral("lies outside");
     QTest::newRow("huge tag count") << withHeader(TagTable, bigEndian32(0x10000000))
                                     << QStringLiteral("runs past its end");
+    QTest::newRow("largest tag count") << withHeader(TagTable, bigEndian32(0xFFFFFFFF))
+                                       << QStringLiteral("runs past its end");
     QTest::newRow("device link") << withHeader(12, "link") << QStringLiteral("device link");
     QTest::newRow("abstract") << withHeader(12, "abst") << QStringLiteral("device link, abstract");
     QTest::newRow("named colours") << withHeader(12, "nmcl") << QStringLiteral("named colour");
@@ -463,7 +454,9 @@ void TestIccAnonymiser::damagedProfilesAreNamedSo()
 {
     QFETCH(QByteArray, profile);
     QFETCH(QString, reason);
-    const IccAnonymised result = AnonymiseIccProfile(profile);
+    // A buffer of exactly the profile's bytes, so any read past it shows.
+    const auto exact = exactCopy(profile);
+    const IccAnonymised result = AnonymiseIccProfile(QByteArrayView(exact.get(), profile.size()));
     QCOMPARE(result.outcome, IccAnonymised::Outcome::Damaged);
     QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
     QVERIFY(result.profile.isEmpty());
@@ -500,15 +493,11 @@ void TestIccAnonymiser::malformedProfilesNeverCrash_data()
     QByteArray garbageTypes = good;
     for (const IccTag &tag : layout.tags)
         garbageTypes.replace(tag.offset, 4, "Jane");
-    QTest::newRow("one byte") << good.left(1);
-    QTest::newRow("truncated header") << good.left(100);
-    QTest::newRow("size field smaller than a header") << with(good, 0, bigEndian32(16));
     QTest::newRow("size field of 4 GB") << with(good, 0, bigEndian32(0xFFFFFFFF));
     QTest::newRow("size field cuts the last tag") << with(good, 0, bigEndian32(quint32(good.size() - 8)));
     QTest::newRow("no tags")
         << with(good.left(TagTable + 4), TagTable, bigEndian32(0)).replace(0, 4, bigEndian32(TagTable + 4));
     QTest::newRow("one tag more than the table holds") << with(good, TagTable, bigEndian32(quint32(count + 1)));
-    QTest::newRow("huge tag count") << with(good, TagTable, bigEndian32(0xFFFFFFFF));
     QTest::newRow("offset past the end") << with(good, entry(redIndex, 4), bigEndian32(0x7FFFFFF0));
     QTest::newRow("size past the end") << with(good, entry(redIndex, 8), bigEndian32(0x7FFFFFF0));
     QTest::newRow("offset and size wrap around")
@@ -531,7 +520,7 @@ void TestIccAnonymiser::malformedProfilesNeverCrash_data()
     QTest::newRow("curve of two billion entries") << edited(good, settingTag("rTRC", hugeCurve));
     const QByteArray hugeText = typed("desc", bigEndian32(0x7FFFFFFF) + "Jane");
     QTest::newRow("description of two billion characters") << edited(good, settingTag("desc", hugeText));
-    const QByteArray cmyk = LcmsProfile::createCmykProfile(0x02100000, QStringLiteral("Press"));
+    const QByteArray cmyk = LcmsFixtures::createCmykProfile(0x02100000, QStringLiteral("Press"));
     const IccLayout cmykLayout = ReadIccLayout(cmyk).layout;
     const IccTag *table = cmykLayout.find(IccSignature("A2B0"));
     QVERIFY(table);
@@ -556,7 +545,7 @@ void TestIccAnonymiser::malformedProfilesNeverCrash()
         QVERIFY(result.profile.isEmpty());
         return;
     }
-    QVERIFY(!result.profile.contains("Jane") && !result.profile.contains("Doe!"));
+    QVERIFY(!result.profile.contains("Jane"));
     QVERIFY(LcmsProfile::open(result.profile));
     verifyFixedPoint(result);
 }
@@ -565,9 +554,9 @@ void TestIccAnonymiser::survivesEveryByteChanged_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("stride");
-    QTest::newRow("named profile, version 2") << namedProfile("x", 0x02100000) << 1;
-    QTest::newRow("named profile, version 4") << namedProfile("x", 0x04400000) << 1;
-    QTest::newRow("CMYK tables, version 4") << LcmsProfile::createCmykProfile(0x04300000, QStringLiteral("P")) << 97;
+    QTest::newRow("named profile, version 2") << LcmsFixtures::namedProfile("x", 0x02100000) << 1;
+    QTest::newRow("named profile, version 4") << LcmsFixtures::namedProfile("x", 0x04400000) << 1;
+    QTest::newRow("CMYK tables, version 4") << LcmsFixtures::createCmykProfile(0x04300000, QStringLiteral("P")) << 97;
 }
 
 // Each byte changed in turn: the result is a profile written anew, or damaged.

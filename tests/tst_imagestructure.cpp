@@ -3,6 +3,7 @@
 #include "copy/ImageStructure.h"
 #include "copy/ZlibStream.h"
 #include "testsupport/ImageFixtures.h"
+#include "testsupport/LcmsFixtures.h"
 
 #include <QDir>
 #include <QTest>
@@ -209,7 +210,7 @@ void TestImageStructure::givesReasonsForMalformedStructures()
 void TestImageStructure::survivesEveryTruncation_data()
 {
     QTest::addColumn<QByteArray>("image");
-    QTest::newRow("JPEG with a profile") << withSegments(jpeg({8, 8}), iccSegments(namedProfile("x"), 400));
+    QTest::newRow("JPEG with a profile") << withSegments(jpeg({8, 8}), iccSegments(LcmsFixtures::namedProfile("x"), 400));
     QTest::newRow("hand-made JPEG") << handMadeJpeg();
     QTest::newRow("animated PNG") << animatedPng();
 }
@@ -230,7 +231,7 @@ void TestImageStructure::survivesEveryByteChanged_data()
 {
     survivesEveryTruncation_data();
     QTest::newRow("PNG with a profile") << withChunks(
-        png({4, 4}), pngChunk("iCCP", QByteArray("Jane", 5) + '\0' + qCompress(namedProfile("x")).mid(4)));
+        png({4, 4}), pngChunk("iCCP", QByteArray("Jane", 5) + '\0' + qCompress(LcmsFixtures::namedProfile("x")).mid(4)));
     // The look's own readers and writers: EXIF with every kept field, PNG colour chunks.
     ImageLook look;
     look.orientation = 6;
@@ -317,7 +318,7 @@ void TestImageStructure::walksEveryCorpusFile()
 void TestImageStructure::stopsAtImageData_data()
 {
     QTest::addColumn<QByteArray>("image");
-    const QByteArray profiled = withSegments(jpeg({8, 8}), iccSegments(namedProfile("x"), 400));
+    const QByteArray profiled = withSegments(jpeg({8, 8}), iccSegments(LcmsFixtures::namedProfile("x"), 400));
     QTest::newRow("JPEG with a profile") << profiled;
     QTest::newRow("hand-made JPEG") << handMadeJpeg();
     QTest::newRow("progressive JPEG") << progressiveJpeg();

@@ -5,7 +5,6 @@
 #include <lcms2.h>
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -61,14 +60,6 @@ bool writeText(cmsHPROFILE profile, cmsTagSignature signature, const QString &te
     const bool written = cmsMLUsetWide(mlu, "en", "US", wide.c_str()) && cmsWriteTag(profile, signature, mlu);
     cmsMLUfree(mlu);
     return written;
-}
-
-cmsToneCurve *buildCurve(const ToneCurveShape &shape)
-{
-    if (shape.c == 0 && shape.d == 0 && shape.a == 1 && shape.b == 0)
-        return cmsBuildGamma(nullptr, shape.gamma);
-    const cmsFloat64Number parameters[] = {shape.gamma, shape.a, shape.b, shape.c, shape.d};
-    return cmsBuildParametricToneCurve(nullptr, 4, parameters);
 }
 
 bool appendStage(cmsPipeline *pipeline, cmsStage *stage)
@@ -147,79 +138,6 @@ bool copyColourTags(cmsHPROFILE source, cmsHPROFILE target, const QList<quint32>
         written.emplace_back(data, tag);
     }
     return true;
-}
-
-// sRGB's primaries adapted to D50, for the made-up ink model below.
-constexpr double SrgbToXyzD50[3][3] = {{0.4361, 0.3851, 0.1431}, {0.2225, 0.7169, 0.0606}, {0.0139, 0.0971, 0.7141}};
-constexpr double XyzD50ToSrgb[3][3] = {{3.1341, -1.6173, -0.4907},
-                                       {-0.9788, 1.9162, 0.0334},
-                                       {0.0719, -0.2290, 1.4052}};
-
-double clamped(double value)
-{
-    return std::clamp(value, 0.0, 1.0);
-}
-
-// Version 2 lookup tables hold Lab in the older 16-bit encoding.
-cmsInt32Number cmykToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void *cargo)
-{
-    double rgb[3];
-    const double black = 1 - in[3] / 65535.0;
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = std::pow((1 - in[i] / 65535.0) * black, 2.2);
-    const cmsCIEXYZ xyz{SrgbToXyzD50[0][0] * rgb[0] + SrgbToXyzD50[0][1] * rgb[1] + SrgbToXyzD50[0][2] * rgb[2],
-                        SrgbToXyzD50[1][0] * rgb[0] + SrgbToXyzD50[1][1] * rgb[1] + SrgbToXyzD50[1][2] * rgb[2],
-                        SrgbToXyzD50[2][0] * rgb[0] + SrgbToXyzD50[2][1] * rgb[1] + SrgbToXyzD50[2][2] * rgb[2]};
-    cmsCIELab lab;
-    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &xyz);
-    if (*static_cast<const bool *>(cargo))
-        cmsFloat2LabEncoded(out, &lab);
-    else
-        cmsFloat2LabEncodedV2(out, &lab);
-    return TRUE;
-}
-
-cmsInt32Number labToCmyk(const cmsUInt16Number in[], cmsUInt16Number out[], void *cargo)
-{
-    cmsCIELab lab;
-    if (*static_cast<const bool *>(cargo))
-        cmsLabEncoded2Float(&lab, in);
-    else
-        cmsLabEncoded2FloatV2(&lab, in);
-    cmsCIEXYZ xyz;
-    cmsLab2XYZ(cmsD50_XYZ(), &xyz, &lab);
-    const double values[3] = {xyz.X, xyz.Y, xyz.Z};
-    double ink[3];
-    for (int i = 0; i < 3; ++i) {
-        const double linear =
-            XyzD50ToSrgb[i][0] * values[0] + XyzD50ToSrgb[i][1] * values[1] + XyzD50ToSrgb[i][2] * values[2];
-        ink[i] = 1 - std::pow(clamped(linear), 1 / 2.2);
-    }
-    const double black = std::min({ink[0], ink[1], ink[2]});
-    for (int i = 0; i < 3; ++i)
-        out[i] = cmsUInt16Number(std::lround(65535 * (black < 1 ? (ink[i] - black) / (1 - black) : 0)));
-    out[3] = cmsUInt16Number(std::lround(65535 * black));
-    return TRUE;
-}
-
-PipelineHandle sampledPipeline(int gridPoints, int inputs, int outputs, cmsSAMPLER16 sampler, bool version4)
-{
-    PipelineHandle pipeline(cmsPipelineAlloc(nullptr, cmsUInt32Number(inputs), cmsUInt32Number(outputs)));
-    cmsStage *table = pipeline ? cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(gridPoints), cmsUInt32Number(inputs),
-                                                        cmsUInt32Number(outputs), nullptr)
-                               : nullptr;
-    if (!table)
-        return nullptr;
-    if (!cmsStageSampleCLut16bit(table, sampler, &version4, 0)) {
-        cmsStageFree(table);
-        return nullptr;
-    }
-    // Curves around the table: the one shape both lut16 and lutAtoB can hold.
-    if (!appendStage(pipeline.get(), cmsStageAllocToneCurves(nullptr, cmsUInt32Number(inputs), nullptr))
-        || !appendStage(pipeline.get(), table)
-        || !appendStage(pipeline.get(), cmsStageAllocToneCurves(nullptr, cmsUInt32Number(outputs), nullptr)))
-        return nullptr;
-    return pipeline;
 }
 
 } // namespace
@@ -305,110 +223,4 @@ QByteArray LcmsProfile::rebuilt(const IccColourHeader &header, const QList<quint
         || !copyColourTags(m_handle->profile, target.get(), colourTags))
         return {};
     return saved(target.get());
-}
-
-QByteArray LcmsProfile::textTagData(quint32 signature, quint32 profileVersion, const QString &text)
-{
-    installErrorHandler();
-    cmsHPROFILE placeholder = cmsCreateProfilePlaceholder(nullptr);
-    if (!placeholder)
-        return {};
-    cmsSetEncodedICCversion(placeholder, profileVersion);
-    const bool written = writeText(placeholder, cmsTagSignature(signature), text);
-    const QByteArray bytes = written ? saved(placeholder) : QByteArray();
-    cmsCloseProfile(placeholder);
-    cmsHPROFILE reread = bytes.isEmpty() ? nullptr : cmsOpenProfileFromMem(bytes.data(), cmsUInt32Number(bytes.size()));
-    if (!reread)
-        return {};
-    QByteArray tag;
-    const cmsUInt32Number size = cmsReadRawTag(reread, cmsTagSignature(signature), nullptr, 0);
-    if (size > 0) {
-        tag.resize(qsizetype(size));
-        if (cmsReadRawTag(reread, cmsTagSignature(signature), tag.data(), size) != size)
-            tag.clear();
-    }
-    cmsCloseProfile(reread);
-    return tag;
-}
-
-QByteArray LcmsProfile::createRgbProfile(CieXy white, CieXy red, CieXy green, CieXy blue, const ToneCurveShape &curve,
-                                         const QString &description)
-{
-    installErrorHandler();
-    const cmsCIExyY whitePoint{white.x, white.y, 1.0};
-    const cmsCIExyYTRIPLE primaries{{red.x, red.y, 1.0}, {green.x, green.y, 1.0}, {blue.x, blue.y, 1.0}};
-    cmsToneCurve *toneCurve = buildCurve(curve);
-    if (!toneCurve)
-        return {};
-    cmsToneCurve *curves[3] = {toneCurve, toneCurve, toneCurve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&whitePoint, &primaries, curves);
-    cmsFreeToneCurve(toneCurve);
-    QByteArray bytes;
-    if (profile && writeText(profile, cmsSigProfileDescriptionTag, description))
-        bytes = saved(profile);
-    if (profile)
-        cmsCloseProfile(profile);
-    return bytes;
-}
-
-QByteArray LcmsProfile::createSrgbProfile()
-{
-    installErrorHandler();
-    cmsHPROFILE profile = cmsCreate_sRGBProfile();
-    const QByteArray bytes = saved(profile);
-    if (profile)
-        cmsCloseProfile(profile);
-    return bytes;
-}
-
-QByteArray LcmsProfile::createGreyProfile(const ToneCurveShape &curve, const QString &description)
-{
-    installErrorHandler();
-    cmsToneCurve *toneCurve = buildCurve(curve);
-    if (!toneCurve)
-        return {};
-    const ProfileHandle profile(cmsCreateGrayProfile(cmsD50_xyY(), toneCurve));
-    cmsFreeToneCurve(toneCurve);
-    if (!profile || !writeText(profile.get(), cmsSigProfileDescriptionTag, description))
-        return {};
-    return saved(profile.get());
-}
-
-QByteArray LcmsProfile::createCmykProfile(quint32 version, const QString &description)
-{
-    installErrorHandler();
-    const ProfileHandle profile(cmsCreateProfilePlaceholder(nullptr));
-    if (!profile)
-        return {};
-    const bool version4 = version >= 0x04000000;
-    cmsSetEncodedICCversion(profile.get(), version);
-    cmsSetDeviceClass(profile.get(), cmsSigOutputClass);
-    cmsSetColorSpace(profile.get(), cmsSigCmykData);
-    cmsSetPCS(profile.get(), cmsSigLabData);
-    const PipelineHandle toLab = sampledPipeline(9, 4, 3, cmykToLab, version4);
-    const PipelineHandle toCmyk = sampledPipeline(17, 3, 4, labToCmyk, version4);
-    if (!toLab || !toCmyk || !cmsWriteTag(profile.get(), cmsSigAToB0Tag, toLab.get())
-        || !cmsWriteTag(profile.get(), cmsSigBToA0Tag, toCmyk.get())
-        || !cmsWriteTag(profile.get(), cmsSigMediaWhitePointTag, cmsD50_XYZ())
-        || !writeText(profile.get(), cmsSigProfileDescriptionTag, description))
-        return {};
-    return saved(profile.get());
-}
-
-QList<quint16> LcmsProfile::samplesInSrgb(QByteArrayView bytes, const QList<quint16> &samples, quint32 intent)
-{
-    const auto source = open(bytes);
-    const int channels = source ? source->channelCount() : 0;
-    if (channels == 0 || samples.size() % channels != 0)
-        return {};
-    const ProfileHandle srgb(cmsCreate_sRGBProfile());
-    const cmsUInt32Number format = cmsFormatterForColorspaceOfProfile(source->m_handle->profile, 2, FALSE);
-    const TransformHandle transform(cmsCreateTransform(source->m_handle->profile, format, srgb.get(), TYPE_RGB_16,
-                                                       intent, cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE));
-    if (!transform)
-        return {};
-    const qsizetype pixels = samples.size() / channels;
-    QList<quint16> out(pixels * 3);
-    cmsDoTransform(transform.get(), samples.constData(), out.data(), cmsUInt32Number(pixels));
-    return out;
 }

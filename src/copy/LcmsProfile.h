@@ -8,23 +8,6 @@
 #include <memory>
 #include <optional>
 
-struct CieXy
-{
-    double x = 0;
-    double y = 0;
-};
-
-// A tone curve as a standard defines it: IEC 61966-2-1 style (a power with a
-// linear foot, ICC parametric type 4) or a plain gamma when linearSlope is 0.
-struct ToneCurveShape
-{
-    double gamma = 1;
-    double a = 1; // y = (a x + b)^gamma for x >= d, else c x
-    double b = 0;
-    double c = 0;
-    double d = 0;
-};
-
 // The header fields a rebuilt profile takes from its source, each already
 // checked to be one of the values they may hold.
 struct IccColourHeader
@@ -66,28 +49,6 @@ public:
     // cannot be read or written.
     [[nodiscard]] QByteArray rebuilt(const IccColourHeader &header, const QList<quint32> &colourTags,
                                      const QString &name) const;
-
-    // The bytes of a text tag (desc, cprt) holding `text`, encoded as Little
-    // CMS writes that tag into a profile of that version: textDescriptionType
-    // or textType before 4.0, multiLocalizedUnicodeType after.
-    [[nodiscard]] static QByteArray textTagData(quint32 signature, quint32 profileVersion, const QString &text);
-
-    // A matrix/TRC RGB display profile of these primaries, white and tone
-    // curve, with this description (for tests).
-    [[nodiscard]] static QByteArray createRgbProfile(CieXy white, CieXy red, CieXy green, CieXy blue,
-                                                     const ToneCurveShape &curve, const QString &description);
-    // Little CMS's own sRGB profile.
-    [[nodiscard]] static QByteArray createSrgbProfile();
-    // A grey display profile of this tone curve and a D50 white.
-    [[nodiscard]] static QByteArray createGreyProfile(const ToneCurveShape &curve, const QString &description);
-    // A CMYK printer profile of lookup tables (a naive ink model, Lab
-    // connection space), of ICC version 2 (lut16) or 4 (lutAtoB).
-    [[nodiscard]] static QByteArray createCmykProfile(quint32 version, const QString &description);
-
-    // Samples of the profile's channels (16 bits each, one pixel after
-    // another) taken to sRGB (three per pixel); empty when Little CMS cannot.
-    [[nodiscard]] static QList<quint16> samplesInSrgb(QByteArrayView profile, const QList<quint16> &samples,
-                                                      quint32 intent);
 
 private:
     struct Handle;

@@ -5,7 +5,6 @@
 
 #include "copy/IccLayout.h"
 #include "copy/ImageStructure.h"
-#include "copy/LcmsProfile.h"
 #include "testsupport/IccWriting.h"
 
 #include <QBuffer>
@@ -117,49 +116,6 @@ inline QByteArray iccSegments(const QByteArray &profile, qsizetype piece)
         segments += jpegSegment(
             0xE2, QByteArray("ICC_PROFILE", 12) + char(i + 1) + char(count) + profile.mid(i * piece, piece));
     return segments;
-}
-
-// A calibrated laptop's profile that names its owner everywhere a profile can:
-// description, copyright, device maker and model, target, metadata, a
-// private text tag, and the header's date, maker, model and creator.
-inline QByteArray namedProfile(const QByteArray &planted, quint32 version = 0x04400000)
-{
-    const QByteArray base = LcmsProfile::createRgbProfile({0.3127, 0.3290}, {0.655, 0.335}, {0.31, 0.615},
-                                                          {0.152, 0.055}, {2.1}, QStringLiteral("base"));
-    const IccLayout layout = ReadIccLayout(base).layout;
-    const auto text = [&](const char(&signature)[5], const QByteArray &words) {
-        return IccOutputTag{
-            IccSignature(signature),
-            LcmsProfile::textTagData(IccSignature(signature), version, QString::fromLatin1(words + ' ' + planted))};
-    };
-    QList<IccOutputTag> tags;
-    for (const IccTag &tag : layout.tags) {
-        if (tag.signature == IccSignature("desc"))
-            tags.append(text("desc", "Jane Doe's MacBook Pro, calibrated"));
-        else if (tag.signature == IccSignature("cprt"))
-            tags.append(text("cprt", "Copyright Jane Doe"));
-        else
-            tags.append({tag.signature, layout.dataOf(tag).toByteArray()});
-    }
-    tags.append(text("dmnd", "Jane's display maker"));
-    tags.append(text("dmdd", "Jane's display model"));
-    tags.append(text("targ", "/home/jane/measurements"));
-    QByteArray utf16;
-    for (const char c : planted)
-        utf16 += QByteArray{'\0', c};
-    tags.append({IccSignature("meta"), QByteArray("dict") + QByteArray(4, '\0') + bigEndian32(0) + utf16});
-    tags.append({IccSignature("Jdoe"), QByteArray("text") + QByteArray(4, '\0') + planted + '\0'});
-    tags.append({IccSignature("arts"), QByteArray("sf32") + QByteArray(4, '\0') + bigEndian32(0x00010000)});
-    QByteArray header = layout.header().toByteArray();
-    header.replace(8, 4, bigEndian32(version));
-    header.replace(24, 12,
-                   bigEndian16(2024) + bigEndian16(5) + bigEndian16(17) + bigEndian16(10) + bigEndian16(11)
-                       + bigEndian16(12));
-    header.replace(48, 8, QByteArray("JDMFMBP1"));
-    header.replace(80, 4, QByteArray("JDOE"));
-    QByteArray profile = WriteIccProfile(header, tags);
-    profile.replace(84, 16, IccProfileId(profile));
-    return profile;
 }
 
 // An animated PNG of two frames: the default image in IDAT, the second in fdAT.
