@@ -104,6 +104,37 @@ private Q_SLOTS:
         stopAndCheck(engine);
     }
 
+    // The run reads a source while its command runs, from the very start of
+    // the run, when the read made ahead may not be done yet: the command is
+    // answered as the plain call is, and the read still comes.
+    void sourceReadWhileItsCommandRuns()
+    {
+        ResidentEngine engine;
+        FilesAhead ahead(engine);
+        QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
+        const QStringList names{QStringLiteral("Reagan.jpg"), QStringLiteral("XMP.jpg"), QStringLiteral("ExifTool.jpg")};
+        const QStringList sources = copyCorpus(names, folder(QStringLiteral("together")));
+        const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
+        ahead.begin(sources);
+        for (int i = 0; i < sources.size(); ++i) {
+            QSignalSpy reads(&ahead, &FilesAhead::readFinished);
+            ahead.moveTo(i);
+            const quint64 id = ahead.readSource(i, sources.at(i));
+            compareWithPlain(ahead, i, sources.at(i), plain.at(i), {}, ReadAtTurn::No);
+            if (QTest::currentTestFailed())
+                return;
+            const auto answeredWell = [&] {
+                return std::any_of(reads.cbegin(), reads.cend(), [&](const QList<QVariant> &read) {
+                    return read.at(0).toULongLong() == id && read.at(1).toBool() && !read.at(2).toByteArray().isEmpty();
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(answeredWell(), 60000);
+        }
+        ahead.end();
+        QTRY_COMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+        stopAndCheck(engine);
+    }
+
     // An ExifTool killed while it works ahead costs nothing but time.
     void workerKilledWhilePreparing()
     {
@@ -388,11 +419,17 @@ private:
     // plain exiftool with the same command on a twin file in a twin folder.
     // A copy prepared ahead was composed already; ExifTool's at the turn is
     // composed only after, so a claimed copy is the plain one composed.
+    enum class ReadAtTurn
+    {
+        Yes,
+        No // the caller reads the source itself, while the command runs
+    };
     void compareWithPlain(FilesAhead &ahead, int index, const QString &source, const QString &plain,
-                          const std::function<void()> &beforeTheCommand = {})
+                          const std::function<void()> &beforeTheCommand = {}, ReadAtTurn read = ReadAtTurn::Yes)
     {
         ahead.moveTo(index);
-        readAtTurn(ahead, index, source);
+        if (read == ReadAtTurn::Yes)
+            readAtTurn(ahead, index, source);
         if (beforeTheCommand)
             beforeTheCommand();
         const QString copy = HiddenFile::besideSource(source).fileName();

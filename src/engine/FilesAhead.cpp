@@ -411,6 +411,10 @@ void FilesAhead::drop(Entry &entry, Writer writer)
         entry.task = 0;
         entry.state = State::Dropped;
     }
+    // The run reads the source while its command runs: the read it waits
+    // for comes all the same, made afresh.
+    if (const quint64 waiting = std::exchange(entry.waitingRead, 0))
+        m_liveReads.insert(m_readers.read(QFile::decodeName(entry.source)), waiting);
     if (entry.waitingClaim)
         settleClaim(entry);
 }

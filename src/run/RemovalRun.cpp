@@ -169,6 +169,9 @@ void RemovalRun::startNextFile()
 bool RemovalRun::startFile(int position)
 {
     m_source = m_paths.at(position - 1);
+    m_sourceReadId = 0;
+    m_copyReadId = 0;
+    m_waitingVerdict.reset();
     m_summary.reset();
     m_findings.clear();
     m_ahead.moveTo(position - 1);
@@ -193,49 +196,56 @@ void RemovalRun::onPlanned(const CleanCopyPlan &plan)
     if (m_plan.refusal) {
         conclude(*m_plan.refusal);
         startNextFile();
-    } else if (!m_engineListening) {
-        if (!startCopy())
-            startNextFile();
-    } else {
-        // What the source holds is read before its copy is made; onSourceRead continues.
-        m_readingCopy = false;
-        m_readId = m_ahead.readSource(m_position - 1, QFileInfo(m_source).absoluteFilePath());
+        return;
     }
+    // What the source holds is read while its copy is made: the command does
+    // not depend on it, only the verdict, which waits for it (finishFile).
+    if (m_engineListening)
+        m_sourceReadId = m_ahead.readSource(m_position - 1, QFileInfo(m_source).absoluteFilePath());
+    startCopy();
 }
 
-bool RemovalRun::startCopy()
+void RemovalRun::startCopy()
 {
     try {
         m_toolFolder.ensureTool();
     } catch (const AppError &error) {
-        fail(m_source, error.description());
-        return false;
+        finishFile(FileVerdict::failure(m_source, error.description()));
+        return;
     }
     m_plan.request.errorFile = m_toolFolder.errorFile();
     m_runner.RunAndWait(m_plan.request, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), shownCount());
-    return true;
 }
 
 void RemovalRun::onRead(quint64 id, bool ok, const QByteArray &output)
 {
-    if (id == 0 || id != m_readId)
-        return; // not the read the run waits for
-    m_readId = 0;
+    if (id == 0 || (id != m_sourceReadId && id != m_copyReadId))
+        return; // not a read the run waits for
     const bool complete = ok && IsCompleteRead(output);
     const QList<MetadataField> fields = complete ? ParseMetadataRead(output) : QList<MetadataField>();
-    if (m_readingCopy)
+    if (id == m_copyReadId) {
+        m_copyReadId = 0;
         onCopyRead(complete, fields);
-    else
-        onSourceRead(complete, fields);
-}
-
-// A source read through with no fields holds nothing to summarise.
-void RemovalRun::onSourceRead(bool complete, const QList<MetadataField> &fields)
-{
+        return;
+    }
+    m_sourceReadId = 0;
+    // A source read through with no fields holds nothing to summarise.
     if (complete)
         m_summary = SummariseSource(fields);
-    if (!startCopy())
-        startNextFile();
+    if (m_waitingVerdict)
+        finishFile(*std::exchange(m_waitingVerdict, std::nullopt));
+}
+
+// A file's verdict says what its source carried, so it waits for the
+// source's read; then the run moves on.
+void RemovalRun::finishFile(const FileVerdict &verdict)
+{
+    if (m_sourceReadId != 0) {
+        m_waitingVerdict = verdict;
+        return;
+    }
+    conclude(verdict);
+    startNextFile();
 }
 
 // A copy gets its name only once both readers found nothing it may not hold:
@@ -252,14 +262,13 @@ void RemovalRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
         },
         [this, complete, leftovers](const std::optional<FileVerdict> &named) {
             if (!named) {
-                conclude({m_source, FileVerdict::Outcome::Leftovers, LeftoverReason(leftovers), {}, {}});
-            } else {
-                FileVerdict verdict = *named;
-                if (verdict.cleaned() && !complete)
-                    verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
-                conclude(verdict);
+                finishFile({m_source, FileVerdict::Outcome::Leftovers, LeftoverReason(leftovers), {}, {}});
+                return;
             }
-            startNextFile();
+            FileVerdict verdict = *named;
+            if (verdict.cleaned() && !complete)
+                verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
+            finishFile(verdict);
         });
 }
 
@@ -301,19 +310,16 @@ void RemovalRun::onToolOutputChecked(const std::optional<FileVerdict> &failure, 
     if (failure) {
         if (m_engineListening)
             m_lateRemovals.append(m_plan.toolOutput);
-        conclude(*failure);
+        finishFile(*failure);
     } else if (m_engineListening) {
         // The copy is read back before it gets its name; onCopyRead continues.
-        m_readingCopy = true;
-        m_readId = m_ahead.readCopy(m_position - 1, m_plan.toolOutput.path());
-        return;
+        m_copyReadId = m_ahead.readCopy(m_position - 1, m_plan.toolOutput.path());
     } else {
         FileVerdict verdict = *named;
         if (verdict.cleaned())
             verdict.outcome = FileVerdict::Outcome::CleanedNotChecked;
-        conclude(verdict);
+        finishFile(verdict);
     }
-    startNextFile();
 }
 
 void RemovalRun::onCommandEnded(const QByteArray &output)

@@ -86,11 +86,10 @@ private:
     void startNextFile();
     bool startFile(int position);
     void onPlanned(const CleanCopyPlan &plan);
-    bool startCopy();
+    void startCopy();
     void onFileFinished(int exitCode);
     void onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named);
     void onRead(quint64 id, bool ok, const QByteArray &output);
-    void onSourceRead(bool complete, const QList<MetadataField> &fields);
     void onCopyRead(bool complete, const QList<MetadataField> &fields);
     template <typename Work, typename Done> void onDisk(Work work, Done done);
     void onDiskWait();
@@ -137,10 +136,12 @@ private:
     int m_position = 0;
     QString m_source;
     CleanCopyPlan m_plan;
-    // The engine's read the run waits for: of the source before its copy is
-    // made, or of the copy to check it; 0 when none.
-    quint64 m_readId = 0;
-    bool m_readingCopy = false;
+    // The engine's reads of the current file: of the source, made while its
+    // copy is made, and of the copy to check it; 0 when none is awaited.
+    quint64 m_sourceReadId = 0;
+    quint64 m_copyReadId = 0;
+    // The file's verdict, waiting for the source's read that it reports.
+    std::optional<FileVerdict> m_waitingVerdict;
     std::optional<SourceSummary> m_summary; // what the current source carried, when read
     // What the program's own reader removed from the current copy.
     QList<StructureFinding> m_findings;
