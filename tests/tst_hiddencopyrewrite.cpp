@@ -32,8 +32,10 @@ class TestHiddenCopyRewrite : public QObject
 private Q_SLOTS:
     void removesEveryHidingPlace_data();
     void removesEveryHidingPlace();
-    void failuresLeaveTheCopyAsItWas_data();
-    void failuresLeaveTheCopyAsItWas();
+    void failuresLeaveNoCopyToName_data();
+    void failuresLeaveNoCopyToName();
+    void bothWaysWriteTheSameCopy_data();
+    void bothWaysWriteTheSameCopy();
     void aWriteTheSystemRefusesLeavesNoFile();
     void neverFollowsALink();
     void leavesACleanCopyAlone();
@@ -187,67 +189,147 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace()
     QFile::remove(path);
 }
 
-void TestHiddenCopyRewrite::failuresLeaveTheCopyAsItWas_data()
+void TestHiddenCopyRewrite::failuresLeaveNoCopyToName_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("error");
+    QTest::addColumn<int>("way");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("emptied");
     const QByteArray dirty = withSegments(jpeg(), jpegSegment(0xFE, Planted));
+    // Big enough to be written in more than one step.
+    const QByteArray large = withSegments(jpeg({400, 400}), jpegSegment(0xFE, Planted));
     const auto none = int(RewriteStep::None);
-    QTest::newRow("truncated JPEG") << dirty.left(dirty.size() - 10) << none << 0
-                                    << QStringLiteral("before its end marker");
-    QTest::newRow("unknown critical PNG chunk")
-        << withChunks(png(), pngChunk("CrIt", "x")) << none << 0 << QStringLiteral("critical chunk 'CrIt'");
-    QTest::newRow("not an image") << QByteArray("text") << none << 0 << QStringLiteral("neither a JPEG nor a PNG");
-    QTest::newRow("create fails") << dirty << int(RewriteStep::Create) << EEXIST
-                                  << QStringLiteral("Cannot write the clean copy");
-    QTest::newRow("disk full") << dirty << int(RewriteStep::Write) << ENOSPC
-                               << QStringLiteral("Cannot write the clean copy");
-    QTest::newRow("close reports a failed write") << dirty << int(RewriteStep::Close) << EIO
-                                << QStringLiteral("Cannot write the clean copy");
-    QTest::newRow("rename fails") << dirty << int(RewriteStep::Rename) << EXDEV
-                                  << QStringLiteral("Cannot replace the copy");
+    const auto inPlace = int(RewriteWay::InPlaceWhereItCan);
+    const auto aside = int(RewriteWay::Aside);
+    const QString cannotWrite = QStringLiteral("Cannot write the clean copy");
+    QTest::newRow("truncated JPEG") << dirty.left(dirty.size() - 10) << none << 0 << inPlace
+                                    << QStringLiteral("before its end marker") << false;
+    QTest::newRow("unknown critical PNG chunk") << withChunks(png(), pngChunk("CrIt", "x")) << none << 0 << inPlace
+                                                << QStringLiteral("critical chunk 'CrIt'") << false;
+    QTest::newRow("not an image") << QByteArray("text") << none << 0 << inPlace
+                                  << QStringLiteral("neither a JPEG nor a PNG") << false;
+    QTest::newRow("in place: disk full at once") << dirty << int(RewriteStep::Write) << ENOSPC << inPlace
+                                                 << cannotWrite << false;
+    QTest::newRow("in place: disk full midway") << large << int(RewriteStep::LaterWrite) << ENOSPC << inPlace
+                                                << cannotWrite << true;
+    QTest::newRow("in place: close reports a failed write") << dirty << int(RewriteStep::Close) << EIO << inPlace
+                                                            << cannotWrite << true;
+    QTest::newRow("aside: create fails") << dirty << int(RewriteStep::Create) << EEXIST << aside << cannotWrite
+                                         << false;
+    QTest::newRow("aside: disk full") << dirty << int(RewriteStep::Write) << ENOSPC << aside << cannotWrite << false;
+    QTest::newRow("aside: close reports a failed write") << dirty << int(RewriteStep::Close) << EIO << aside
+                                                         << cannotWrite << false;
+    QTest::newRow("aside: rename fails") << dirty << int(RewriteStep::Rename) << EXDEV << aside
+                                         << QStringLiteral("Cannot replace the copy") << false;
 }
 
-void TestHiddenCopyRewrite::failuresLeaveTheCopyAsItWas()
+// A failed copy is either as ExifTool left it or empty, never half-written;
+// an emptied one is known again by a later check, which says the same.
+void TestHiddenCopyRewrite::failuresLeaveNoCopyToName()
 {
     QFETCH(QByteArray, source);
     QFETCH(int, step);
     QFETCH(int, error);
+    QFETCH(int, way);
     QFETCH(QString, reason);
+    QFETCH(bool, emptied);
     const QString path = hiddenCopy(source, "jpg");
     const ino_t inode = statusOf(path).st_ino;
-    const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, path, RewriteStep(step), error);
+    const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, path, RewriteStep(step), error, RewriteWay(way));
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
     QVERIFY(!result.rewritten);
     QVERIFY(result.removed.isEmpty());
-    QCOMPARE(readAll(path), source);
+    QCOMPARE(readAll(path), emptied ? QByteArray() : source);
     QCOMPARE(statusOf(path).st_ino, inode);
     QCOMPARE(entries(m_folder.path()), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(bool(result.left), emptied);
+    if (emptied)
+        QCOMPARE(RewriteHiddenCopy(path, path, &result).error, result.error);
     QFile::remove(path);
 }
 
-// A real refusal of the system: a file size limit below the copy's size.
+// In place or beside it, the copy comes out byte for byte the same; where
+// its pieces cross (the look adds bytes before the image data, what went
+// between two scans frees more after it), it is written beside it.
+void TestHiddenCopyRewrite::bothWaysWriteTheSameCopy_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("inPlace");
+    ImageLook look;
+    look.orientation = 6;
+    const QByteArray rotation = jpegSegment(0xE1, QByteArray("Exif\0\0", 6) + WriteLookExif(look));
+    const QByteArray progressive = progressiveJpeg({64, 48});
+    const qsizetype secondScan = progressive.indexOf("\xFF\xDA", progressive.indexOf("\xFF\xDA") + 2);
+    QVERIFY(secondScan > 0);
+    const QByteArray between = QByteArray(progressive).insert(secondScan, jpegSegment(0xFE, Planted.repeated(40)));
+    QTest::newRow("the look adds bytes") << jpeg({40, 24}) << withSegments(jpeg({40, 24}), rotation) << true;
+    QTest::newRow("a comment goes") << withSegments(jpeg({300, 200}), jpegSegment(0xFE, Planted)) << QByteArray()
+                                    << true;
+    QTest::newRow("look added, comment between scans goes")
+        << between << withSegments(progressive, rotation) << false;
+    QTest::newRow("PNG with text") << withChunks(png({64, 64}), pngChunk("tEXt", "Author\0" + Planted))
+                                   << QByteArray() << true;
+}
+
+void TestHiddenCopyRewrite::bothWaysWriteTheSameCopy()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, source);
+    QFETCH(bool, inPlace);
+    const bool isPng = DetectImageFormat(written) == ImageFormat::Png;
+    QString photo;
+    if (!source.isEmpty()) {
+        photo = m_folder.filePath(QStringLiteral("photo.jpg"));
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(source) == source.size());
+    }
+    QByteArray copies[2];
+    for (const RewriteWay way : {RewriteWay::InPlaceWhereItCan, RewriteWay::Aside}) {
+        const QString path = hiddenCopy(written, isPng ? "png" : "jpg");
+        const ino_t inode = statusOf(path).st_ino;
+        const HiddenCopyRewrite result =
+            RewriteHiddenCopyFailing(path, photo.isEmpty() ? path : photo, RewriteStep::None, 0, way);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY(result.rewritten);
+        QCOMPARE(statusOf(path).st_ino == inode, inPlace && way == RewriteWay::InPlaceWhereItCan);
+        copies[int(way)] = readAll(path);
+        QVERIFY2(ProveComposedCopy(copies[int(way)]).isEmpty(), qPrintable(ProveComposedCopy(copies[int(way)])));
+        QCOMPARE(pixels(copies[int(way)]), pixels(written));
+        QFile::remove(path);
+    }
+    QCOMPARE(copies[0], copies[1]);
+    QVERIFY(!copies[0].contains(Planted));
+    if (!photo.isEmpty())
+        QFile::remove(photo);
+}
+
+// A real refusal of the system: a file size limit below the copy's size. In
+// place, the first bytes fit and the copy is emptied; beside it, the new file
+// goes and the copy stays as it was.
 void TestHiddenCopyRewrite::aWriteTheSystemRefusesLeavesNoFile()
 {
     const QByteArray source = withSegments(jpeg({64, 64}), jpegSegment(0xFE, Planted));
-    const QString path = hiddenCopy(source, "jpg");
-    struct rlimit saved
-    {
-    };
-    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 100;
-    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const HiddenCopyRewrite result = RewriteHiddenCopy(path, path);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    QVERIFY2(result.error.contains(QStringLiteral("Cannot write the clean copy")), qPrintable(result.error));
-    QCOMPARE(readAll(path), source);
-    QCOMPARE(entries(m_folder.path()), QStringList{QFileInfo(path).fileName()});
-    QFile::remove(path);
+    for (const RewriteWay way : {RewriteWay::InPlaceWhereItCan, RewriteWay::Aside}) {
+        const QString path = hiddenCopy(source, "jpg");
+        struct rlimit saved
+        {
+        };
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 100;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, path, RewriteStep::None, 0, way);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY2(result.error.contains(QStringLiteral("Cannot write the clean copy")), qPrintable(result.error));
+        QCOMPARE(readAll(path), way == RewriteWay::Aside ? source : QByteArray());
+        QCOMPARE(entries(m_folder.path()), QStringList{QFileInfo(path).fileName()});
+        QFile::remove(path);
+    }
 }
 
 void TestHiddenCopyRewrite::neverFollowsALink()
@@ -398,8 +480,9 @@ void TestHiddenCopyRewrite::anEarlierCheckStandsForTheFileItLeft()
     QCOMPARE(again.left == first.left, standing);
     if (standing)
         QCOMPARE(again.removed.size(), first.removed.size()); // what the earlier rewrite removed
-    // A check that failed stands for nothing: the now clean copy is walked.
-    const HiddenCopyRewrite failed{QStringLiteral("broken"), false, first.removed, first.left};
+    // A check that failed stands only for a copy it emptied: the now clean
+    // copy is walked.
+    const HiddenCopyRewrite failed{QStringLiteral("broken"), false, first.removed, std::nullopt};
     const HiddenCopyRewrite fresh = RewriteHiddenCopy(path, path, &failed);
     QVERIFY(fresh.ok() && fresh.removed.isEmpty());
     QFile::remove(path);

@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -49,6 +51,7 @@ struct Fault
 {
     RewriteStep step = RewriteStep::None;
     int error = 0;
+    bool inPlace = true; // whether the copy may be rewritten in place
 
     // True, with errno set, when this step is the one made to fail.
     [[nodiscard]] bool at(RewriteStep here) const
@@ -131,6 +134,8 @@ private:
 
 // Written in steps of 64 KB: one write of a whole photo cost the kernel
 // about twice as much time here as the same bytes in steps.
+constexpr qsizetype WriteStep = 65536;
+
 bool writeAll(int fd, const ComposedBytes &composed, const Fault &fault)
 {
     if (fault.at(RewriteStep::Write))
@@ -139,7 +144,7 @@ bool writeAll(int fd, const ComposedBytes &composed, const Fault &fault)
         qsizetype done = 0;
         while (done < bytes.size()) {
             const QByteArrayView rest = bytes.sliced(done);
-            const ssize_t wrote = ::write(fd, rest.data(), size_t(qMin<qsizetype>(rest.size(), 65536)));
+            const ssize_t wrote = ::write(fd, rest.data(), size_t(qMin(rest.size(), WriteStep)));
             if (wrote < 0 && errno == EINTR)
                 continue;
             if (wrote <= 0)
@@ -194,6 +199,113 @@ bool exchange(int folder, const QByteArray &from, const QByteArray &to)
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
         return false;
     return ::renameat(folder, from.constData(), folder, to.constData()) == 0;
+}
+
+// How the composed pieces can be written over the file they were composed
+// from without a piece reading bytes already written: when every span moves
+// the same way (or stays), from the end when they move towards it, from the
+// start when they move towards the start.
+enum class InPlaceOrder
+{
+    None,
+    FromTheEnd,
+    FromTheStart
+};
+
+InPlaceOrder inPlaceOrder(const ComposedBytes &composed, QByteArrayView from)
+{
+    bool later = false;
+    bool earlier = false;
+    qsizetype at = 0;
+    qsizetype readUpTo = 0;
+    for (const QByteArrayView piece : composed.views()) {
+        const qsizetype source = piece.data() - from.data();
+        if (piece.data() >= from.data() && source < from.size()) {
+            if (source < readUpTo)
+                return InPlaceOrder::None;
+            readUpTo = source + piece.size();
+            later = later || at > source;
+            earlier = earlier || at < source;
+        }
+        at += piece.size();
+    }
+    if (later && earlier)
+        return InPlaceOrder::None;
+    return later ? InPlaceOrder::FromTheEnd : InPlaceOrder::FromTheStart;
+}
+
+// Writes the pieces over the file in the given order, each through a bounce
+// buffer (a piece may overlap its own place). `touched` says whether any byte
+// of the file changed.
+bool writeInPlace(int fd, const ComposedBytes &composed, InPlaceOrder order, const Fault &fault, bool &touched)
+{
+    const QList<QByteArrayView> pieces = composed.views();
+    QList<qsizetype> places;
+    qsizetype at = 0;
+    for (const QByteArrayView piece : pieces) {
+        places.append(at);
+        at += piece.size();
+    }
+    QByteArray bounce(WriteStep, Qt::Uninitialized);
+    const bool fromTheEnd = order == InPlaceOrder::FromTheEnd;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const qsizetype index = fromTheEnd ? pieces.size() - 1 - i : i;
+        const QByteArrayView piece = pieces.at(index);
+        for (qsizetype step = 0; step < piece.size(); step += WriteStep) {
+            const qsizetype size = qMin(WriteStep, piece.size() - step);
+            const qsizetype offset = fromTheEnd ? piece.size() - step - size : step;
+            std::memcpy(bounce.data(), piece.data() + offset, size_t(size));
+            for (qsizetype done = 0; done < size;) {
+                if (fault.at(touched ? RewriteStep::LaterWrite : RewriteStep::Write))
+                    return false;
+                const ssize_t wrote = ::pwrite(fd, bounce.constData() + done, size_t(size - done),
+                                               off_t(places.at(index) + offset + done));
+                if (wrote < 0 && errno == EINTR)
+                    continue;
+                if (wrote <= 0)
+                    return false;
+                touched = true;
+                done += wrote;
+            }
+        }
+    }
+    return ::ftruncate(fd, off_t(composed.size())) == 0;
+}
+
+// Rewrites the hidden copy in place, which spares the system a second file
+// of the photo's size to fill and the first one to free. False, with nothing
+// written, when it cannot: the pieces cross, or the file cannot be opened
+// for writing (its mode may not let its owner write). A copy that fails once
+// bytes of it changed is emptied, so that nothing can take it for ExifTool's
+// or the composed one; `emptied` is then the file left.
+bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat &read, QByteArrayView from,
+                    const ComposedBytes &composed, const Fault &fault, QString &problem, struct stat &written,
+                    std::optional<CheckedFile> &emptied)
+{
+    const InPlaceOrder order = inPlaceOrder(composed, from);
+    if (!fault.inPlace || order == InPlaceOrder::None)
+        return false;
+    Descriptor file(::openat(at.fd, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat now
+    {
+    };
+    if (file.get() < 0 || ::fstat(file.get(), &now) != 0 || !sameFile(now, read))
+        return false;
+    bool touched = false;
+    if (!writeInPlace(file.get(), composed, order, fault, touched) || ::fstat(file.get(), &written) != 0)
+        problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
+    else
+        problem = proven(file.get(), written.st_size, composed);
+    // A network file system may report a failed write only when the file is
+    // closed; closing a duplicate asks it while the file can still be emptied.
+    if (problem.isEmpty() && (fault.at(RewriteStep::Close) || ::close(::dup(file.get())) != 0))
+        problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
+    if (problem.isEmpty()
+        && (::fstatat(at.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read)))
+        problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
+    if (!problem.isEmpty() && touched && ::ftruncate(file.get(), 0) == 0 && ::fstat(file.get(), &now) == 0)
+        emptied = checkedFile(now);
+    return true;
 }
 
 // Writes the composed copy beside the hidden copy, proves the file written,
@@ -290,7 +402,7 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
         result.error = QCoreApplication::translate("HiddenCopyRewrite", "The clean copy is not a regular file");
         return result;
     }
-    if (earlier && earlier->ok() && earlier->left && *earlier->left == checkedFile(info))
+    if (earlier && earlier->left && *earlier->left == checkedFile(info))
         return *earlier;
     const FileBytes output(file.get(), info.st_size); // ExifTool's
     const QByteArrayView bytes = output.bytes();
@@ -303,12 +415,16 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
             result.error = ProveComposedCopy(bytes);
         result.removed = composed.removed;
         struct stat written = info;
-        if (result.ok() && composed.changed)
-            result.error = replace({folder.get(), QFile::encodeName(QFileInfo(path).absolutePath())}, nativeName,
-                                   info, composed.bytes, fault, written);
+        const Folder at{folder.get(), QFile::encodeName(QFileInfo(path).absolutePath())};
+        std::optional<CheckedFile> emptied;
+        if (result.ok() && composed.changed
+            && !rewriteInPlace(at, nativeName, info, bytes, composed.bytes, fault, result.error, written, emptied))
+            result.error = replace(at, nativeName, info, composed.bytes, fault, written);
         result.rewritten = composed.changed && result.ok();
         if (result.ok())
             result.left = checkedFile(written);
+        else
+            result.left = emptied;
     }
     if (!result.ok())
         result.removed.clear();
@@ -324,7 +440,7 @@ HiddenCopyRewrite RewriteHiddenCopy(const QString &hiddenCopyPath, const QString
 }
 
 HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, const QString &source, RewriteStep failing,
-                                           int error)
+                                           int error, RewriteWay way)
 {
-    return rewrite(hiddenCopyPath, source, {failing, error}, nullptr);
+    return rewrite(hiddenCopyPath, source, {failing, error, way == RewriteWay::InPlaceWhereItCan}, nullptr);
 }

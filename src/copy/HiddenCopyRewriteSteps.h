@@ -7,11 +7,21 @@
 enum class RewriteStep
 {
     None,
-    Create,
-    Write,
+    Create, // the new file beside the copy
+    Write, // the first write
+    LaterWrite, // a write after bytes were written (in place only)
     Close,
-    Rename
+    Rename // the new file into the copy's place
+};
+
+// The copy is rewritten in place unless that cannot be done; Aside writes a
+// new file beside it whatever the pieces, as when they cross.
+enum class RewriteWay
+{
+    InPlaceWhereItCan,
+    Aside
 };
 
 [[nodiscard]] HiddenCopyRewrite RewriteHiddenCopyFailing(const QString &hiddenCopyPath, const QString &source,
-                                                         RewriteStep failing, int error);
+                                                         RewriteStep failing, int error,
+                                                         RewriteWay way = RewriteWay::InPlaceWhereItCan);
