@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 // "Add All JPG/PNG File(s) In Folder": the questions, the settings, the rows
@@ -148,6 +150,7 @@ void TestAddFolder::rows_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("said"); // what is not a file, under a name the answer takes
     const QStringList below{QStringLiteral("pics/.dotdir/e.jpg"), QStringLiteral("pics/sub/c.jpg"),
                             QStringLiteral("pics/~folder/f.jpg"), QStringLiteral("pics/sub/deeper/d.jpg")};
     const QStringList jpgs = QStringList{QStringLiteral("pics/.dotlink.jpg"), QStringLiteral("pics/a2.jpg"),
@@ -160,24 +163,32 @@ void TestAddFolder::rows_data()
                                         QStringLiteral("pics/photo.jpeg"),   QStringLiteral("pics/PHOTO.JPG"),
                                         QStringLiteral("pics/x.jpg;png")}
         + below;
-    QTest::newRow("jpg") << QStringLiteral("jpg") << jpgs;
-    QTest::newRow("JPG") << QStringLiteral("JPG") << jpgs;
-    QTest::newRow("every file") << QStringLiteral("*") << all;
-    QTest::newRow("jpeg") << QStringLiteral("jpeg") << QStringList{QStringLiteral("pics/photo.jpeg")};
-    QTest::newRow("not split") << QStringLiteral("jpg;png") << QStringList{QStringLiteral("pics/x.jpg;png")};
-    QTest::newRow("not cleaned") << QStringLiteral(".jpg") << QStringList();
-    QTest::newRow("nothing matches") << QStringLiteral("tif") << QStringList();
+    const QStringList notFiles{QStringLiteral("pics/dangling.jpg: it is a link that leads nowhere"),
+                               QStringLiteral("pics/fifo.jpg: it is a named pipe, not a file")};
+    QTest::newRow("jpg") << QStringLiteral("jpg") << jpgs << notFiles;
+    QTest::newRow("JPG") << QStringLiteral("JPG") << jpgs << notFiles;
+    QTest::newRow("every file") << QStringLiteral("*") << all << notFiles;
+    QTest::newRow("jpeg") << QStringLiteral("jpeg") << QStringList{QStringLiteral("pics/photo.jpeg")} << QStringList();
+    QTest::newRow("not split") << QStringLiteral("jpg;png") << QStringList{QStringLiteral("pics/x.jpg;png")}
+                               << QStringList();
+    QTest::newRow("not cleaned") << QStringLiteral(".jpg") << QStringList() << QStringList();
+    QTest::newRow("nothing matches") << QStringLiteral("tif") << QStringList() << QStringList();
 }
 
 void TestAddFolder::rows()
 {
     QFETCH(QString, answer);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, said);
     QVERIFY(makePictures());
     click(answer, m_tree->path(QStringLiteral("pics")));
     QCOMPARE(m_list->paths(), m_tree->paths(expected));
     QCOMPARE(m_prompts->texts(QStringLiteral("error")), QStringList());
-    QCOMPARE(m_prompts->texts(QStringLiteral("message")), QStringList());
+    QCOMPARE(m_prompts->texts(QStringLiteral("message")),
+             said.isEmpty() ? QStringList()
+                            : QStringList{QStringLiteral("These could not be listed, so the photos in them are not in "
+                                                         "the list:\n\n")
+                                          + m_tree->paths(said).join(u'\n')});
 }
 
 void TestAddFolder::hourglassUntilTheLastRow()
@@ -258,38 +269,54 @@ void TestAddFolder::unreadableFolderIsSaid()
 }
 
 // Folders that cannot be read (made so by the reader, which holds as root
-// too) and names that are not valid UTF-8: the files around them are listed,
-// and one message after the walk names each with its reason.
+// too), names that are not valid UTF-8 and what is not a file under a photo's
+// name: the files around them are listed, and one message after the walk
+// names each with its reason.
 void TestAddFolder::skippedPathsAreNamedInOneMessage_data()
 {
     QTest::addColumn<QByteArray>("failing"); // a folder whose reading fails, relative
     QTest::addColumn<QByteArray>("badName"); // a file made in pics, relative
+    QTest::addColumn<QByteArray>("pipe"); // a named pipe made in pics, relative
     QTest::addColumn<int>("listed");
     QTest::addColumn<QStringList>("lines");
     const QString denied = systemMessage(EACCES);
-    QTest::newRow("subfolder") << QByteArray("pics/sub/") << QByteArray() << 8
-                               << QStringList{QStringLiteral("pics/sub: ") + denied};
-    QTest::newRow("chosen folder") << QByteArray("pics/") << QByteArray() << 0
+    // In the fixture beside the photos: said whenever pics is read.
+    const QString dangling = QStringLiteral("pics/dangling.jpg: it is a link that leads nowhere");
+    const QString fifo = QStringLiteral("pics/fifo.jpg: it is a named pipe, not a file");
+    QTest::newRow("subfolder") << QByteArray("pics/sub/") << QByteArray() << QByteArray() << 8
+                               << QStringList{QStringLiteral("pics/sub: ") + denied, dangling, fifo};
+    QTest::newRow("chosen folder") << QByteArray("pics/") << QByteArray() << QByteArray() << 0
                                    << QStringList{QStringLiteral("pics: ") + denied};
-    QTest::newRow("name not UTF-8") << QByteArray() << QByteArray("pics/bad\xff.jpg") << 10
-                                    << QStringList{QStringLiteral("'%1/pics/bad'$'\\377''.jpg': the name is not "
-                                                                  "valid UTF-8")};
-    QTest::newRow("both") << QByteArray("pics/~folder/") << QByteArray("pics/sub/\xfe.JPG") << 9
-                          << QStringList{QStringLiteral("pics/~folder: ") + denied,
+    QTest::newRow("name not UTF-8") << QByteArray() << QByteArray("pics/bad\xff.jpg") << QByteArray() << 10
+                                    << QStringList{
+                                           QStringLiteral("'%1/pics/bad'$'\\377''.jpg': the name is not valid UTF-8"),
+                                           dangling, fifo};
+    QTest::newRow("both") << QByteArray("pics/~folder/") << QByteArray("pics/sub/\xfe.JPG") << QByteArray() << 9
+                          << QStringList{QStringLiteral("pics/~folder: ") + denied, dangling, fifo,
                                          QStringLiteral("'%1/pics/sub/'$'\\376''.JPG': the name is not valid UTF-8")};
     QTest::newRow("name not UTF-8, not wanted")
-        << QByteArray() << QByteArray("pics/bad\xff.txt") << 10 << QStringList();
+        << QByteArray() << QByteArray("pics/bad\xff.txt") << QByteArray() << 10 << QStringList{dangling, fifo};
+    QTest::newRow("named pipe in a subfolder")
+        << QByteArray() << QByteArray() << QByteArray("pics/sub/stream.jpg") << 10
+        << QStringList{dangling, fifo, QStringLiteral("pics/sub/stream.jpg: it is a named pipe, not a file")};
+    QTest::newRow("named pipe, not wanted")
+        << QByteArray() << QByteArray() << QByteArray("pics/stream.txt") << 10 << QStringList{dangling, fifo};
+    QTest::newRow("hidden named pipe") << QByteArray() << QByteArray() << QByteArray("pics/.stream.jpg") << 10
+                                       << QStringList{dangling, fifo};
 }
 
 void TestAddFolder::skippedPathsAreNamedInOneMessage()
 {
     QFETCH(QByteArray, failing);
     QFETCH(QByteArray, badName);
+    QFETCH(QByteArray, pipe);
     QFETCH(int, listed);
     QFETCH(QStringList, lines);
     QVERIFY(makePictures());
     if (!badName.isEmpty())
         QVERIFY(m_tree->file(badName));
+    if (!pipe.isEmpty())
+        QVERIFY(::mkfifo(m_tree->native(pipe).constData(), 0600) == 0);
     const QByteArray failingFolder = m_tree->native(failing);
     m_intake->setDirectoryReader([failing, failingFolder](const QByteArray &folder, DirectoryContents &contents) {
         return !failing.isEmpty() && folder == failingFolder ? EACCES : readDirectory(folder, contents);

@@ -407,6 +407,10 @@ void TestCommandLine::skippedPathsAreSaidAndExitWithOne_data()
         << QStringList{QStringLiteral("--files-from"), QStringLiteral("-")}
         << QByteArray("Apple.jpg\ndeeper/bad\xff.jpg\n") << QStringList{QStringLiteral("cleaned Apple.jpg")}
         << QStringList{QStringLiteral("kelvane: 'deeper/bad'$'\\377''.jpg': ") + notUtf8};
+    QTest::newRow("named pipe in a folder")
+        << QStringList{QStringLiteral("piped")} << QByteArray()
+        << QStringList{QStringLiteral("cleaned piped/Apple.jpg")}
+        << QStringList{QStringLiteral("kelvane: piped/stream.jpg: it is a named pipe, not a file")};
     QTest::newRow("mistyped --ext") << QStringList{QStringLiteral("--ext"), QStringLiteral("jgp"), QStringLiteral(".")}
                                     << QByteArray() << QStringList() << QStringList{unreadable, nothing};
 }
@@ -423,6 +427,11 @@ void TestCommandLine::skippedPathsAreSaidAndExitWithOne()
     QVERIFY(QDir(m_photos).mkdir(QStringLiteral("locked")));
     copyCorpus(QStringLiteral("Google.jpg"), QStringLiteral("locked/inside.jpg"));
     QVERIFY(::chmod(QFile::encodeName(m_photos + QStringLiteral("/locked")).constData(), 0) == 0);
+    if (arguments.contains(QStringLiteral("piped"))) {
+        QVERIFY(QDir(m_photos).mkdir(QStringLiteral("piped")));
+        copyCorpus(QStringLiteral("Apple.jpg"), QStringLiteral("piped/Apple.jpg"));
+        QVERIFY(::mkfifo(QFile::encodeName(m_photos + QStringLiteral("/piped/stream.jpg")).constData(), 0600) == 0);
+    }
     const bool locking = arguments.contains(QStringLiteral(".")) || arguments.contains(QStringLiteral("locked/"));
     Options options;
     options.input = listed;

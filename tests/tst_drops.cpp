@@ -149,7 +149,12 @@ void TestDrops::drops()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QCOMPARE(m_form->fileList().paths(), m_tree->paths(expected));
     QCOMPARE(m_form->pointer().shape(), WindowPointer::Default);
-    QCOMPARE(m_prompts->asked.size(), 0);
+    // The named pipe in A is said.
+    const QStringList said = m_prompts->texts(QStringLiteral("message"));
+    QCOMPARE(said.size(), int(dropped.contains(QStringLiteral("A"))));
+    QVERIFY(said.isEmpty()
+            || said.constFirst().endsWith(m_tree->path(QStringLiteral("A/fifo: it is a named pipe, not a file"))));
+    QCOMPARE(m_prompts->asked.size(), said.size());
 }
 
 // A second drop while the first is still being listed: each drop's rows stay

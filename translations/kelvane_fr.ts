@@ -384,6 +384,22 @@
         <source>the name or its path is too long</source>
         <translation>le nom ou son chemin est trop long</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c’est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c’est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c’est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>c’est un lien qui ne mène nulle part</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

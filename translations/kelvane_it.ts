@@ -384,6 +384,22 @@
         <source>the name or its path is too long</source>
         <translation>il nome o il suo percorso è troppo lungo</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>è una named pipe, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>è un collegamento che non porta da nessuna parte</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

@@ -382,6 +382,22 @@
         <source>the name or its path is too long</source>
         <translation>名前またはそのパスが長すぎます</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>名前付きパイプであり、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>ソケットであり、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>デバイスであり、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>どこにもつながっていないリンクです</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

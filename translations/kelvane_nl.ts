@@ -384,6 +384,22 @@
         <source>the name or its path is too long</source>
         <translation>de naam of het pad ervan is te lang</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>het is een named pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>het is een koppeling die nergens heen leidt</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

@@ -386,6 +386,22 @@
         <source>the name or its path is too long</source>
         <translation>nazwa lub jej ścieżka jest za długa</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>to potok nazwany, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>to dowiązanie, które prowadzi donikąd</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

@@ -384,6 +384,22 @@
         <source>the name or its path is too long</source>
         <translation>o nome ou o caminho dele é longo demais</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>é um pipe nomeado, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>é um link que não leva a lugar nenhum</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

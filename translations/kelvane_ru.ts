@@ -386,6 +386,22 @@
         <source>the name or its path is too long</source>
         <translation>имя или путь к нему слишком длинные</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>это ссылка, которая никуда не ведёт</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

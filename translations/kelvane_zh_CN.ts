@@ -382,6 +382,22 @@
         <source>the name or its path is too long</source>
         <translation>名称或其路径过长</translation>
     </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>这是命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>这是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>这是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a link that leads nowhere</source>
+        <translation>这是一个指向不存在目标的链接</translation>
+    </message>
 </context>
 <context>
     <name>FolderIntake</name>

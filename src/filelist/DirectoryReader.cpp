@@ -4,6 +4,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -14,20 +15,29 @@ bool isDotOrDotDot(const char *name)
 }
 
 // The entry's own type; DT_UNKNOWN (some file systems) costs one fstatat.
-unsigned char entryType(DIR *dir, const dirent *entry)
+std::optional<EntryType> entryType(DIR *dir, const dirent *entry)
 {
-    if (entry->d_type != DT_UNKNOWN)
-        return entry->d_type;
+    switch (entry->d_type) {
+    case DT_REG:
+        return EntryType::Regular;
+    case DT_DIR:
+        return EntryType::Folder;
+    case DT_LNK:
+        return EntryType::Link;
+    case DT_FIFO:
+        return EntryType::Pipe;
+    case DT_SOCK:
+        return EntryType::Socket;
+    case DT_CHR:
+    case DT_BLK:
+        return EntryType::Device;
+    default:
+        break;
+    }
     struct stat info = {};
     if (::fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return DT_UNKNOWN;
-    if (S_ISDIR(info.st_mode))
-        return DT_DIR;
-    if (S_ISREG(info.st_mode))
-        return DT_REG;
-    if (S_ISLNK(info.st_mode))
-        return DT_LNK;
-    return DT_UNKNOWN;
+        return std::nullopt;
+    return typeOf(info.st_mode);
 }
 
 void addFile(QByteArray &files, EntryType type, const char *name)
@@ -37,6 +47,21 @@ void addFile(QByteArray &files, EntryType type, const char *name)
 }
 
 } // namespace
+
+EntryType typeOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return EntryType::Regular;
+    if (S_ISDIR(mode))
+        return EntryType::Folder;
+    if (S_ISLNK(mode))
+        return EntryType::Link;
+    if (S_ISFIFO(mode))
+        return EntryType::Pipe;
+    if (S_ISSOCK(mode))
+        return EntryType::Socket;
+    return EntryType::Device;
+}
 
 int readDirectory(const QByteArray &nativeFolder, DirectoryContents &contents)
 {
@@ -53,13 +78,11 @@ int readDirectory(const QByteArray &nativeFolder, DirectoryContents &contents)
         }
         if (isDotOrDotDot(entry->d_name))
             continue;
-        const unsigned char type = entryType(dir, entry);
-        if (type == DT_DIR)
+        const std::optional<EntryType> type = entryType(dir, entry);
+        if (type == EntryType::Folder)
             contents.folders.append(QByteArray(entry->d_name));
-        else if (type == DT_REG)
-            addFile(contents.files, EntryType::Regular, entry->d_name);
-        else if (type == DT_LNK)
-            addFile(contents.files, EntryType::Link, entry->d_name);
+        else if (type)
+            addFile(contents.files, *type, entry->d_name);
     }
     ::closedir(dir);
     return failure;

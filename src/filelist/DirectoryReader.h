@@ -5,14 +5,17 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 // What one pass over a folder found, in the order the file system gave it.
 struct DirectoryContents
 {
     // Names of real subfolders. Links to folders are not among them.
     QByteArrayList folders;
-    // Candidate files packed as [type byte][name bytes][NUL] for each one:
-    // regular files and links (whose target is looked at only when a name is
-    // wanted). FIFOs, sockets and devices are left out here already.
+    // Entries other than folders packed as [type byte][name bytes][NUL] for
+    // each one: regular files, links (whose target is looked at only when a
+    // name is wanted), and named pipes, sockets and devices, which a listing
+    // reports rather than lists.
     QByteArray files;
 };
 
@@ -20,8 +23,15 @@ struct DirectoryContents
 enum class EntryType : char
 {
     Regular = 'f',
-    Link = 'l'
+    Link = 'l',
+    Pipe = 'p',
+    Socket = 's',
+    Device = 'd',
+    Folder = 'D' // kept in DirectoryContents::folders, and what a link may lead to
 };
+
+// The entry type of a file of the given st_mode.
+[[nodiscard]] EntryType typeOf(mode_t mode);
 
 // Reads the folder (its native path) in one readdir pass, using the type the
 // directory entry carries and one fstatat only where that type is unknown.

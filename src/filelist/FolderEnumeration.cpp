@@ -85,6 +85,13 @@ QString folderNameProblem(const QByteArray &name)
     return translated(QT_TRANSLATE_NOOP("FolderEnumeration", "the folder name holds a control character or a \"?\""));
 }
 
+// Hidden and backup files are left out of a listing, so nothing is said
+// about them.
+bool isShownName(const QByteArray &name)
+{
+    return !name.startsWith('.') && !name.startsWith('~');
+}
+
 // Links among a folder's entries that lead to folders: the walk never enters
 // them. Looked up only when someone asks to see what was skipped.
 void logFolderLinks(const QString &entry, const QByteArray &native, const QByteArray &files)
@@ -217,6 +224,7 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const
     const QString key = folderKey(folder);
     const QByteArray nativeFolder = QFile::encodeName(key);
     QList<MatchedFile> matched;
+    const qsizetype skippedBefore = m_skipped.size();
     forEachFile(filesOf(key), [&](EntryType type, const char *name, qsizetype length) {
         QString text;
         if (length > NameMax || nativeFolder.size() + length >= PathMax || !isFaithfulName(name, length, text)) {
@@ -229,15 +237,55 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const
             return;
         int attributes = Attribute::Archive | (name[0] == '.' ? Attribute::Hidden : 0);
         if (type == EntryType::Link) {
-            if (!isRegularFile(nativeFolder + QByteArray::fromRawData(name, length)))
+            const QByteArray native = nativeFolder + QByteArray(name, length);
+            const std::optional<struct stat> target = statPath(native);
+            if (!target || !S_ISREG(target->st_mode)) {
+                // A link to a folder is not entered, by rule, and not said.
+                if (!target || !S_ISDIR(target->st_mode))
+                    skipOther(native, target ? typeOf(target->st_mode) : EntryType::Link);
                 return;
+            }
             attributes |= Attribute::ReparsePoint;
+        } else if (type != EntryType::Regular) {
+            skipOther(nativeFolder + QByteArray(name, length), type);
+            return;
         }
         matched.append({text, attributes});
     });
     std::sort(matched.begin(), matched.end(),
               [](const MatchedFile &left, const MatchedFile &right) { return NaturalLess(left.name, right.name); });
+    // Said in the order of their names, not the order the folder gave them.
+    std::sort(m_skipped.begin() + skippedBefore, m_skipped.end(),
+              [](const SkippedPath &left, const SkippedPath &right) { return left.path < right.path; });
     return matched;
+}
+
+// A named pipe or the like under a photo's name, or a link that leads to one
+// or nowhere: no copy can be made of it, and it is said rather than left out
+// in silence. `type` is what the entry, or the link's target, is; Link for a
+// link that leads nowhere.
+void FolderEnumeration::skipOther(const QByteArray &native, EntryType type)
+{
+    if (!isShownName(native.mid(native.lastIndexOf('/') + 1)))
+        return;
+    const char *reason = nullptr;
+    switch (type) {
+    case EntryType::Pipe:
+        reason = QT_TRANSLATE_NOOP("FolderEnumeration", "it is a named pipe, not a file");
+        break;
+    case EntryType::Socket:
+        reason = QT_TRANSLATE_NOOP("FolderEnumeration", "it is a socket, not a file");
+        break;
+    case EntryType::Device:
+        reason = QT_TRANSLATE_NOOP("FolderEnumeration", "it is a device, not a file");
+        break;
+    case EntryType::Link:
+    case EntryType::Regular:
+    case EntryType::Folder:
+        reason = QT_TRANSLATE_NOOP("FolderEnumeration", "it is a link that leads nowhere");
+        break;
+    }
+    skip(native, translated(reason), false);
 }
 
 // Said only for a name the action would have listed: one that matches, read
@@ -245,7 +293,7 @@ QList<MatchedFile> FolderEnumeration::matchingFiles(const QString &folder, const
 void FolderEnumeration::skipFile(const QByteArray &native, const WildcardPattern &pattern)
 {
     const QByteArray name = native.mid(native.lastIndexOf('/') + 1);
-    if (name.startsWith('.') || name.startsWith('~') || !pattern.matches(QString::fromUtf8(name)))
+    if (!isShownName(name) || !pattern.matches(QString::fromUtf8(name)))
         return;
     QString text;
     if (name.size() <= NameMax && native.size() < PathMax && !isFaithfulName(name.constData(), name.size(), text))

@@ -54,6 +54,7 @@ private:
     [[nodiscard]] int listSubfolders(const QString &entry, const QByteArray &native, QStringList &next);
     void skip(const QByteArray &native, const QString &reason, bool isFolder);
     void skipFile(const QByteArray &native, const WildcardPattern &pattern);
+    void skipOther(const QByteArray &native, EntryType type);
     [[nodiscard]] QByteArray filesOf(const QString &key) const;
 
     const std::atomic_bool *m_stop;
