@@ -56,6 +56,14 @@ e2e_wait_until_gone "$chooser" "the folder chooser"
 e2e_wait_for_list_filled "$E2E_ROOT/list-empty.png"
 e2e_screenshot
 
+# The planted link leads nowhere: the listing says so once it is done.
+e2e_step "close the message about the planted link"
+notice=$(e2e_wait_for_window '^Kelvane$')
+e2e_wait_for_focus "$notice"
+e2e_screenshot
+e2e_key Return
+e2e_wait_until_gone "$notice" "the message about the planted link"
+
 e2e_run_removal "${broken[@]/#/$photos/}" "$photos/$linked"
 grep -A1 -xF -- "$photos/$linked" <<<"$e2e_box_details" | tail -n 1 | grep -qF "already exists" \
     || e2e_fail "the details do not say that the copy of $linked already exists:
