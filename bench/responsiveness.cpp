@@ -13,7 +13,7 @@
 #include "GapMeter.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -22,14 +22,10 @@
 //       Prints, one a line, the run's cleaning arguments without the output
 //       and source names: for one batch ExifTool call doing the run's work.
 
-#include "core/Prompts.h"
-#include "core/WindowPointer.h"
-#include "filelist/FileList.h"
 #include "copy/CleanImage.h"
 #include "copy/CleaningArguments.h"
 #include "copy/ImageLook.h"
-#include "core/ProgressDisplay.h"
-#include "run/RemovalRun.h"
+#include "run/CleaningRun.h"
 #include "run/ToolFolder.h"
 
 #include <QCoreApplication>
@@ -45,32 +41,6 @@
 #include <vector>
 
 namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    void showMessage(const QString &, const QString &details) override { lastDetails = details; }
-    void showError(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool askYesNo(const QString &) override { return false; }
-    QString askText(const QString &, const QString &) override { return {}; }
-    QStringList chooseFiles(const QString &, const QStringList &) override { return {}; }
-    QString chooseFolder(const QString &, const QString &) override { return {}; }
-
-    QString lastDetails;
-};
-
-class SilentBar : public ProgressDisplay
-{
-public:
-    [[nodiscard]] double exactValue() const override { return m_value; }
-    void setExactValue(double value) override { m_value = value; }
-    [[nodiscard]] QString text() const override { return m_text; }
-    void setText(const QString &text) override { m_text = text; }
-
-private:
-    double m_value = 0;
-    QString m_text = IdleProgressCaption;
-};
 
 QStringList sources(const QString &folder)
 {
@@ -89,13 +59,11 @@ int runOnFolder(const QString &folder, bool plainLauncher, bool serial)
         ToolFolder::ensurePrivate(ToolFolder::path());
         ProvisionTool(ToolPath()); // without a program folder: the script
     }
-    FileList list;
-    list.append(sources(folder));
-    SilentBar bar;
-    WindowPointer pointer;
-    SilentPrompts prompts;
-    RemovalRun run(list, bar, pointer, prompts);
+    CleaningRun run;
     run.setWorkingAhead(!serial);
+    QObject::connect(&run, &CleaningRun::statementFailed, [](int line, const QString &description) {
+        std::fprintf(stderr, "line %d: %s\n", line, qPrintable(description));
+    });
     QElapsedTimer clock;
     qint64 elapsed = 0;
     bool finished = false;
@@ -104,7 +72,7 @@ int runOnFolder(const QString &folder, bool plainLauncher, bool serial)
         if (finished && engineStopped)
             QCoreApplication::quit();
     };
-    QObject::connect(&run, &RemovalRun::runFinished, [&] {
+    QObject::connect(&run, &CleaningRun::runFinished, [&] {
         elapsed = clock.elapsed();
         finished = true;
         quitWhenDone();
@@ -116,14 +84,14 @@ int runOnFolder(const QString &folder, bool plainLauncher, bool serial)
     });
     QTimer::singleShot(0, [&] {
         clock.start();
-        run.PushButton2_Click();
+        run.start(sources(folder));
     });
     QCoreApplication::exec();
     std::printf("run_ms %lld\nfailed %lld\nengine_commands %d\nprepared_copies_taken %d\n",
                 static_cast<long long>(elapsed), static_cast<long long>(run.failures().size()),
                 run.engine().commandsRun(), run.filesAhead().claimedCount());
-    if (!run.failures().isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(prompts.lastDetails));
+    for (const FileVerdict &failure : run.failures())
+        std::fprintf(stderr, "%s\n    %s\n", qPrintable(failure.path), qPrintable(failure.reason));
     return run.failures().isEmpty() ? 0 : 1;
 }
 

@@ -1,7 +1,7 @@
 #include "app/CaptionProgressBar.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "testsupport/HangingGate.h"
 #include "testsupport/ShownWindow.h"
 #include "testsupport/TestSupport.h"

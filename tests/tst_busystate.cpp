@@ -2,7 +2,7 @@
 #include "app/Form1.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "testsupport/FolderFixture.h"
 #include "testsupport/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "app/Skin.h"
 #include "filelist/FileList.h"
 #include "filelist/SampleFiles.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "testsupport/RecordingFolderOpener.h"
 #include "testsupport/TestSupport.h"
 

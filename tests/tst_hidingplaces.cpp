@@ -4,7 +4,7 @@
 #include "copy/LcmsProfile.h"
 #include "copy/ImageStructure.h"
 #include "copy/ZlibStream.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"

@@ -2,7 +2,7 @@
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 #include "copy/CleanCopy.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"

@@ -3,7 +3,7 @@
 #include "copy/HiddenFileJournal.h"
 #include "engine/FilesAhead.h"
 #include "copy/MetadataRead.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "engine/ResidentEngine.h"
 #include "copy/SourceSummary.h"
 #include "run/ToolFolder.h"

@@ -1,6 +1,6 @@
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 

@@ -2,7 +2,7 @@
 #include "copy/CleanCopy.h"
 #include "copy/CleaningArguments.h"
 #include "core/ProgressDisplay.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "run/ToolFolder.h"
 #include "engine/launcher/EngineProtocol.h"
 #include "testsupport/TestSupport.h"

@@ -1,7 +1,7 @@
 #include "app/FileListView.h"
 #include "app/Form1.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "testsupport/TestSupport.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/RunEndNotice.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "testsupport/NotificationStandIn.h"
 #include "testsupport/PrivateSessionBus.h"
 #include "testsupport/RecordingFolderOpener.h"

@@ -1,6 +1,6 @@
 #include "app/Form1.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "testsupport/ShownWindow.h"
 #include "testsupport/TestSupport.h"
 

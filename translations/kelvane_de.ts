@@ -144,6 +144,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Wird verarbeitet: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Warte, bis der Ordner von %1 antwortet</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool ist nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -729,18 +744,6 @@
     <message>
         <source>No files added.</source>
         <translation>Keine Dateien hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool ist nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Wird verarbeitet: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>Warte, bis der Ordner von %1 antwortet</translation>
     </message>
     <message>
         <source>Done.</source>

@@ -144,6 +144,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Procesando: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Esperando a que responda la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool no está disponible</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -729,18 +744,6 @@
     <message>
         <source>No files added.</source>
         <translation>No se ha añadido ningún archivo.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool no está disponible</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Procesando: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>Esperando a que responda la carpeta de %1</translation>
     </message>
     <message>
         <source>Done.</source>

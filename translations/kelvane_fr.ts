@@ -144,6 +144,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Traitement&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>En attente de la réponse du dossier de %1</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool n’est pas disponible</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -729,18 +744,6 @@
     <message>
         <source>No files added.</source>
         <translation>Aucun fichier ajouté.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool n’est pas disponible</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Traitement&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>En attente de la réponse du dossier de %1</translation>
     </message>
     <message>
         <source>Done.</source>

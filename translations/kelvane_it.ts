@@ -144,6 +144,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Elaborazione: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>In attesa che la cartella di %1 risponda</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool non è disponibile</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -729,18 +744,6 @@
     <message>
         <source>No files added.</source>
         <translation>Nessun file aggiunto.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool non è disponibile</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Elaborazione: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>In attesa che la cartella di %1 risponda</translation>
     </message>
     <message>
         <source>Done.</source>

@@ -142,6 +142,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>処理中：</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>%1 のフォルダーの応答を待っています</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool を利用できません</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -722,18 +737,6 @@
     <message>
         <source>No files added.</source>
         <translation>ファイルが追加されていません。</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool を利用できません</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>処理中：</translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>%1 のフォルダーの応答を待っています</translation>
     </message>
     <message>
         <source>Done.</source>

@@ -144,6 +144,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Bezig met: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Wachten tot de map van %1 antwoordt</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool is niet beschikbaar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -729,18 +744,6 @@
     <message>
         <source>No files added.</source>
         <translation>Geen bestanden toegevoegd.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool is niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Bezig met: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>Wachten tot de map van %1 antwoordt</translation>
     </message>
     <message>
         <source>Done.</source>

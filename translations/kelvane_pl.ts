@@ -146,6 +146,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Przetwarzanie: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Oczekiwanie na odpowiedź folderu pliku %1</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool jest niedostępny</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -736,18 +751,6 @@
     <message>
         <source>No files added.</source>
         <translation>Nie dodano żadnych plików.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool jest niedostępny</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Przetwarzanie: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>Oczekiwanie na odpowiedź folderu pliku %1</translation>
     </message>
     <message>
         <source>Done.</source>

@@ -144,6 +144,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Processando: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Aguardando a resposta da pasta de %1</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>O ExifTool não está disponível</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -729,18 +744,6 @@
     <message>
         <source>No files added.</source>
         <translation>Nenhum arquivo adicionado.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>O ExifTool não está disponível</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Processando: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>Aguardando a resposta da pasta de %1</translation>
     </message>
     <message>
         <source>Done.</source>

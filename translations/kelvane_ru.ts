@@ -146,6 +146,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>Обработка: </translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>Ожидание ответа папки с файлом %1</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool недоступен</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -736,18 +751,6 @@
     <message>
         <source>No files added.</source>
         <translation>Файлы не добавлены.</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool недоступен</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>Обработка: </translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>Ожидание ответа папки с файлом %1</translation>
     </message>
     <message>
         <source>Done.</source>

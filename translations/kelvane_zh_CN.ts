@@ -142,6 +142,21 @@
     </message>
 </context>
 <context>
+    <name>CleaningRun</name>
+    <message>
+        <source>Processing: </source>
+        <translation>正在处理：</translation>
+    </message>
+    <message>
+        <source>Waiting for the folder of %1 to answer</source>
+        <translation>正在等待 %1 所在的文件夹响应</translation>
+    </message>
+    <message>
+        <source>ExifTool is not available</source>
+        <translation>ExifTool 不可用</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -722,18 +737,6 @@
     <message>
         <source>No files added.</source>
         <translation>未添加任何文件。</translation>
-    </message>
-    <message>
-        <source>ExifTool is not available</source>
-        <translation>ExifTool 不可用</translation>
-    </message>
-    <message>
-        <source>Processing: </source>
-        <translation>正在处理：</translation>
-    </message>
-    <message>
-        <source>Waiting for the folder of %1 to answer</source>
-        <translation>正在等待 %1 所在的文件夹响应</translation>
     </message>
     <message>
         <source>Done.</source>

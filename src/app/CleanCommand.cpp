@@ -9,7 +9,8 @@
 #include "copy/FileVerdict.h"
 #include "core/ShellQuoting.h"
 #include "filelist/NameChecks.h"
-#include "run/RemovalRun.h"
+#include "core/ErrorTrap.h"
+#include "run/CleaningRun.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,12 +36,19 @@ QByteArray nativeArgument(const QString &argument, const QByteArrayList &natives
 CleanCommand::CleanCommand(const QString &programFolder, QObject *parent)
     : QObject(parent)
     , m_prompts([this] { m_progress.clear(); })
-    , m_run(new RemovalRun(m_list, m_progress, m_pointer, m_prompts, this))
+    , m_run(new CleaningRun(this))
     , m_stopSignals(new StopSignals(this))
 {
     m_run->setProgramFolder(programFolder);
-    connect(m_run, &RemovalRun::fileFinished, this, &CleanCommand::onFileFinished);
-    connect(m_run, &RemovalRun::runFinished, this, &CleanCommand::onRunFinished);
+    const RunProgress &progress = m_run->progress();
+    connect(&progress, &RunProgress::valueChanged, this, [this](double value) { m_progress.setExactValue(value); });
+    connect(&progress, &RunProgress::textChanged, this, [this](const QString &text) { m_progress.setText(text); });
+    connect(m_run, &CleaningRun::statementFailed, this, [this](int line, const QString &description) {
+        ErrorTrap(m_prompts, form1Procedure("PushButton2_Click")).report(description, line);
+    });
+    connect(m_run, &CleaningRun::fileFinished, this,
+            [this](int, const FileVerdict &verdict) { onFileFinished(verdict); });
+    connect(m_run, &CleaningRun::runFinished, this, &CleanCommand::onRunFinished);
     connect(m_stopSignals, &StopSignals::received, this, &CleanCommand::onStopSignal);
 }
 
@@ -82,8 +90,6 @@ void CleanCommand::start(const CommandLineRequest &request)
         return;
     }
     m_total = m_list.count();
-    // The closing box's text; the lines above and the summary say it here.
-    m_prompts.setMessagesShown(false);
     // Queued: a run whose every file is refused ends before it returns.
     QTimer::singleShot(0, this, &CleanCommand::startRun);
 }
@@ -92,7 +98,7 @@ void CleanCommand::start(const CommandLineRequest &request)
 void CleanCommand::startRun()
 {
     if (m_stopSignal == 0) {
-        m_run->PushButton2_Click();
+        m_run->start(m_list.paths());
         return;
     }
     writeError(tr("stopped; %1 of %n file(s) were not reached.", nullptr, m_total).arg(m_total));
@@ -106,7 +112,7 @@ void CleanCommand::onStopSignal(int signal)
     if (m_stopSignal != 0)
         return;
     m_stopSignal = signal;
-    if (m_run->RunInProgress())
+    if (m_run->isRunning())
         m_run->stop();
 }
 

@@ -3,7 +3,6 @@
 #include "CommandLinePrompts.h"
 #include "TerminalProgress.h"
 #include "VerdictOutput.h"
-#include "core/WindowPointer.h"
 #include "filelist/FileList.h"
 
 #include <QObject>
@@ -13,11 +12,11 @@
 class CleanNotification;
 class StopSignals;
 
-class RemovalRun;
+class CleaningRun;
 struct CommandLineRequest;
 struct FileVerdict;
 
-// `kelvane --clean PATH...`: the window's removal run without a window. Writes
+// `kelvane --clean PATH...`: the run the window starts, without a window. Writes
 // a record for each file on standard output (VerdictOutput), and on standard
 // error one line per cause, "kelvane: PATH: reason": the failures, folders
 // that could not be read, names that could not be taken. Ends the application
@@ -51,10 +50,9 @@ private:
 
     TerminalProgress m_progress;
     CommandLinePrompts m_prompts;
-    WindowPointer m_pointer;
     FileList m_list;
     std::unique_ptr<VerdictOutput> m_output;
-    RemovalRun *m_run = nullptr;
+    CleaningRun *m_run = nullptr;
     CleanNotification *m_notification = nullptr; // with --notify
     StopSignals *m_stopSignals = nullptr;
     int m_stopSignal = 0; // the first SIGINT or SIGTERM received

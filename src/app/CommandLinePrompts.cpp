@@ -19,11 +19,10 @@ void CommandLinePrompts::write(const QString &text)
     ConsoleOutput::writeLine(stderr, QStringLiteral("kelvane: ") + line);
 }
 
-// The run's details repeat the failures, which were printed as they came.
+// Details repeat what was printed as it came.
 void CommandLinePrompts::showMessage(const QString &text, const QString &)
 {
-    if (m_messagesShown)
-        write(text);
+    write(text);
 }
 
 void CommandLinePrompts::showError(const QString &text)

@@ -23,12 +23,8 @@ public:
     QStringList chooseFiles(const QString &title, const QStringList &filters) override;
     QString chooseFolder(const QString &title, const QString &startFolder) override;
 
-    // Messages (not errors) can be left out where the caller says the same itself.
-    void setMessagesShown(bool shown) { m_messagesShown = shown; }
-
 private:
     void write(const QString &text);
 
     std::function<void()> m_beforeWriting;
-    bool m_messagesShown = true;
 };

@@ -21,7 +21,7 @@
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
 #include "filelist/SampleFiles.h"
-#include "run/RemovalRun.h"
+#include "RemovalRun.h"
 
 #include <QApplication>
 #include <QCloseEvent>

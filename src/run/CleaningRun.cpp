@@ -1,21 +1,18 @@
-#include "RemovalRun.h"
+#include "CleaningRun.h"
 
 #include "copy/CopyCheck.h"
 #include "copy/MetadataRead.h"
-#include "core/ProgressDisplay.h"
 #include "ToolFolder.h"
-#include "VerdictRow.h"
+#include "core/AppError.h"
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
-#include "core/Prompts.h"
-#include "core/WindowPointer.h"
-#include "filelist/FileList.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -25,80 +22,64 @@ constexpr int DiskWaitMilliseconds = 1000;
 
 } // namespace
 
-RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts, QObject *parent)
+CleaningRun::CleaningRun(QObject *parent)
     : QObject(parent)
-    , m_list(list)
-    , m_bar(bar)
-    , m_pointer(pointer)
-    , m_prompts(prompts)
-    , m_trap(prompts, form1Procedure("PushButton2_Click"))
     , m_programFolder(QCoreApplication::applicationDirPath())
 {
-    connect(&m_runner, &ProcessRunner::finished, this, &RemovalRun::onFileFinished);
-    connect(&m_ahead, &FilesAhead::readFinished, this, &RemovalRun::onRead);
-    connect(&m_engine, &ResidentEngine::commandEnded, this, &RemovalRun::onCommandEnded);
-    connect(&m_engine, &ResidentEngine::stopped, this, &RemovalRun::removeEveryLateCopy);
+    connect(&m_runner, &ProcessRunner::finished, this, &CleaningRun::onFileFinished);
+    connect(&m_ahead, &FilesAhead::readFinished, this, &CleaningRun::onRead);
+    connect(&m_engine, &ResidentEngine::commandEnded, this, &CleaningRun::onCommandEnded);
+    connect(&m_engine, &ResidentEngine::stopped, this, &CleaningRun::removeEveryLateCopy);
     m_diskWait.setSingleShot(true);
     m_diskWait.setInterval(DiskWaitMilliseconds);
-    connect(&m_diskWait, &QTimer::timeout, this, &RemovalRun::onDiskWait);
+    connect(&m_diskWait, &QTimer::timeout, this, &CleaningRun::onDiskWait);
 }
 
 // Runs work on the disk worker for the current file, then done with its
 // result.
-template <typename Work, typename Done> void RemovalRun::onDisk(Work work, Done done)
+template <typename Work, typename Done> void CleaningRun::onDisk(Work work, Done done)
 {
     m_diskWait.start();
     m_disk.post(this, std::move(work), [this, done = std::move(done)](auto result) mutable {
         if (m_diskWait.isActive())
             m_diskWait.stop();
         else
-            m_bar.setText(tr("Processing: ") + FileNamePart(m_source));
+            m_progress.setText(tr("Processing: ") + FileNamePart(m_source));
         done(std::move(result));
     });
 }
 
-void RemovalRun::onDiskWait()
+void CleaningRun::onDiskWait()
 {
-    m_bar.setText(tr("Waiting for the folder of %1 to answer").arg(FileNamePart(m_source)));
+    m_progress.setText(tr("Waiting for the folder of %1 to answer").arg(FileNamePart(m_source)));
     if (m_stopping && m_planning)
         leaveWaitingFile();
 }
 
 // Nothing of a file is made before its checks, so a file whose folder is slow
 // to answer them is not waited for once the run is stopped: it is not reached.
-void RemovalRun::leaveWaitingFile()
+void CleaningRun::leaveWaitingFile()
 {
     m_planning = false;
     m_diskWait.stop();
     m_disk.abandon();
     m_notReached = m_total - m_position + 1;
-    QMetaObject::invokeMethod(this, &RemovalRun::finishRun, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &CleaningRun::finishRun, Qt::QueuedConnection);
 }
 
-void RemovalRun::PushButton2_Click()
+void CleaningRun::start(const QStringList &paths)
 {
-    if (m_RunInProgress) {
-        stop();
-        return;
-    }
-    m_RunInProgress = true;
+    Q_ASSERT(!m_running);
+    m_running = true;
     m_stopping = false;
     m_notReached = 0;
-    if (m_list.count() == 0) {
-        m_prompts.showMessage(tr("No files added."));
-        m_RunInProgress = false;
-        return;
-    }
-    m_pointer.setShape(WindowPointer::Hourglass);
     prepareTool();
-    m_paths = m_list.paths();
+    m_paths = paths;
     m_total = int(m_paths.size());
     m_position = 0;
     m_failures.clear();
     m_leftovers.clear();
     m_totals.clear();
-    for (int position = 1; position <= m_total; ++position)
-        m_list.clearVerdict(position);
     if (m_engineListening && m_workingAhead) {
         QStringList sources;
         sources.reserve(m_paths.size());
@@ -114,25 +95,26 @@ void RemovalRun::PushButton2_Click()
 // rules, so nothing half-made is left. Only a file whose checks wait for a
 // folder that does not answer is left (onDiskWait), so that such a folder
 // cannot hold the run.
-void RemovalRun::stop()
+void CleaningRun::stop()
 {
-    if (!m_RunInProgress)
+    if (!m_running)
         return;
     m_stopping = true;
     if (m_planning && !m_diskWait.isActive())
         leaveWaitingFile();
 }
 
-void RemovalRun::startToolsEarly()
+void CleaningRun::startToolsEarly()
 {
     if (const QString exiftool = InstalledExifTool(); !exiftool.isEmpty())
         m_engine.startTools(exiftool, ReaderProgram(m_programFolder));
 }
 
-void RemovalRun::prepareTool()
+void CleaningRun::prepareTool()
 {
     m_toolProblem.clear();
-    const bool ready = m_trap.run(108, [this] {
+    QString failure;
+    try {
         try {
             m_toolFolder.create();
         } catch (const AppError &error) {
@@ -140,7 +122,14 @@ void RemovalRun::prepareTool()
             throw;
         }
         m_toolFolder.provision(m_programFolder);
-    });
+    } catch (const AppError &error) {
+        failure = error.description();
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    const bool ready = failure.isEmpty();
+    if (!ready)
+        Q_EMIT statementFailed(108, failure);
     if (!ready && m_toolProblem.isEmpty())
         m_toolProblem = tr("ExifTool is not available");
     // Without the engine the launcher runs ExifTool itself: slower, the same
@@ -153,7 +142,7 @@ void RemovalRun::prepareTool()
     }
 }
 
-void RemovalRun::startNextFile()
+void CleaningRun::startNextFile()
 {
     while (++m_position <= m_total) {
         if (m_stopping) {
@@ -166,7 +155,7 @@ void RemovalRun::startNextFile()
     finishRun();
 }
 
-bool RemovalRun::startFile(int position)
+bool CleaningRun::startFile(int position)
 {
     m_source = m_paths.at(position - 1);
     m_sourceReadId = 0;
@@ -175,11 +164,11 @@ bool RemovalRun::startFile(int position)
     m_summary.reset();
     m_findings.clear();
     m_ahead.moveTo(position - 1);
-    m_trap.run(114, [&] { m_bar.setExactValue(double(position) / shownCount() * 100); });
-    m_trap.run(116, [&] { m_bar.setText(tr("Processing: ") + FileNamePart(m_source)); });
-    m_pointer.setShape(WindowPointer::Hourglass);
+    Q_EMIT fileStarted(position, m_source);
+    m_progress.setExactValue(double(position) / shownCount() * 100);
+    m_progress.setText(tr("Processing: ") + FileNamePart(m_source));
     if (!m_toolProblem.isEmpty()) {
-        fail(m_source, m_toolProblem);
+        conclude(FileVerdict::failure(m_source, m_toolProblem));
         return false;
     }
     m_planning = true;
@@ -189,7 +178,7 @@ bool RemovalRun::startFile(int position)
     return true;
 }
 
-void RemovalRun::onPlanned(const CleanCopyPlan &plan)
+void CleaningRun::onPlanned(const CleanCopyPlan &plan)
 {
     m_planning = false;
     m_plan = plan;
@@ -205,7 +194,7 @@ void RemovalRun::onPlanned(const CleanCopyPlan &plan)
     startCopy();
 }
 
-void RemovalRun::startCopy()
+void CleaningRun::startCopy()
 {
     try {
         m_toolFolder.ensureTool();
@@ -214,10 +203,10 @@ void RemovalRun::startCopy()
         return;
     }
     m_plan.request.errorFile = m_toolFolder.errorFile();
-    m_runner.RunAndWait(m_plan.request, &m_bar, m_bar.text(), qRound(m_bar.exactValue()), shownCount());
+    m_runner.RunAndWait(m_plan.request, &m_progress, m_progress.text(), qRound(m_progress.exactValue()), shownCount());
 }
 
-void RemovalRun::onRead(quint64 id, bool ok, const QByteArray &output)
+void CleaningRun::onRead(quint64 id, bool ok, const QByteArray &output)
 {
     if (id == 0 || (id != m_sourceReadId && id != m_copyReadId))
         return; // not a read the run waits for
@@ -238,7 +227,7 @@ void RemovalRun::onRead(quint64 id, bool ok, const QByteArray &output)
 
 // A file's verdict says what its source carried, so it waits for the
 // source's read; then the run moves on.
-void RemovalRun::finishFile(const FileVerdict &verdict)
+void CleaningRun::finishFile(const FileVerdict &verdict)
 {
     if (m_sourceReadId != 0) {
         m_waitingVerdict = verdict;
@@ -250,7 +239,7 @@ void RemovalRun::finishFile(const FileVerdict &verdict)
 
 // A copy gets its name only once both readers found nothing it may not hold:
 // one that still holds something is removed, and its verdict says what.
-void RemovalRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
+void CleaningRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
 {
     const QStringList leftovers = complete ? CopyLeftovers(fields) : QStringList();
     onDisk(
@@ -272,17 +261,18 @@ void RemovalRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
         });
 }
 
-// Rows added during the run make each file a smaller share of the bar; rows
-// removed never make it a larger one, so the value stays within 0 to 100.
-int RemovalRun::shownCount() const
+// Rows shown beside the run's files (added during the run) make each file a
+// smaller share of the progress; rows removed never make it a larger one, so
+// the value stays within 0 to 100.
+int CleaningRun::shownCount() const
 {
-    return std::max(m_list.count(), m_total);
+    return std::max(m_shownCount, m_total);
 }
 
 // The copy is checked and rewritten on the disk worker (unless a copy
 // prepared ahead was, and is unchanged since); without the engine it is named
 // there too, as nothing reads it back.
-void RemovalRun::onFileFinished(int exitCode)
+void CleaningRun::onFileFinished(int exitCode)
 {
     struct Checked
     {
@@ -305,7 +295,7 @@ void RemovalRun::onFileFinished(int exitCode)
         });
 }
 
-void RemovalRun::onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named)
+void CleaningRun::onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named)
 {
     if (failure) {
         if (m_engineListening)
@@ -322,7 +312,7 @@ void RemovalRun::onToolOutputChecked(const std::optional<FileVerdict> &failure, 
     }
 }
 
-void RemovalRun::onCommandEnded(const QByteArray &output)
+void CleaningRun::onCommandEnded(const QByteArray &output)
 {
     m_lateRemovals.removeIf([this, &output](const HiddenFile &copy) {
         if (copy.nativePath() != output)
@@ -332,19 +322,14 @@ void RemovalRun::onCommandEnded(const QByteArray &output)
     });
 }
 
-void RemovalRun::removeEveryLateCopy()
+void CleaningRun::removeEveryLateCopy()
 {
     for (const HiddenFile &copy : std::exchange(m_lateRemovals, {}))
         m_disk.post([copy] { copy.remove(); });
 }
 
-void RemovalRun::fail(const QString &path, const QString &reason)
-{
-    conclude(FileVerdict::failure(path, reason));
-}
-
 // Exactly once for every file of the run.
-void RemovalRun::conclude(const FileVerdict &given)
+void CleaningRun::conclude(const FileVerdict &given)
 {
     FileVerdict verdict = given;
     // What only the program's own reader saw belongs to what the photo carried.
@@ -361,11 +346,10 @@ void RemovalRun::conclude(const FileVerdict &given)
     else if (verdict.outcome == FileVerdict::Outcome::Leftovers)
         m_leftovers.append(verdict);
     m_totals.add(verdict, m_summary ? &*m_summary : nullptr);
-    m_list.setVerdictOf(verdict.path, m_position, RowVerdictFor(verdict));
-    Q_EMIT fileFinished(verdict);
+    Q_EMIT fileFinished(m_position, verdict);
 }
 
-QString RemovalRun::readToolErrors() const
+QString CleaningRun::readToolErrors() const
 {
     QFile file(m_toolFolder.errorFile());
     if (!file.open(QIODevice::ReadOnly))
@@ -373,53 +357,15 @@ QString RemovalRun::readToolErrors() const
     return QString::fromUtf8(file.read(64 * 1024));
 }
 
-void RemovalRun::finishRun()
+void CleaningRun::finishRun()
 {
     m_ahead.end();
     m_engine.stop();
     m_toolFolder.remove();
     m_paths.clear();
-    m_pointer.setShape(WindowPointer::Default);
-    m_bar.setExactValue(0);
-    m_bar.setText(IdleProgressCaption);
-    m_prompts.showMessage(closingText(), closingDetails());
-    m_RunInProgress = false;
+    m_progress.setExactValue(0);
+    m_progress.setText(IdleProgressCaption);
+    m_running = false;
     m_stopping = false;
     Q_EMIT runFinished();
-}
-
-QString RemovalRun::closingText() const
-{
-    const qsizetype notCleaned = m_failures.size() + m_leftovers.size();
-    if (m_notReached == 0) {
-        if (notCleaned == 0)
-            return tr("Done.");
-        return tr("Done.\n\n%1 of %n file(s) got no clean copy. The details say why.", nullptr, m_total)
-            .arg(notCleaned);
-    }
-    QString text = tr("Stopped.") + QStringLiteral("\n\n") + tr("%n file(s) were not reached.", nullptr, m_notReached);
-    if (notCleaned > 0)
-        text += u' ' + tr("%1 of %n file(s) got no clean copy. The details say why.", nullptr, m_total).arg(notCleaned);
-    return text;
-}
-
-QString RemovalRun::closingDetails() const
-{
-    QStringList lines;
-    for (const FileVerdict &failure : m_failures)
-        lines.append(failure.path + QStringLiteral("\n    ") + failure.reason);
-    if (!m_leftovers.isEmpty()) {
-        if (!lines.isEmpty())
-            lines.append(QString());
-        lines.append(tr("%n file(s) held data that could not be removed, so they got no copy:", nullptr,
-                        int(m_leftovers.size())));
-        for (const FileVerdict &leftover : m_leftovers)
-            lines.append(leftover.path + QStringLiteral("\n    ") + leftover.reason);
-    }
-    if (const QString totals = m_totals.text(); !totals.isEmpty()) {
-        if (!lines.isEmpty())
-            lines.append(QString());
-        lines.append(totals);
-    }
-    return lines.join(u'\n');
 }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "RunProgress.h"
+#include "RunToolFolder.h"
+#include "RunTotals.h"
 #include "copy/CleanCopy.h"
 #include "copy/FileVerdict.h"
+#include "copy/SourceSummary.h"
+#include "core/DiskWorker.h"
+#include "core/FileHelpers.h"
 #include "engine/FilesAhead.h"
 #include "engine/ProcessRunner.h"
 #include "engine/ResidentEngine.h"
-#include "RunToolFolder.h"
-#include "RunTotals.h"
-#include "copy/SourceSummary.h"
-#include "core/DiskWorker.h"
-#include "core/ErrorTrap.h"
-#include "core/FileHelpers.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,37 +18,37 @@
 
 #include <optional>
 
-class FileList;
-class ProgressDisplay;
-class Prompts;
-class WindowPointer;
-
-// "Start Removing": the run over the list. For each listed file, one after
-// another, it starts the tool at the tool path, which hands the file to the
-// run's resident ExifTools (or runs ExifTool itself); the copy is written
-// under a hidden name, checked, and only then named "removed_<name>" beside
-// its source. The run cleans the paths listed when it starts, in that order,
-// and gives each one verdict; the rows may be edited, reordered or added to
-// meanwhile without changing what the run does.
-class RemovalRun : public QObject
+// A run over paths, without a window: for each one, one after another, it
+// starts the tool at the tool path, which hands the file to the run's
+// resident ExifTools (or runs ExifTool itself); the copy is written under a
+// hidden name, checked, and only then named "removed_<name>" beside its
+// source. Each path gets one verdict, in the given order. What it does is
+// told by signals and its progress (RunProgress); the window and the command
+// line show them each in their own way.
+class CleaningRun : public QObject
 {
     Q_OBJECT
 
 public:
-    RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &pointer, Prompts &prompts,
-               QObject *parent = nullptr);
+    explicit CleaningRun(QObject *parent = nullptr);
 
-    // Starts a run; during a run it stops it, as stop() does.
-    void PushButton2_Click();
+    // Starts a run over the paths, as listed; not during a run.
+    void start(const QStringList &paths);
     // Starts ExifTool and the reader now, for a run that will start soon.
     void startToolsEarly();
     // Ends the run once the file being cleaned has its verdict; the files
     // after it are not reached and get none.
     void stop();
-    [[nodiscard]] bool RunInProgress() const { return m_RunInProgress; }
+    [[nodiscard]] bool isRunning() const { return m_running; }
     [[nodiscard]] bool isStopping() const { return m_stopping; }
     // Files the last run did not reach because it was stopped.
     [[nodiscard]] int notReached() const { return m_notReached; }
+    // The paths of the last run.
+    [[nodiscard]] int total() const { return m_total; }
+    // How many rows the files of the run are shown among: a file's share of
+    // the progress is one of these (never more than one of the run's own).
+    void setShownCount(int count) { m_shownCount = count; }
+    [[nodiscard]] RunProgress &progress() { return m_progress; }
     // Where the launcher the run puts at the tool path is taken from; the
     // executable's folder unless set.
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
@@ -76,9 +76,14 @@ public:
 Q_SIGNALS:
     // Once the run is under way, before its first file.
     void runStarted();
-    // Once for every file the run handled, in the run's order.
-    void fileFinished(const FileVerdict &verdict);
-    // After the closing box; the run is over.
+    // A statement of the run's preparation failed (its line, the reason):
+    // every file of the run then fails with that reason.
+    void statementFailed(int line, const QString &description);
+    // Once for every file the run handled, in the run's order; positions
+    // count from 1.
+    void fileStarted(int position, const QString &path);
+    void fileFinished(int position, const FileVerdict &verdict);
+    // The run is over: its tools are gone and its progress is back at rest.
     void runFinished();
 
 private:
@@ -98,23 +103,16 @@ private:
     void onCommandEnded(const QByteArray &output);
     void removeEveryLateCopy();
     void finishRun();
-    void fail(const QString &path, const QString &reason);
     void conclude(const FileVerdict &verdict);
     [[nodiscard]] int shownCount() const;
     [[nodiscard]] QString readToolErrors() const;
-    [[nodiscard]] QString closingText() const;
-    [[nodiscard]] QString closingDetails() const;
 
-    FileList &m_list;
-    ProgressDisplay &m_bar;
-    WindowPointer &m_pointer;
-    Prompts &m_prompts;
-    ErrorTrap m_trap;
+    RunProgress m_progress;
     // Every call of the run on the sources' folders: one that stops
     // answering holds this worker, not the window.
     DiskWorker m_disk;
     FileStatus m_fileStatus = statPath;
-    QTimer m_diskWait; // how long the current file's disk call may take before the bar says so
+    QTimer m_diskWait; // how long the current file's disk call may take before the progress says so
     bool m_planning = false; // the current file is being checked; nothing of it is made yet
     ProcessRunner m_runner;
     // The run's ExifTool, which the launcher at the tool path hands each file.
@@ -124,9 +122,10 @@ private:
     bool m_workingAhead = true;
 
     bool m_engineListening = false;
-    bool m_RunInProgress = false;
+    bool m_running = false;
     bool m_stopping = false;
     int m_notReached = 0;
+    int m_shownCount = 0;
     QString m_programFolder;
     // Removed when the run ends, and with the run when the window closes during one.
     RunToolFolder m_toolFolder;

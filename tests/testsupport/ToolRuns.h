@@ -9,7 +9,7 @@
 #include "copy/ImageLook.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "app/RowDetailsDialog.h"
 #include "app/Translations.h"
 #include "filelist/FileList.h"
-#include "run/RemovalRun.h"
+#include "app/RemovalRun.h"
 
 #include <QApplication>
 #include <QDir>
