@@ -3,6 +3,7 @@
 #include "CleanImage.h"
 #include "HiddenCopyRewriteSteps.h"
 #include "CopyLogging.h"
+#include "FileBytes.h"
 #include "HiddenFileJournal.h"
 #include "core/SystemError.h"
 
@@ -16,37 +17,12 @@
 #include <optional>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString HiddenPrefix = QStringLiteral(".kelvane-");
-constexpr qint64 LargestCopy = qint64(4) << 30;
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd)
-    {
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor() { reset(); }
-    [[nodiscard]] int get() const { return m_fd; }
-    // Closes now; false (errno set) when close reports a failed write.
-    bool reset()
-    {
-        const int fd = std::exchange(m_fd, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
 struct Fault
 {
     RewriteStep step = RewriteStep::None;
@@ -68,69 +44,13 @@ QString failure(const char *text, int error)
     return QCoreApplication::translate("HiddenCopyRewrite", text).arg(systemMessage(error));
 }
 
-// The file's first `size` bytes, read from its start whatever its offset.
-QString readAll(int fd, qint64 size, QByteArray &bytes)
+// Why the clean copy could not be read.
+QString readFailure(int error)
 {
-    if (size > LargestCopy)
+    if (error == EFBIG)
         return QCoreApplication::translate("HiddenCopyRewrite", "The clean copy is too large to check");
-    bytes.resize(qsizetype(size));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot read the clean copy: %1"), errno);
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes.resize(done);
-    return {};
+    return failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot read the clean copy: %1"), error);
 }
-
-// A file's bytes: mapped without copying them where the system allows (the
-// files composed from and written are the program's own, private ones), read
-// otherwise.
-class FileBytes
-{
-public:
-    enum class Reading
-    {
-        Everything, // every page is mapped at once
-        Parts // pages are mapped as they are read
-    };
-    FileBytes(int fd, qint64 size, Reading reading = Reading::Everything)
-    {
-        const int populate = reading == Reading::Everything ? MAP_POPULATE : 0;
-        void *data = size > 0 && size <= LargestCopy
-            ? ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | populate, fd, 0)
-            : MAP_FAILED;
-        if (data != MAP_FAILED) {
-            m_mapped = data;
-            m_bytes = {static_cast<const char *>(data), qsizetype(size)};
-            return;
-        }
-        m_error = readAll(fd, size, m_read);
-        m_bytes = m_read;
-    }
-    FileBytes(const FileBytes &) = delete;
-    FileBytes &operator=(const FileBytes &) = delete;
-    ~FileBytes()
-    {
-        if (m_mapped)
-            ::munmap(m_mapped, size_t(m_bytes.size()));
-    }
-
-    [[nodiscard]] const QString &error() const { return m_error; }
-    [[nodiscard]] QByteArrayView bytes() const { return m_bytes; }
-
-private:
-    void *m_mapped = nullptr;
-    QByteArray m_read;
-    QByteArrayView m_bytes;
-    QString m_error;
-};
 
 // Written in steps of 64 KB: one write of a whole photo cost the kernel
 // about twice as much time here as the same bytes in steps.
@@ -185,7 +105,7 @@ struct Folder
 QString proven(int fd, qint64 size, const ComposedBytes &composed)
 {
     const FileBytes written(fd, size, FileBytes::Reading::Parts);
-    return written.error().isEmpty() ? ProveComposedCopy(written.bytes(), &composed) : written.error();
+    return written.error() == 0 ? ProveComposedCopy(written.bytes(), &composed) : readFailure(written.error());
 }
 
 // Puts the file at `from` in the place of the one at `to`, leaving that one
@@ -285,7 +205,7 @@ bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat 
     const InPlaceOrder order = inPlaceOrder(composed, from);
     if (!fault.inPlace || order == InPlaceOrder::None)
         return false;
-    Descriptor file(::openat(at.fd, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor file(::openat(at.fd, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat now
     {
     };
@@ -318,7 +238,7 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     HiddenFileJournal &journal = HiddenFileJournal::forThisUser();
     journal.recordMade(at.path, temporary);
     const mode_t mode = read.st_mode & 0777;
-    Descriptor file(
+    FileDescriptor file(
         fault.at(RewriteStep::Create)
             ? -1
             : ::openat(folder, temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
@@ -355,13 +275,13 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
 ImageLook lookOf(const QString &source)
 {
     constexpr qint64 Head = 256 * 1024;
-    const Descriptor file(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const FileDescriptor file(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info
     {
     };
     QByteArray bytes;
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)
-        || !readAll(file.get(), qMin<qint64>(info.st_size, Head), bytes).isEmpty())
+        || ReadFileStart(file.get(), qMin<qint64>(info.st_size, Head), bytes) != 0)
         return {};
     const bool whole = bytes.size() >= info.st_size;
     if (!whole && DetectImageFormat(bytes) == ImageFormat::Jpeg) {
@@ -369,7 +289,7 @@ ImageLook lookOf(const QString &source)
         if (head.ok())
             return ReadImageLook(bytes, head.structure);
     }
-    if (!whole && !readAll(file.get(), info.st_size, bytes).isEmpty())
+    if (!whole && ReadFileStart(file.get(), info.st_size, bytes) != 0)
         return {};
     return ReadImageLook(bytes);
 }
@@ -385,10 +305,10 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
             QCoreApplication::translate("HiddenCopyRewrite", "'%1' is not a copy this program made").arg(path);
         return result;
     }
-    const Descriptor folder(
+    const FileDescriptor folder(
         ::open(cut > 0 ? QFile::encodeName(path.left(cut)).constData() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const QByteArray nativeName = QFile::encodeName(name);
-    const Descriptor file(folder.get() < 0 ? -1
+    const FileDescriptor file(folder.get() < 0 ? -1
                                            : ::openat(folder.get(), nativeName.constData(),
                                                       O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat info
@@ -406,7 +326,9 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
         return *earlier;
     const FileBytes output(file.get(), info.st_size); // ExifTool's
     const QByteArrayView bytes = output.bytes();
-    if ((result.error = output.error()).isEmpty()) {
+    if (output.error() != 0)
+        result.error = readFailure(output.error());
+    if (result.ok()) {
         qCDebug(lcCopy) << "composing" << path;
         const CleanedImage composed = ComposeCopy(bytes, lookOf(source));
         if (!composed.ok())

@@ -8,6 +8,7 @@
 // break a parser (or the maker-note library) can at worst end this process:
 // the run fails that one file and starts a new reader for the next.
 
+#include "copy/FileBytes.h"
 #include "copy/metadata/MetadataReader.h"
 
 #include <QByteArray>
@@ -20,7 +21,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,52 +39,6 @@ void writeAll(int fd, QByteArrayView data)
     }
 }
 
-// A file's bytes, mapped for as long as they are read.
-class MappedFile
-{
-public:
-    explicit MappedFile(const QByteArray &path)
-    {
-        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (m_fd < 0)
-            return;
-        struct stat info{};
-        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
-            return;
-        m_size = std::size_t(info.st_size);
-        if (m_size == 0) {
-            m_opened = true;
-            return;
-        }
-        void *data = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, m_fd, 0);
-        if (data == MAP_FAILED)
-            return;
-        m_data = data;
-        m_opened = true;
-    }
-    ~MappedFile()
-    {
-        if (m_data)
-            ::munmap(m_data, m_size);
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    MappedFile(const MappedFile &) = delete;
-    MappedFile &operator=(const MappedFile &) = delete;
-
-    [[nodiscard]] bool isOpen() const { return m_opened; }
-    [[nodiscard]] QByteArrayView bytes() const
-    {
-        return m_data ? QByteArrayView(static_cast<const char *>(m_data), qsizetype(m_size)) : QByteArrayView();
-    }
-
-private:
-    int m_fd = -1;
-    void *m_data = nullptr;
-    std::size_t m_size = 0;
-    bool m_opened = false;
-};
-
 // One read: the options ExifTool would take are ignored, the last argument
 // names the file. Returns the exit status ExifTool would give.
 int readFile(const QList<QByteArray> &arguments)
@@ -95,15 +49,20 @@ int readFile(const QList<QByteArray> &arguments)
             path = argument;
     }
     MetadataReading reading;
+    const FileDescriptor file(path.isEmpty() ? -1
+                                             : ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat info{};
     if (path.isEmpty()) {
         reading.error = QStringLiteral("No file specified");
-    } else if (MappedFile file(path); !file.isOpen()) {
+    } else if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        reading.error = QStringLiteral("Error opening file");
+    } else if (const FileBytes bytes(file.get(), info.st_size, FileBytes::Reading::Parts); bytes.error() != 0) {
         reading.error = QStringLiteral("Error opening file");
     } else {
         // No field lies past a JPEG's first scan (ExifTool reads no segment
         // there either): the image data and what follows it are left to the
         // copy's own walk, and a read is done where they begin (-fast or not).
-        reading = ReadMetadata(file.bytes(), WalkDepth::UpToImageData);
+        reading = ReadMetadata(bytes.bytes(), WalkDepth::UpToImageData);
     }
     writeAll(STDOUT_FILENO, MetadataReadingAsArgs(reading));
     return reading.error.isEmpty() ? 0 : 1;
