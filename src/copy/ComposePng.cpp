@@ -2,18 +2,15 @@
 
 #include "BigEndian.h"
 #include "ByteCursor.h"
+#include "PngImageData.h"
 #include "ZlibStream.h"
 
 #include <QCoreApplication>
-
-#include <zlib.h>
 
 namespace {
 
 const QByteArrayView Signature("\x89PNG\r\n\x1a\n", 8);
 const QByteArray NeutralProfileName = QByteArrayLiteral("icm");
-constexpr qint64 LargestImageData = qint64(1) << 40;
-constexpr qint64 LargestRewrittenData = qint64(512) << 20;
 
 // Chunks the look is put back from the photo's own (ExifTool's are passed
 // over), and chunks that hold nothing but how some viewers place or round
@@ -30,151 +27,11 @@ QByteArray chunk(QByteArrayView type, QByteArrayView data)
     return bytes;
 }
 
-struct Header
-{
-    quint32 width = 0;
-    quint32 height = 0;
-    quint8 depth = 0;
-    quint8 colourType = 0;
-    quint8 interlace = 0;
-
-    [[nodiscard]] int channels() const
-    {
-        switch (colourType) {
-        case 2:
-            return 3;
-        case 4:
-            return 2;
-        case 6:
-            return 4;
-        }
-        return 1;
-    }
-
-    [[nodiscard]] bool valid() const
-    {
-        const quint32 largest = 0x7FFFFFFF;
-        if (width == 0 || height == 0 || width > largest || height > largest || interlace > 1)
-            return false;
-        switch (colourType) {
-        case 0:
-            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-        case 3:
-            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-        case 2:
-        case 4:
-        case 6:
-            return depth == 8 || depth == 16;
-        }
-        return false;
-    }
-
-    [[nodiscard]] QByteArray bytes() const
-    {
-        QByteArray data;
-        AppendBigEndian32(data, width);
-        AppendBigEndian32(data, height);
-        data.append(char(depth)).append(char(colourType)).append('\0').append('\0').append(char(interlace));
-        return data;
-    }
-
-    // The bytes the filtered rows of an image of this size inflate to.
-    [[nodiscard]] qint64 imageDataSize(quint32 w, quint32 h) const
-    {
-        const qint64 bitsPerPixel = qint64(channels()) * depth;
-        const auto rows = [&](qint64 columns, qint64 lines) {
-            if (columns == 0 || lines == 0)
-                return qint64(0);
-            const qint64 row = 1 + (columns * bitsPerPixel + 7) / 8;
-            return row > LargestImageData / lines ? LargestImageData : row * lines;
-        };
-        if (interlace == 0)
-            return rows(w, h);
-        static const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                         {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-        qint64 total = 0;
-        for (const auto &pass : passes) {
-            const qint64 columns = w > quint32(pass[0]) ? (qint64(w) - pass[0] + pass[2] - 1) / pass[2] : 0;
-            const qint64 lines = h > quint32(pass[1]) ? (qint64(h) - pass[1] + pass[3] - 1) / pass[3] : 0;
-            total += rows(columns, lines);
-        }
-        return qMin(total, LargestImageData);
-    }
-};
-
-// One frame's compressed image data, as the chunks that hold it.
-struct ImageData
-{
-    QList<QByteArrayView> pieces; // each chunk's part of the stream
-    QList<QByteArrayView> chunks; // each chunk whole, as the file holds it (an fdAT's sequence number at 8)
-    qint64 expected = 0;
-};
-
-// The zlib stream of the pieces, exactly as the image needs it: the same
-// bytes cut where the stream ends when it inflates to exactly `expected`
-// bytes, or the needed bytes compressed anew when it holds more. Nothing
-// (and a reason) when it is damaged or short.
-struct CheckedStream
-{
-    QList<qsizetype> used; // how much of each piece the stream takes
-    QByteArray rewritten; // the image's bytes compressed anew, for a stream that holds more
-    QString problem;
-};
-
-CheckedStream checkedStream(const ImageData &data)
-{
-    CheckedStream result;
-    z_stream z{};
-    if (::inflateInit(&z) != Z_OK) {
-        result.problem = QCoreApplication::translate("CleanImage", "The PNG's image data cannot be read");
-        return result;
-    }
-    QByteArray scratch(256 * 1024, Qt::Uninitialized);
-    qint64 produced = 0;
-    int status = Z_OK;
-    for (const QByteArrayView piece : data.pieces) {
-        if (status != Z_OK || produced > data.expected)
-            break; // what follows the stream's end goes
-        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(piece.data()));
-        z.avail_in = uInt(piece.size());
-        while (z.avail_in > 0 && status == Z_OK && produced <= data.expected) {
-            z.next_out = reinterpret_cast<Bytef *>(scratch.data());
-            z.avail_out = uInt(scratch.size());
-            status = ::inflate(&z, Z_NO_FLUSH);
-            produced += scratch.size() - qint64(z.avail_out);
-            if (status == Z_BUF_ERROR)
-                status = Z_OK;
-        }
-        result.used.append(piece.size() - qsizetype(z.avail_in));
-    }
-    ::inflateEnd(&z);
-    if (produced > data.expected) {
-        // More than the image: the image's own bytes, compressed anew.
-        QByteArray stream;
-        for (const QByteArrayView piece : data.pieces)
-            stream.append(piece);
-        const QByteArray needed =
-            data.expected <= LargestRewrittenData ? InflateZlibPrefix(stream, data.expected) : QByteArray();
-        if (needed.size() != data.expected || data.expected == 0) {
-            result.problem = QCoreApplication::translate("CleanImage",
-                                                         "The PNG's image data holds more than the image needs and "
-                                                         "cannot be written anew");
-            return result;
-        }
-        result.rewritten = DeflateZlib(needed);
-    } else if (status == Z_OK || (status == Z_STREAM_END && produced != data.expected)) {
-        result.problem = QCoreApplication::translate("CleanImage", "The PNG's image data ends before the image does");
-    } else if (status != Z_STREAM_END) {
-        result.problem = QCoreApplication::translate("CleanImage", "The PNG's image data is damaged");
-    }
-    return result;
-}
-
 struct Frame
 {
     QByteArray control; // fcTL's data after its sequence number
     bool defaultImage = false; // its data is the IDAT stream
-    ImageData data;
+    PngImageData data;
 };
 
 class PngComposer
@@ -196,14 +53,14 @@ private:
     void readTransparency(const StructurePart &part);
     bool animationHolds() const;
     void removed(const StructurePart &part);
-    void writeStream(const ImageData &data, const CheckedStream &stream, QByteArrayView type, quint32 *sequence);
+    void writeStream(const PngImageData &data, const CheckedPngStream &stream, QByteArrayView type, quint32 *sequence);
 
     QByteArrayView m_file;
     CleanedImage &m_cleaned;
-    Header m_header;
+    PngHeader m_header;
     QByteArray m_palette;
     QByteArray m_transparency;
-    ImageData m_image;
+    PngImageData m_image;
     enum class ImageDataState
     {
         Before,
@@ -240,7 +97,7 @@ QString PngComposer::readHeader(const StructurePart &part)
     if (!m_header.valid() || compression != quint8(0) || filter != quint8(0))
         return QCoreApplication::translate("CleanImage", "The PNG's header chunk is malformed");
     m_image.expected = m_header.imageDataSize(m_header.width, m_header.height);
-    if (m_image.expected >= LargestImageData)
+    if (m_image.expected >= LargestPngImageData)
         return QCoreApplication::translate("CleanImage", "The PNG's image is too large");
     return {};
 }
@@ -345,7 +202,7 @@ QString PngComposer::read(const ImageStructure &structure)
                 || m_imageData == ImageDataState::Before)
                 m_animationBroken = true;
             else {
-                ImageData &data = m_frames.last().data;
+                PngImageData &data = m_frames.last().data;
                 data.pieces.append(part.dataIn(m_file).sliced(4));
                 data.chunks.append(part.bytesIn(m_file));
             }
@@ -368,7 +225,7 @@ QString PngComposer::read(const ImageStructure &structure)
 // The stream's chunks: a chunk the stream takes whole, under its own
 // sequence number, stands as the file holds it (its CRC was checked); one it
 // ends in is cut where it ends; none follows.
-void PngComposer::writeStream(const ImageData &data, const CheckedStream &stream, QByteArrayView type,
+void PngComposer::writeStream(const PngImageData &data, const CheckedPngStream &stream, QByteArrayView type,
                               quint32 *sequence)
 {
     ComposedBytes &out = m_cleaned.bytes;
@@ -449,7 +306,7 @@ QString PngComposer::write(const ImageLook &look)
         AppendBigEndian32(plays, m_animationPlays);
         out.append(chunk("acTL", plays));
     }
-    const CheckedStream image = checkedStream(m_image);
+    const CheckedPngStream image = CheckPngStream(m_image);
     if (!image.problem.isEmpty())
         return image.problem;
     if (animated && m_frames.constFirst().defaultImage)
@@ -458,7 +315,7 @@ QString PngComposer::write(const ImageLook &look)
     for (const Frame &frame : std::as_const(m_frames)) {
         if (!animated || frame.defaultImage)
             continue;
-        const CheckedStream stream = checkedStream(frame.data);
+        const CheckedPngStream stream = CheckPngStream(frame.data);
         if (!stream.problem.isEmpty())
             return stream.problem;
         out.append(control(frame));
