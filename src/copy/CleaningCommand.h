@@ -13,6 +13,11 @@ namespace CleaningCommand {
 
 inline const std::vector<std::string> RemovalOptions{"-all=", "-Photoshop:All=", "-XMP-crss:all="};
 
+// ExifTool reads an output name as a pattern in which codes such as %d and %f
+// are expanded: a name or folder holding this character is never handed to
+// it as part of an output name.
+inline constexpr char PatternCode = '%';
+
 // The stay-open argument file carries one argument per line, drops leading
 // blanks, a trailing CR, empty lines and lines starting with '#'. An argument
 // that none of that touches reaches ExifTool unchanged.

@@ -4,13 +4,13 @@
 #include "HiddenCopyRewriteSteps.h"
 #include "CopyLogging.h"
 #include "FileBytes.h"
+#include "HiddenFile.h"
 #include "HiddenFileJournal.h"
 #include "core/SystemError.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString HiddenPrefix = QStringLiteral(".kelvane-");
 struct Fault
 {
     RewriteStep step = RewriteStep::None;
@@ -73,14 +72,6 @@ bool writeAll(int fd, const ComposedBytes &composed, const Fault &fault)
         }
     }
     return true;
-}
-
-QString newName()
-{
-    return HiddenPrefix
-        + QStringLiteral("%1%2.rewrite")
-              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -234,7 +225,7 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
                 const Fault &fault, struct stat &written)
 {
     const int folder = at.fd;
-    const QByteArray temporary = QFile::encodeName(newName());
+    const QByteArray temporary = QFile::encodeName(NewHiddenName(QStringLiteral("rewrite")));
     HiddenFileJournal &journal = HiddenFileJournal::forThisUser();
     journal.recordMade(at.path, temporary);
     const mode_t mode = read.st_mode & 0777;
@@ -300,7 +291,7 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
     HiddenCopyRewrite result;
     const qsizetype cut = path.lastIndexOf(u'/') + 1;
     const QString name = path.mid(cut);
-    if (!name.startsWith(HiddenPrefix) || name.size() == HiddenPrefix.size()) {
+    if (!name.startsWith(QLatin1String(HiddenNamePrefix)) || name.size() == HiddenNamePrefixLength) {
         result.error =
             QCoreApplication::translate("HiddenCopyRewrite", "'%1' is not a copy this program made").arg(path);
         return result;

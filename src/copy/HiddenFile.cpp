@@ -1,5 +1,7 @@
 #include "HiddenFile.h"
 
+#include "CleaningCommand.h"
+
 #include "HiddenFileJournal.h"
 #include "core/FileHelpers.h"
 #include "core/SystemError.h"
@@ -15,18 +17,25 @@
 
 namespace {
 
-// The suffix stays, as ExifTool writes the type it names; a '%' would be
-// expanded by ExifTool, so such a suffix is left out.
+// The suffix stays, as ExifTool writes the type it names; one with a
+// pattern code, which ExifTool would expand, is left out.
 QString hiddenName(const QFileInfo &source)
 {
-    const QString suffix = source.suffix().contains(u'%') ? QString() : source.suffix();
-    return QStringLiteral(".kelvane-%1%2.%3")
-        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-        .arg(suffix);
+    const bool patterned = source.suffix().contains(QLatin1Char(CleaningCommand::PatternCode));
+    return NewHiddenName(patterned ? QString() : source.suffix());
 }
 
 } // namespace
+
+QString NewHiddenName(const QString &suffix)
+{
+    static_assert(HiddenNameHexDigits == 32, "two 64-bit numbers");
+    return QLatin1String(HiddenNamePrefix)
+        + QStringLiteral("%1%2.")
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+        + suffix;
+}
 
 HiddenFile::HiddenFile(const QString &path)
     : m_path(path)

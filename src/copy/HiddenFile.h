@@ -19,6 +19,14 @@
 // Every name is written down in the user's journal of hidden copies before
 // the file can exist and struck when it is moved or removed, so a copy left
 // by a killed run is removed at the next start.
+// Every hidden name: this prefix, 32 lowercase hex digits, a dot and a suffix.
+inline constexpr char HiddenNamePrefix[] = ".kelvane-";
+inline constexpr qsizetype HiddenNamePrefixLength = sizeof(HiddenNamePrefix) - 1;
+inline constexpr qsizetype HiddenNameHexDigits = 32;
+
+// A fresh, unguessable hidden name ending in the suffix.
+[[nodiscard]] QString NewHiddenName(const QString &suffix);
+
 class HiddenFile
 {
 public:

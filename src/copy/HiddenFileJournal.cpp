@@ -1,6 +1,8 @@
 #include "HiddenFileJournal.h"
 
 #include "CopyLogging.h"
+#include "HiddenFile.h"
+#include "core/FileHelpers.h"
 #include "core/SystemError.h"
 
 #include <QDir>
@@ -20,17 +22,9 @@
 
 namespace {
 
-const QByteArray HiddenPrefix = QByteArrayLiteral(".kelvane-");
-constexpr qsizetype HexDigits = 32;
 // A journal beyond this is damaged; what lies past it is not read.
 constexpr qsizetype LargestJournal = qsizetype(64) << 20;
 constexpr off_t CompactAbove = off_t(1) << 20;
-
-QString environmentFolder(const char *name)
-{
-    const QString value = qEnvironmentVariable(name);
-    return QDir::isAbsolutePath(value) ? value : QString();
-}
 
 // Made 0700 if missing; an existing one must be a folder of this user's, not
 // a link, and is kept private.
@@ -202,9 +196,9 @@ QByteArray HiddenFileJournal::recordLine(bool made, const Entry &entry)
 
 bool HiddenFileJournal::isHiddenName(const QByteArray &name)
 {
-    const qsizetype dot = HiddenPrefix.size() + HexDigits;
-    return name.startsWith(HiddenPrefix) && name.size() > dot && name.at(dot) == '.'
-        && isHex(QByteArrayView(name).sliced(HiddenPrefix.size(), HexDigits)) && !name.contains('/');
+    const qsizetype dot = HiddenNamePrefixLength + HiddenNameHexDigits;
+    return name.startsWith(HiddenNamePrefix) && name.size() > dot && name.at(dot) == '.'
+        && isHex(QByteArrayView(name).sliced(HiddenNamePrefixLength, HiddenNameHexDigits)) && !name.contains('/');
 }
 
 QList<HiddenFileJournal::Entry> HiddenFileJournal::outstanding(const QByteArray &bytes)

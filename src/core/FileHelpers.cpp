@@ -73,3 +73,9 @@ void DeleteFileQuietly(const QString &path)
     if (!native.isEmpty())
         ::unlink(native.constData());
 }
+
+QString environmentFolder(const char *name)
+{
+    const QString folder = qEnvironmentVariable(name);
+    return folder.startsWith(u'/') ? withoutTrailingSlashes(folder) : QString();
+}

@@ -30,6 +30,10 @@ template <typename Path>
 }
 
 // The one stat wrapper: the entry's status, or nothing (errno says why).
+// The folder an environment variable names, when it names one by an
+// absolute path (without trailing slashes); empty otherwise.
+[[nodiscard]] QString environmentFolder(const char *name);
+
 [[nodiscard]] std::optional<struct stat> statPath(const QByteArray &nativePath, Links links = Links::Follow);
 
 // How a caller reads a file's status: statPath, or in tests one that hangs

@@ -2,6 +2,7 @@
 
 #include "copy/CleanCopy.h"
 #include "copy/CleaningArguments.h"
+#include "copy/CleaningCommand.h"
 #include "copy/MetadataRead.h"
 #include "core/FileHelpers.h"
 
@@ -196,7 +197,7 @@ void FilesAhead::fill()
     while (m_active && m_next < m_sources.size() && ahead() + m_looking < window()) {
         const int index = m_next++;
         const QString source = m_sources.at(index);
-        if (QFileInfo(source).absolutePath().contains(u'%'))
+        if (QFileInfo(source).absolutePath().contains(QLatin1Char(CleaningCommand::PatternCode)))
             continue;
         ++m_looking;
         m_aheadDisk.post(

@@ -45,13 +45,6 @@ QByteArray launcherImage(const QString &programFolder)
     return launcher.readAll();
 }
 
-// The folder named by an environment variable, when it names one absolutely.
-QString environmentFolder(const char *name)
-{
-    const QString folder = qEnvironmentVariable(name);
-    return folder.startsWith(u'/') ? withoutTrailingSlashes(folder) : QString();
-}
-
 QString cacheFolder(const QString &name)
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);

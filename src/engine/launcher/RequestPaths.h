@@ -39,8 +39,9 @@ inline std::optional<EngineRequest> engineRequestFor(const std::vector<std::stri
             continue;
         // The output name is a pattern whose %d and %f come from the source's
         // text; prefixing a folder would change what they expand to.
-        if (workingFolder.empty() || workingFolder.front() != '/' || workingFolder.find('%') != std::string::npos
-            || output.find('%') != std::string::npos)
+        if (workingFolder.empty() || workingFolder.front() != '/'
+            || workingFolder.find(CleaningCommand::PatternCode) != std::string::npos
+            || output.find(CleaningCommand::PatternCode) != std::string::npos)
             return std::nullopt;
         const bool endsWithSlash = workingFolder.back() == '/';
         request.arguments[i] = workingFolder + (endsWithSlash ? "" : "/") + name;
