@@ -79,11 +79,6 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-CheckedFile checkedFile(const struct stat &info)
-{
-    return {info.st_dev, info.st_ino, info.st_size, qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
 struct Folder
 {
     int fd;
@@ -191,7 +186,7 @@ bool writeInPlace(int fd, const ComposedBytes &composed, InPlaceOrder order, con
 // or the composed one; `emptied` is then the file left.
 bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat &read, QByteArrayView from,
                     const ComposedBytes &composed, const Fault &fault, QString &problem, struct stat &written,
-                    std::optional<CheckedFile> &emptied)
+                    std::optional<FileIdentity> &emptied)
 {
     const InPlaceOrder order = inPlaceOrder(composed, from);
     if (!fault.inPlace || order == InPlaceOrder::None)
@@ -215,7 +210,7 @@ bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat 
         && (::fstatat(at.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read)))
         problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
     if (!problem.isEmpty() && touched && ::ftruncate(file.get(), 0) == 0 && ::fstat(file.get(), &now) == 0)
-        emptied = checkedFile(now);
+        emptied = FileIdentity::of(now);
     return true;
 }
 
@@ -313,7 +308,7 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
         result.error = QCoreApplication::translate("HiddenCopyRewrite", "The clean copy is not a regular file");
         return result;
     }
-    if (earlier && earlier->left && *earlier->left == checkedFile(info))
+    if (earlier && earlier->left && earlier->left->sameBytes(FileIdentity::of(info)))
         return *earlier;
     const FileBytes output(file.get(), info.st_size); // ExifTool's
     const QByteArrayView bytes = output.bytes();
@@ -329,13 +324,13 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
         result.removed = composed.removed;
         struct stat written = info;
         const Folder at{folder.get(), QFile::encodeName(QFileInfo(path).absolutePath())};
-        std::optional<CheckedFile> emptied;
+        std::optional<FileIdentity> emptied;
         if (result.ok() && composed.changed
             && !rewriteInPlace(at, nativeName, info, bytes, composed.bytes, fault, result.error, written, emptied))
             result.error = replace(at, nativeName, info, composed.bytes, fault, written);
         result.rewritten = composed.changed && result.ok();
         if (result.ok())
-            result.left = checkedFile(written);
+            result.left = FileIdentity::of(written);
         else
             result.left = emptied;
     }

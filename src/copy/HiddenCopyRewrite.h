@@ -1,27 +1,13 @@
 #pragma once
 
 #include "StructureFindings.h"
+#include "core/FileIdentity.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
 
-#include <sys/types.h>
-
-// The file a check left at the hidden name, as a later check knows it again.
-struct CheckedFile
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    qint64 modified = 0; // nanoseconds
-
-    bool operator==(const CheckedFile &other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size && modified == other.modified;
-    }
-};
 
 // What became of a hidden copy composed and proven by the program.
 struct HiddenCopyRewrite
@@ -31,7 +17,7 @@ struct HiddenCopyRewrite
     QList<StructureFinding> removed; // what ExifTool's copy held that the composed copy does not
     // The file the check left at the hidden name: the clean copy when the
     // check passed, the emptied one when a rewrite in place failed.
-    std::optional<CheckedFile> left;
+    std::optional<FileIdentity> left;
 
     [[nodiscard]] bool ok() const { return error.isEmpty(); }
 };

@@ -26,12 +26,6 @@ QList<QByteArray> nativeArguments(const QStringList &arguments)
 
 } // namespace
 
-bool FilesAhead::Identity::operator==(const Identity &other) const
-{
-    return device == other.device && inode == other.inode && size == other.size && modified == other.modified
-        && changed == other.changed;
-}
-
 FilesAhead::FilesAhead(ResidentEngine &engine, QObject *parent)
     : QObject(parent)
     , m_pool(engine.pool())
@@ -60,18 +54,13 @@ FilesAhead::~FilesAhead()
     m_engine.setClaim({});
 }
 
-std::optional<FilesAhead::Identity> FilesAhead::identityOf(const QByteArray &path, bool followLinks,
+std::optional<FileIdentity> FilesAhead::identityOf(const QByteArray &path, bool followLinks,
                                                            const FileStatus &status)
 {
     const std::optional<struct stat> info = status(path, followLinks ? Links::Follow : Links::DoNotFollow);
     if (!info || !S_ISREG(info->st_mode))
         return std::nullopt;
-    constexpr qint64 Billion = 1000000000;
-    return Identity{info->st_dev,
-                    info->st_ino,
-                    info->st_size,
-                    qint64(info->st_mtim.tv_sec) * Billion + info->st_mtim.tv_nsec,
-                    qint64(info->st_ctim.tv_sec) * Billion + info->st_ctim.tv_nsec};
+    return FileIdentity::of(*info);
 }
 
 // The engine's read of a file, as work ahead for the file at index.
@@ -82,9 +71,9 @@ quint64 FilesAhead::readTask(const QByteArray &path, int index, ReadScope scope)
 
 // The source's identity, unless its copy's name is taken: such a file is
 // left to its turn.
-std::optional<FilesAhead::Identity> FilesAhead::identityToPrepare(const QString &source, const FileStatus &status)
+std::optional<FileIdentity> FilesAhead::identityToPrepare(const QString &source, const FileStatus &status)
 {
-    const std::optional<Identity> identity = identityOf(nativePath(source), true, status);
+    const std::optional<FileIdentity> identity = identityOf(nativePath(source), true, status);
     if (!identity || QFileInfo::exists(OutputPathFor(source)))
         return std::nullopt;
     return identity;
@@ -202,14 +191,14 @@ void FilesAhead::fill()
         ++m_looking;
         m_aheadDisk.post(
             this, [source, status = m_fileStatus] { return identityToPrepare(source, status); },
-            [this, generation = m_generation, index](const std::optional<Identity> &identity) {
+            [this, generation = m_generation, index](const std::optional<FileIdentity> &identity) {
                 onLooked(generation, index, identity);
             });
     }
 }
 
 // The looks come back in the run's order, so the entries keep it.
-void FilesAhead::onLooked(quint64 generation, int index, const std::optional<Identity> &identity)
+void FilesAhead::onLooked(quint64 generation, int index, const std::optional<FileIdentity> &identity)
 {
     if (generation != m_generation)
         return;
@@ -341,7 +330,7 @@ void FilesAhead::onMeasured(Entry &entry, bool ok, const Measured &measured)
 {
     const QByteArray &name = entry.copy.nativePath();
     const int status = entry.answer.status;
-    const std::optional<Identity> &copy = measured.identity;
+    const std::optional<FileIdentity> &copy = measured.identity;
     if (!ok || status != 0 || !copy || entry.answer.output.contains(name) || entry.answer.errors.contains(name)) {
         // Cut short or finished, the copy is ours to remove. A write ExifTool
         // failed left nothing: it removes its own output and does not touch

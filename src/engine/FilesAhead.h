@@ -2,6 +2,7 @@
 
 #include "ResidentEngine.h"
 #include "copy/HiddenCopyRewrite.h"
+#include "core/FileIdentity.h"
 #include "copy/HiddenFile.h"
 #include "core/DiskWorker.h"
 #include "core/FileHelpers.h"
@@ -90,15 +91,6 @@ Q_SIGNALS:
 
 private:
     // What makes a file this file: for a source, its change time too.
-    struct Identity
-    {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        qint64 modified = 0; // nanoseconds
-        qint64 changed = 0;
-        bool operator==(const Identity &other) const;
-    };
     enum class State
     {
         ReadingSource,
@@ -118,11 +110,11 @@ private:
         quint64 serial = 0; // tells this entry from one made later for the same file
         State state = State::ReadingSource;
         QByteArray source;
-        Identity sourceIdentity;
+        FileIdentity sourceIdentity;
         quint64 task = 0; // the pool's job for the current state
         QByteArray sourceRead;
         HiddenFile copy;
-        Identity copyIdentity;
+        FileIdentity copyIdentity;
         ResidentEngine::Answer answer;
         HiddenCopyRewrite checked; // the copy's walk, made ahead
         bool copyReadOk = false;
@@ -136,10 +128,10 @@ private:
     };
 
     void fill();
-    void onLooked(quint64 generation, int index, const std::optional<Identity> &identity);
+    void onLooked(quint64 generation, int index, const std::optional<FileIdentity> &identity);
     struct Measured
     {
-        std::optional<Identity> identity;
+        std::optional<FileIdentity> identity;
         HiddenCopyRewrite checked;
     };
     void onMeasured(Entry &entry, bool ok, const Measured &copy);
@@ -166,9 +158,9 @@ private:
     [[nodiscard]] Entry *entryAt(int index);
     [[nodiscard]] Entry *entryOfTask(quint64 task);
     [[nodiscard]] Entry *entryOfSerial(quint64 serial);
-    [[nodiscard]] static std::optional<Identity> identityOf(const QByteArray &path, bool followLinks,
+    [[nodiscard]] static std::optional<FileIdentity> identityOf(const QByteArray &path, bool followLinks,
                                                             const FileStatus &status);
-    [[nodiscard]] static std::optional<Identity> identityToPrepare(const QString &source, const FileStatus &status);
+    [[nodiscard]] static std::optional<FileIdentity> identityToPrepare(const QString &source, const FileStatus &status);
     quint64 readTask(const QByteArray &path, int index, ReadScope scope = ReadScope::WholeFile);
     [[nodiscard]] int window() const;
 

@@ -33,7 +33,7 @@ void FilesAhead::deliverSourceRead(Entry &entry, quint64 id)
     }
     m_turnDisk.post(
         this, [native = entry.source, status = m_fileStatus] { return identityOf(native, true, status); },
-        [this, serial = entry.serial, id, source](const std::optional<Identity> &now) {
+        [this, serial = entry.serial, id, source](const std::optional<FileIdentity> &now) {
             if (!m_active)
                 return;
             Entry *read = entryOfSerial(serial);
@@ -55,12 +55,11 @@ quint64 FilesAhead::readCopy(int index, const QString &copy)
     const quint64 id = ++m_lastId;
     m_turnDisk.post(
         this, [native = nativePath(copy), status = m_fileStatus] { return identityOf(native, false, status); },
-        [this, serial = entry->serial, id, copy](std::optional<Identity> now) {
+        [this, serial = entry->serial, id, copy](const std::optional<FileIdentity> &now) {
             const Entry *claimed = entryOfSerial(serial);
             if (claimed && now) {
-                // Renaming and the mode change touch only the change time.
-                now->changed = claimed->copyIdentity.changed;
-                if (*now == claimed->copyIdentity) {
+                // Naming the copy and setting its mode leave its bytes as they are.
+                if (now->sameBytes(claimed->copyIdentity)) {
                     Q_EMIT readFinished(id, true, claimed->copyRead);
                     return;
                 }
@@ -134,8 +133,8 @@ void FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments, cons
         this,
         [source = entry.source, sourceIdentity = entry.sourceIdentity, copy = entry.copy,
          copyIdentity = entry.copyIdentity, requested = arguments.at(arguments.size() - 2), status = m_fileStatus] {
-            const std::optional<Identity> sourceNow = identityOf(source, true, status);
-            const std::optional<Identity> copyNow = identityOf(copy.nativePath(), false, status);
+            const std::optional<FileIdentity> sourceNow = identityOf(source, true, status);
+            const std::optional<FileIdentity> copyNow = identityOf(copy.nativePath(), false, status);
             if (!sourceNow || !(*sourceNow == sourceIdentity) || !copyNow || !(*copyNow == copyIdentity))
                 return false;
             const int error = copy.handTo(requested);

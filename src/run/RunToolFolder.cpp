@@ -31,11 +31,6 @@ quint64 ownStart()
     return start;
 }
 
-qint64 nanoseconds(const timespec &time)
-{
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
 // The pid of an error file an earlier version left beside its tool.
 std::optional<pid_t> errorFileOwner(const QByteArray &name)
 {
@@ -100,12 +95,6 @@ RunToolFolder::~RunToolFolder()
     remove();
 }
 
-bool RunToolFolder::Identity::operator==(const Identity &other) const
-{
-    return device == other.device && inode == other.inode && size == other.size && mode == other.mode
-        && modified == other.modified && changed == other.changed;
-}
-
 void RunToolFolder::create()
 {
     remove();
@@ -152,17 +141,12 @@ void RunToolFolder::writeTool()
     m_written = toolIdentity();
 }
 
-std::optional<RunToolFolder::Identity> RunToolFolder::toolIdentity() const
+std::optional<FileIdentity> RunToolFolder::toolIdentity() const
 {
     const auto info = statPath(nativePath(toolPath()), Links::DoNotFollow);
     if (!info || !S_ISREG(info->st_mode) || info->st_uid != ::getuid())
         return std::nullopt;
-    return Identity{info->st_dev,
-                    info->st_ino,
-                    info->st_size,
-                    info->st_mode,
-                    nanoseconds(info->st_mtim),
-                    nanoseconds(info->st_ctim)};
+    return FileIdentity::of(*info);
 }
 
 void RunToolFolder::remove()

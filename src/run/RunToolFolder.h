@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileIdentity.h"
+
 #include "ToolFolder.h"
 
 #include <QByteArray>
@@ -58,22 +60,12 @@ public:
     static int removeAbandoned(const QString &base);
 
 private:
-    struct Identity
-    {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        mode_t mode = 0;
-        qint64 modified = 0; // nanoseconds
-        qint64 changed = 0;
-        bool operator==(const Identity &other) const;
-    };
-    [[nodiscard]] std::optional<Identity> toolIdentity() const;
+    [[nodiscard]] std::optional<FileIdentity> toolIdentity() const;
     void writeTool();
 
     ToolFolder::ExecutableProbe m_canExecute;
     QString m_base;
     QString m_path;
     QByteArray m_image;
-    std::optional<Identity> m_written;
+    std::optional<FileIdentity> m_written;
 };
