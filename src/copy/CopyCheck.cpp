@@ -41,7 +41,7 @@ const QMap<QString, QSet<QString>> &keptFields()
 // Words for the places a leftover can be; others are named by their group.
 QString placeOf(const MetadataField &field)
 {
-    if (field.group == QLatin1String("GPS") || field.tag.startsWith(QLatin1String("GPS")))
+    if (field.isGps())
         return QCoreApplication::translate("CopyCheck", "GPS position");
     if (field.group == QLatin1String("PNG")
         && (field.tag.endsWith(QLatin1String("Text")) || field.tag == QLatin1String("TextualData")))

@@ -15,6 +15,12 @@ struct MetadataField
     QVariant value;
 
     [[nodiscard]] QString text() const { return value.toString(); }
+    // Part of a GPS position: its own group, or a GPS tag kept elsewhere
+    // (XMP's exif:GPSLatitude, for one).
+    [[nodiscard]] bool isGps() const
+    {
+        return group == QLatin1String("GPS") || tag.startsWith(QLatin1String("GPS"));
+    }
 };
 
 // How much of a file a read looks at. A clean copy's own walk has already

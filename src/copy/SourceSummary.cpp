@@ -56,7 +56,7 @@ bool isDescription(const QString &tag)
 Kind kindOf(const MetadataField &field)
 {
     const QString &tag = field.tag;
-    if (field.group == QLatin1String("GPS") || tag.startsWith(QLatin1String("GPS")))
+    if (field.isGps())
         return Kind::Gps;
     if (isCamera(tag))
         return Kind::Camera;
