@@ -78,18 +78,18 @@ void CleanCommand::start(const CommandLineRequest &request)
         else
             intake.skip(native, tr("the name is not valid UTF-8"));
     }
-    intake.take(paths, m_list);
+    m_paths = intake.take(paths);
     for (const QString &problem : intake.problems())
         writeError(problem);
     m_skipped = int(intake.problems().size());
     m_someFailed = m_skipped > 0;
-    if (m_list.count() == 0) {
+    if (m_paths.isEmpty()) {
         writeError(tr("no file to clean was found"));
         m_someFailed = true;
         onRunFinished();
         return;
     }
-    m_total = m_list.count();
+    m_total = int(m_paths.size());
     // Queued: a run whose every file is refused ends before it returns.
     QTimer::singleShot(0, this, &CleanCommand::startRun);
 }
@@ -98,7 +98,7 @@ void CleanCommand::start(const CommandLineRequest &request)
 void CleanCommand::startRun()
 {
     if (m_stopSignal == 0) {
-        m_run->start(m_list.paths());
+        m_run->start(m_paths);
         return;
     }
     writeError(tr("stopped; %1 of %n file(s) were not reached.", nullptr, m_total).arg(m_total));

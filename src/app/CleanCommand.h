@@ -3,9 +3,9 @@
 #include "CommandLinePrompts.h"
 #include "TerminalProgress.h"
 #include "VerdictOutput.h"
-#include "filelist/FileList.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -50,7 +50,7 @@ private:
 
     TerminalProgress m_progress;
     CommandLinePrompts m_prompts;
-    FileList m_list;
+    QStringList m_paths; // the files to clean
     std::unique_ptr<VerdictOutput> m_output;
     CleaningRun *m_run = nullptr;
     CleanNotification *m_notification = nullptr; // with --notify

@@ -2,7 +2,6 @@
 
 #include "core/FileHelpers.h"
 #include "core/ShellQuoting.h"
-#include "filelist/FileList.h"
 #include "filelist/IntakeWorker.h"
 
 #include <QFile>
@@ -18,28 +17,28 @@ CommandLineIntake::CommandLineIntake(const QString &extension)
         m_patterns.append(WildcardPattern(QStringLiteral("*.") + each));
 }
 
-void CommandLineIntake::take(const QStringList &paths, FileList &list)
+QStringList CommandLineIntake::take(const QStringList &paths)
 {
+    QStringList taken;
     for (const QString &path : paths) {
         if (!path.isEmpty() && IsFolder(path))
-            takeFolder(withoutTrailingSlashes(path), list);
+            takeFolder(withoutTrailingSlashes(path), taken);
         else
-            list.append(path);
+            taken.append(path);
     }
+    return taken;
 }
 
 // Every file of the walk is looked at once, so the names of one folder stay
 // in their natural order whichever of the patterns they match.
-void CommandLineIntake::takeFolder(const QString &folder, FileList &list)
+void CommandLineIntake::takeFolder(const QString &folder, QStringList &taken)
 {
     IntakeWorker worker(std::make_shared<const std::atomic_bool>(false));
-    QObject::connect(&worker, &IntakeWorker::rowsFound, [this, &list](int, const QStringList &rows) {
-        QStringList taken;
+    QObject::connect(&worker, &IntakeWorker::rowsFound, [this, &taken](int, const QStringList &rows) {
         for (const QString &row : rows) {
             if (wanted(row))
                 taken.append(row);
         }
-        list.append(taken);
     });
     QObject::connect(&worker, &IntakeWorker::statementFailed,
                      [this](int, int, const QString &description) { m_problems.append(description); });

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QStringList>
 
-class FileList;
-
 // The paths of a run without a window: files as they were given, folders
 // walked as "Add All JPG/PNG File(s) In Folder" walks them, keeping the names
 // that match the pattern (JPEG and PNG when there is none).
@@ -19,7 +17,9 @@ public:
     // extension as the "Add All…" prompt takes it ("jpg", "*"); empty for JPEG and PNG.
     explicit CommandLineIntake(const QString &extension);
 
-    void take(const QStringList &paths, FileList &list);
+    // The files to clean, in order: each file path as given, each folder's
+    // matching files in the walk's order.
+    [[nodiscard]] QStringList take(const QStringList &paths);
     // A path that is not taken, said among the problems.
     void skip(const QByteArray &native, const QString &reason);
     // Folders that could not be read and names that could not be taken, one
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] const QStringList &problems() const { return m_problems; }
 
 private:
-    void takeFolder(const QString &folder, FileList &list);
+    void takeFolder(const QString &folder, QStringList &taken);
     [[nodiscard]] bool wanted(const QString &row) const;
 
     QList<WildcardPattern> m_patterns;
