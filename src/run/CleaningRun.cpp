@@ -44,14 +44,14 @@ template <typename Work, typename Done> void CleaningRun::onDisk(Work work, Done
         if (m_diskWait.isActive())
             m_diskWait.stop();
         else
-            m_progress.setText(tr("Processing: ") + FileNamePart(m_source));
+            m_progress.setText(tr("Processing: ") + FileNamePart(m_job.source));
         done(std::move(result));
     });
 }
 
 void CleaningRun::onDiskWait()
 {
-    m_progress.setText(tr("Waiting for the folder of %1 to answer").arg(FileNamePart(m_source)));
+    m_progress.setText(tr("Waiting for the folder of %1 to answer").arg(FileNamePart(m_job.source)));
     if (m_stopping && m_planning)
         leaveWaitingFile();
 }
@@ -157,22 +157,18 @@ void CleaningRun::startNextFile()
 
 bool CleaningRun::startFile(int position)
 {
-    m_source = m_paths.at(position - 1);
-    m_sourceReadId = 0;
-    m_copyReadId = 0;
-    m_waitingVerdict.reset();
-    m_summary.reset();
-    m_findings.clear();
+    m_job = FileJob{};
+    m_job.source = m_paths.at(position - 1);
     m_ahead.moveTo(position - 1);
-    Q_EMIT fileStarted(position, m_source);
+    Q_EMIT fileStarted(position, m_job.source);
     m_progress.setExactValue(double(position) / shownCount() * 100);
-    m_progress.setText(tr("Processing: ") + FileNamePart(m_source));
+    m_progress.setText(tr("Processing: ") + FileNamePart(m_job.source));
     if (!m_toolProblem.isEmpty()) {
-        conclude(FileVerdict::failure(m_source, m_toolProblem));
+        conclude(FileVerdict::failure(m_job.source, m_toolProblem));
         return false;
     }
     m_planning = true;
-    onDisk([toolPath = m_toolFolder.toolPath(), source = m_source,
+    onDisk([toolPath = m_toolFolder.toolPath(), source = m_job.source,
             status = m_fileStatus] { return PlanCleanCopy(toolPath, source, status); },
            [this](const CleanCopyPlan &plan) { onPlanned(plan); });
     return true;
@@ -181,16 +177,16 @@ bool CleaningRun::startFile(int position)
 void CleaningRun::onPlanned(const CleanCopyPlan &plan)
 {
     m_planning = false;
-    m_plan = plan;
-    if (m_plan.refusal) {
-        conclude(*m_plan.refusal);
+    m_job.plan = plan;
+    if (m_job.plan.refusal) {
+        conclude(*m_job.plan.refusal);
         startNextFile();
         return;
     }
     // What the source holds is read while its copy is made: the command does
     // not depend on it, only the verdict, which waits for it (finishFile).
     if (m_engineListening)
-        m_sourceReadId = m_ahead.readSource(m_position - 1, QFileInfo(m_source).absoluteFilePath());
+        m_job.sourceReadId = m_ahead.readSource(m_position - 1, QFileInfo(m_job.source).absoluteFilePath());
     startCopy();
 }
 
@@ -199,38 +195,38 @@ void CleaningRun::startCopy()
     try {
         m_toolFolder.ensureTool();
     } catch (const AppError &error) {
-        finishFile(FileVerdict::failure(m_source, error.description()));
+        finishFile(FileVerdict::failure(m_job.source, error.description()));
         return;
     }
-    m_plan.request.errorFile = m_toolFolder.errorFile();
-    m_runner.RunAndWait(m_plan.request, &m_progress, m_progress.text(), qRound(m_progress.exactValue()), shownCount());
+    m_job.plan.request.errorFile = m_toolFolder.errorFile();
+    m_runner.RunAndWait(m_job.plan.request, &m_progress, m_progress.text(), qRound(m_progress.exactValue()), shownCount());
 }
 
 void CleaningRun::onRead(quint64 id, bool ok, const QByteArray &output)
 {
-    if (id == 0 || (id != m_sourceReadId && id != m_copyReadId))
+    if (id == 0 || (id != m_job.sourceReadId && id != m_job.copyReadId))
         return; // not a read the run waits for
     const bool complete = ok && IsCompleteRead(output);
     const QList<MetadataField> fields = complete ? ParseMetadataRead(output) : QList<MetadataField>();
-    if (id == m_copyReadId) {
-        m_copyReadId = 0;
+    if (id == m_job.copyReadId) {
+        m_job.copyReadId = 0;
         onCopyRead(complete, fields);
         return;
     }
-    m_sourceReadId = 0;
+    m_job.sourceReadId = 0;
     // A source read through with no fields holds nothing to summarise.
     if (complete)
-        m_summary = SummariseSource(fields);
-    if (m_waitingVerdict)
-        finishFile(*std::exchange(m_waitingVerdict, std::nullopt));
+        m_job.summary = SummariseSource(fields);
+    if (m_job.waitingVerdict)
+        finishFile(*std::exchange(m_job.waitingVerdict, std::nullopt));
 }
 
 // A file's verdict says what its source carried, so it waits for the
 // source's read; then the run moves on.
 void CleaningRun::finishFile(const FileVerdict &verdict)
 {
-    if (m_sourceReadId != 0) {
-        m_waitingVerdict = verdict;
+    if (m_job.sourceReadId != 0) {
+        m_job.waitingVerdict = verdict;
         return;
     }
     conclude(verdict);
@@ -243,7 +239,7 @@ void CleaningRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
 {
     const QStringList leftovers = complete ? CopyLeftovers(fields) : QStringList();
     onDisk(
-        [plan = m_plan, named = leftovers.isEmpty()]() -> std::optional<FileVerdict> {
+        [plan = m_job.plan, named = leftovers.isEmpty()]() -> std::optional<FileVerdict> {
             if (named)
                 return NameCopy(plan);
             plan.toolOutput.remove();
@@ -251,7 +247,7 @@ void CleaningRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
         },
         [this, complete, leftovers](const std::optional<FileVerdict> &named) {
             if (!named) {
-                finishFile({m_source, FileVerdict::Outcome::Leftovers, LeftoverReason(leftovers), {}, {}});
+                finishFile({m_job.source, FileVerdict::Outcome::Leftovers, LeftoverReason(leftovers), {}, {}});
                 return;
             }
             FileVerdict verdict = *named;
@@ -281,7 +277,7 @@ void CleaningRun::onFileFinished(int exitCode)
         std::optional<FileVerdict> named;
     };
     onDisk(
-        [plan = m_plan, exitCode, errors = readToolErrors(), naming = !m_engineListening,
+        [plan = m_job.plan, exitCode, errors = readToolErrors(), naming = !m_engineListening,
          ahead = m_ahead.checkedCopy(m_position - 1)] {
             Checked checked;
             checked.failure = CheckToolOutput(plan, exitCode, errors, checked.removed, ahead ? &*ahead : nullptr);
@@ -290,7 +286,7 @@ void CleaningRun::onFileFinished(int exitCode)
             return checked;
         },
         [this](const Checked &checked) {
-            m_findings += checked.removed;
+            m_job.findings += checked.removed;
             onToolOutputChecked(checked.failure, checked.named);
         });
 }
@@ -299,11 +295,11 @@ void CleaningRun::onToolOutputChecked(const std::optional<FileVerdict> &failure,
 {
     if (failure) {
         if (m_engineListening)
-            m_lateRemovals.append(m_plan.toolOutput);
+            m_lateRemovals.append(m_job.plan.toolOutput);
         finishFile(*failure);
     } else if (m_engineListening) {
         // The copy is read back before it gets its name; onCopyRead continues.
-        m_copyReadId = m_ahead.readCopy(m_position - 1, m_plan.toolOutput.path());
+        m_job.copyReadId = m_ahead.readCopy(m_position - 1, m_job.plan.toolOutput.path());
     } else {
         FileVerdict verdict = *named;
         if (verdict.cleaned())
@@ -333,19 +329,19 @@ void CleaningRun::conclude(const FileVerdict &given)
 {
     FileVerdict verdict = given;
     // What only the program's own reader saw belongs to what the photo carried.
-    if (!m_findings.isEmpty()) {
-        if (!m_summary)
-            m_summary = SourceSummary();
-        m_summary->lines += StructureFindingWords(std::exchange(m_findings, {}));
+    if (!m_job.findings.isEmpty()) {
+        if (!m_job.summary)
+            m_job.summary = SourceSummary();
+        m_job.summary->lines += StructureFindingWords(std::exchange(m_job.findings, {}));
     }
-    if (m_summary)
-        verdict.summary = m_summary->text();
-    verdict.carried = m_summary;
+    if (m_job.summary)
+        verdict.summary = m_job.summary->text();
+    verdict.carried = m_job.summary;
     if (verdict.outcome == FileVerdict::Outcome::Failed)
         m_failures.append(verdict);
     else if (verdict.outcome == FileVerdict::Outcome::Leftovers)
         m_leftovers.append(verdict);
-    m_totals.add(verdict, m_summary ? &*m_summary : nullptr);
+    m_totals.add(verdict, m_job.summary ? &*m_job.summary : nullptr);
     Q_EMIT fileFinished(m_position, verdict);
 }
 

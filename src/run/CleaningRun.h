@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileJob.h"
 #include "RunProgress.h"
 #include "RunToolFolder.h"
 #include "RunTotals.h"
@@ -133,17 +134,7 @@ private:
     QStringList m_paths; // as listed when the run started
     int m_total = 0;
     int m_position = 0;
-    QString m_source;
-    CleanCopyPlan m_plan;
-    // The engine's reads of the current file: of the source, made while its
-    // copy is made, and of the copy to check it; 0 when none is awaited.
-    quint64 m_sourceReadId = 0;
-    quint64 m_copyReadId = 0;
-    // The file's verdict, waiting for the source's read that it reports.
-    std::optional<FileVerdict> m_waitingVerdict;
-    std::optional<SourceSummary> m_summary; // what the current source carried, when read
-    // What the program's own reader removed from the current copy.
-    QList<StructureFinding> m_findings;
+    FileJob m_job; // the file under way
     // Hidden copies of files that failed while the engine may still write
     // them (their launcher was killed mid-file): removed again once the
     // engine is done with their command, or has stopped.
