@@ -1,14 +1,13 @@
-#include "copy/ImageStructure.h"
 #include "copy/MetadataRead.h"
 #include "copy/metadata/ExifReader.h"
+#include "testsupport/ExifToolFields.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+using namespace ExifToolFields;
 
 namespace {
 
@@ -97,14 +96,6 @@ QByteArray buildTiff(QList<Entry> ifd0, QList<Entry> exif = {}, QList<Entry> gps
     return tiff;
 }
 
-QStringList fieldLines(const QList<MetadataField> &fields)
-{
-    QStringList lines;
-    for (const MetadataField &field : fields)
-        lines.append(field.group + u':' + field.tag + u'=' + field.text());
-    return lines;
-}
-
 QString valueOf(const QList<MetadataField> &fields, const QString &groupAndTag)
 {
     for (const MetadataField &field : fields) {
@@ -124,44 +115,6 @@ QByteArray ifd0Of(quint16 count, const QByteArray &rest)
 QByteArray entry(quint16 tag, quint16 type, quint32 count, const QByteArray &value)
 {
     return le16(tag) + le16(type) + le32(count) + value.leftJustified(4, '\0');
-}
-
-// The groups this reader answers for; maker notes only for their serials.
-bool isExifField(const MetadataField &field)
-{
-    static const QStringList groups{QStringLiteral("IFD0"), QStringLiteral("ExifIFD"), QStringLiteral("GPS"),
-                                    QStringLiteral("InteropIFD"), QStringLiteral("IFD1")};
-    static const QStringList makers{QStringLiteral("Canon"),   QStringLiteral("Casio"),     QStringLiteral("FujiFilm"),
-                                    QStringLiteral("Minolta"), QStringLiteral("Nikon"),     QStringLiteral("Olympus"),
-                                    QStringLiteral("Pentax"),  QStringLiteral("Panasonic"), QStringLiteral("Samsung"),
-                                    QStringLiteral("Sigma"),   QStringLiteral("Sony")};
-    return groups.contains(field.group)
-        || (makers.contains(field.group) && field.tag.contains(QLatin1String("SerialNumber")));
-}
-
-// The EXIF structure of a corpus file and where it starts in the file.
-std::optional<std::pair<QByteArray, qint64>> exifOf(const QByteArray &file)
-{
-    const StructureRead read = ReadImageStructure(file);
-    for (const StructurePart &part : read.structure.parts) {
-        if (part.marker == 0xe1 && part.identifier == "Exif" && part.dataSize > 6)
-            return std::pair{file.mid(part.dataOffset + 6, part.dataSize - 6), qint64(part.dataOffset + 6)};
-        if (part.name == "eXIf" && part.dataSize > 0)
-            return std::pair{file.mid(part.dataOffset, part.dataSize), qint64(part.dataOffset)};
-    }
-    return std::nullopt;
-}
-
-// ExifTool's read of the file, the fields this reader answers for.
-QList<MetadataField> exifToolFields(const QString &path)
-{
-    QProcess exiftool;
-    exiftool.start(QStringLiteral("exiftool"), MetadataReadArguments() << path);
-    if (!exiftool.waitForFinished(60000))
-        return {};
-    QList<MetadataField> fields = ParseMetadataRead(exiftool.readAllStandardOutput());
-    fields.removeIf([](const MetadataField &field) { return !isExifField(field); });
-    return fields;
 }
 
 // A JPEG that holds nothing but the structure, at byte 12 ("Exif\0\0" after
@@ -186,10 +139,6 @@ private Q_SLOTS:
     void valueKinds_data();
     void valueKinds();
     void thumbnail();
-    void damagedCorpusStructures_data();
-    void damagedCorpusStructures();
-    void corpusMatchesExifTool_data();
-    void corpusMatchesExifTool();
 };
 
 void TestExifReader::malformedStructures_data()
@@ -425,101 +374,6 @@ void TestExifReader::thumbnail()
              QStringLiteral("(Binary data 4 bytes, use -b option to extract)"));
     // ExifTool prints the offset from the start of the file.
     QCOMPARE(valueOf(fields, QStringLiteral("IFD1:ThumbnailOffset")), QString::number(at + 12));
-}
-
-void TestExifReader::damagedCorpusStructures_data()
-{
-    QTest::addColumn<QString>("path");
-    for (const char *name : {"Canon1DmkIII.jpg", "Apple.jpg", "pr_1994_poc2.jpg", "exif.png"})
-        QTest::newRow(name) << QDir(QStringLiteral(KELVANE_CORPUS)).filePath(QString::fromLatin1(name));
-}
-
-// Real structures with a few bytes changed or cut short, the same each run:
-// every reading ends with fields of its own groups only, and the sanitizer
-// build sees no read outside the bytes.
-void TestExifReader::damagedCorpusStructures()
-{
-    QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto exif = exifOf(file.readAll());
-    QVERIFY(exif);
-    QRandomGenerator random(20261213);
-    for (int round = 0; round < 300; ++round) {
-        QByteArray damaged = exif->first;
-        const int changes = 1 + int(random.bounded(4));
-        for (int i = 0; i < changes; ++i)
-            damaged[int(random.bounded(damaged.size()))] = char(random.bounded(256));
-        if (round % 10 == 0)
-            damaged.truncate(int(random.bounded(damaged.size())));
-        QList<MetadataField> fields;
-        // An empty directory is no fault: no reason and no field is a fair answer.
-        const QString reason = ReadExifFields(damaged, fields);
-        for (const MetadataField &field : std::as_const(fields))
-            QVERIFY2(isExifField(field) || field.tag.startsWith(QLatin1String("MakerNote")),
-                     qPrintable(QStringLiteral("round %1: %2:%3").arg(round).arg(field.group, field.tag)));
-    }
-}
-
-void TestExifReader::corpusMatchesExifTool_data()
-{
-    QTest::addColumn<QString>("path");
-    const QDir corpus(QStringLiteral(KELVANE_CORPUS));
-    const QStringList names =
-        corpus.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        QFile file(corpus.filePath(name));
-        if (file.open(QIODevice::ReadOnly) && exifOf(file.readAll()))
-            QTest::newRow(qPrintable(name)) << file.fileName();
-    }
-}
-
-void TestExifReader::corpusMatchesExifTool()
-{
-    QFETCH(QString, path);
-
-    // Where this reader and ExifTool part on purpose, by file and field
-    // ("+" only this reader gives it, "-" only ExifTool).
-    static const QStringList allowed{
-        // ExifTool reads these maker notes into many fields of their own
-        // groups and prints no field for the block; the reader keeps the
-        // block as one field so that the summary counts it.
-        QStringLiteral("Canon1DmkIII.jpg +ExifIFD:MakerNoteCanon"),
-        QStringLiteral("smiley2.jpg +ExifIFD:MakerNoteCanon"),
-        QStringLiteral("Nikon.jpg +ExifIFD:MakerNoteNikon"),
-        QStringLiteral("pr_1994_poc2.jpg +ExifIFD:MakerNoteNikon"),
-        // Maker notes Exiv2 does not know (Apple, FLIR): the block as
-        // ExifTool names a maker note it does not know.
-        QStringLiteral("Apple.jpg +ExifIFD:MakerNoteUnknown"),
-        QStringLiteral("FLIR.jpg +ExifIFD:MakerNoteUnknown"),
-    };
-
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto exif = exifOf(file.readAll());
-    QVERIFY(exif);
-    QList<MetadataField> ours;
-    const QString reason = ReadExifFields(exif->first, ours, exif->second);
-    QVERIFY2(reason.isEmpty(), qPrintable(reason));
-
-    const QList<MetadataField> theirs = exifToolFields(path);
-
-    QStringList ourLines = fieldLines(ours);
-    QStringList theirLines = fieldLines(theirs);
-    const QString name = QFileInfo(path).fileName();
-    QStringList differences;
-    const auto compare = [&](const QStringList &from, const QStringList &against, QChar sign) {
-        for (const QString &line : from) {
-            if (against.contains(line))
-                continue;
-            const QString field = line.section(u'=', 0, 0);
-            if (!allowed.contains(name + u' ' + sign + field))
-                differences.append(sign + line.left(160));
-        }
-    };
-    compare(ourLines, theirLines, u'+');
-    compare(theirLines, ourLines, u'-');
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestExifReader)

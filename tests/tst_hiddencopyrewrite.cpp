@@ -1,56 +1,42 @@
 #include "copy/CleanImage.h"
-#include "copy/ImageLook.h"
 #include "copy/HiddenCopyRewrite.h"
 #include "copy/HiddenCopyRewriteSteps.h"
 #include "copy/IccLayout.h"
+#include "copy/ImageLook.h"
 #include "copy/ZlibStream.h"
+#include "testsupport/HiddenCopyFixture.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace ImageFixtures;
 
 // The hidden copy is replaced by the copy composed from it, without whatever
-// else it holds; its look stays, and every failure leaves it as it was.
-class TestHiddenCopyRewrite : public QObject
+// else it holds; its look stays.
+class TestHiddenCopyRewrite : public QObject, private HiddenCopyFixture
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void removesEveryHidingPlace_data();
     void removesEveryHidingPlace();
-    void failuresLeaveNoCopyToName_data();
-    void failuresLeaveNoCopyToName();
     void bothWaysWriteTheSameCopy_data();
     void bothWaysWriteTheSameCopy();
-    void aWriteTheSystemRefusesLeavesNoFile();
-    void neverFollowsALink();
     void leavesACleanCopyAlone();
     void anEarlierCheckStandsForTheFileItLeft_data();
     void anEarlierCheckStandsForTheFileItLeft();
     void measureFourMegabytePhoto();
-
-private:
-    QString hiddenCopy(const QByteArray &bytes, const char *suffix, mode_t mode = 0600);
-    QTemporaryDir m_folder;
 };
 
 namespace {
-
-const QByteArray Planted("PLANTED-5K2");
 
 // The ICC profile an image holds: a JPEG's APP2 segments put together, a PNG's iCCP inflated.
 QByteArray profileOf(const QByteArray &image)
@@ -77,34 +63,7 @@ QImage pixels(const QByteArray &image)
     return QImage::fromData(image).convertToFormat(QImage::Format_ARGB32);
 }
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-struct stat statusOf(const QString &path)
-{
-    struct stat info
-    {
-    };
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info;
-}
-
 } // namespace
-
-QString TestHiddenCopyRewrite::hiddenCopy(const QByteArray &bytes, const char *suffix, mode_t mode)
-{
-    const QString path = m_folder.filePath(QStringLiteral(".kelvane-%1.%2")
-                                               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                                               .arg(QLatin1String(suffix)));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    file.close();
-    ::chmod(QFile::encodeName(path).constData(), mode);
-    return path;
-}
 
 void TestHiddenCopyRewrite::removesEveryHidingPlace_data()
 {
@@ -189,67 +148,6 @@ void TestHiddenCopyRewrite::removesEveryHidingPlace()
     QFile::remove(path);
 }
 
-void TestHiddenCopyRewrite::failuresLeaveNoCopyToName_data()
-{
-    QTest::addColumn<QByteArray>("source");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<int>("error");
-    QTest::addColumn<int>("way");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("emptied");
-    const QByteArray dirty = withSegments(jpeg(), jpegSegment(0xFE, Planted));
-    // Big enough to be written in more than one step.
-    const QByteArray large = withSegments(jpeg({400, 400}), jpegSegment(0xFE, Planted));
-    const auto none = int(RewriteStep::None);
-    const auto inPlace = int(RewriteWay::InPlaceWhereItCan);
-    const auto aside = int(RewriteWay::Aside);
-    const QString cannotWrite = QStringLiteral("Cannot write the clean copy");
-    QTest::newRow("truncated JPEG") << dirty.left(dirty.size() - 10) << none << 0 << inPlace
-                                    << QStringLiteral("before its end marker") << false;
-    QTest::newRow("unknown critical PNG chunk") << withChunks(png(), pngChunk("CrIt", "x")) << none << 0 << inPlace
-                                                << QStringLiteral("critical chunk 'CrIt'") << false;
-    QTest::newRow("not an image") << QByteArray("text") << none << 0 << inPlace
-                                  << QStringLiteral("neither a JPEG nor a PNG") << false;
-    QTest::newRow("in place: disk full at once") << dirty << int(RewriteStep::Write) << ENOSPC << inPlace
-                                                 << cannotWrite << false;
-    QTest::newRow("in place: disk full midway") << large << int(RewriteStep::LaterWrite) << ENOSPC << inPlace
-                                                << cannotWrite << true;
-    QTest::newRow("in place: close reports a failed write") << dirty << int(RewriteStep::Close) << EIO << inPlace
-                                                            << cannotWrite << true;
-    QTest::newRow("aside: create fails") << dirty << int(RewriteStep::Create) << EEXIST << aside << cannotWrite
-                                         << false;
-    QTest::newRow("aside: disk full") << dirty << int(RewriteStep::Write) << ENOSPC << aside << cannotWrite << false;
-    QTest::newRow("aside: close reports a failed write") << dirty << int(RewriteStep::Close) << EIO << aside
-                                                         << cannotWrite << false;
-    QTest::newRow("aside: rename fails") << dirty << int(RewriteStep::Rename) << EXDEV << aside
-                                         << QStringLiteral("Cannot replace the copy") << false;
-}
-
-// A failed copy is either as ExifTool left it or empty, never half-written;
-// an emptied one is known again by a later check, which says the same.
-void TestHiddenCopyRewrite::failuresLeaveNoCopyToName()
-{
-    QFETCH(QByteArray, source);
-    QFETCH(int, step);
-    QFETCH(int, error);
-    QFETCH(int, way);
-    QFETCH(QString, reason);
-    QFETCH(bool, emptied);
-    const QString path = hiddenCopy(source, "jpg");
-    const ino_t inode = statusOf(path).st_ino;
-    const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, path, RewriteStep(step), error, RewriteWay(way));
-    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
-    QVERIFY(!result.rewritten);
-    QVERIFY(result.removed.isEmpty());
-    QCOMPARE(readAll(path), emptied ? QByteArray() : source);
-    QCOMPARE(statusOf(path).st_ino, inode);
-    QCOMPARE(entries(m_folder.path()), QStringList{QFileInfo(path).fileName()});
-    QCOMPARE(bool(result.left), emptied);
-    if (emptied)
-        QCOMPARE(RewriteHiddenCopy(path, path, &result).error, result.error);
-    QFile::remove(path);
-}
-
 // In place or beside it, the copy comes out byte for byte the same; where
 // its pieces cross (the look adds bytes before the image data, what went
 // between two scans frees more after it), it is written beside it.
@@ -268,10 +166,9 @@ void TestHiddenCopyRewrite::bothWaysWriteTheSameCopy_data()
     QTest::newRow("the look adds bytes") << jpeg({40, 24}) << withSegments(jpeg({40, 24}), rotation) << true;
     QTest::newRow("a comment goes") << withSegments(jpeg({300, 200}), jpegSegment(0xFE, Planted)) << QByteArray()
                                     << true;
-    QTest::newRow("look added, comment between scans goes")
-        << between << withSegments(progressive, rotation) << false;
-    QTest::newRow("PNG with text") << withChunks(png({64, 64}), pngChunk("tEXt", "Author\0" + Planted))
-                                   << QByteArray() << true;
+    QTest::newRow("look added, comment between scans goes") << between << withSegments(progressive, rotation) << false;
+    QTest::newRow("PNG with text") << withChunks(png({64, 64}), pngChunk("tEXt", "Author\0" + Planted)) << QByteArray()
+                                   << true;
 }
 
 void TestHiddenCopyRewrite::bothWaysWriteTheSameCopy()
@@ -304,51 +201,6 @@ void TestHiddenCopyRewrite::bothWaysWriteTheSameCopy()
     QVERIFY(!copies[0].contains(Planted));
     if (!photo.isEmpty())
         QFile::remove(photo);
-}
-
-// A real refusal of the system: a file size limit below the copy's size. In
-// place, the first bytes fit and the copy is emptied; beside it, the new file
-// goes and the copy stays as it was.
-void TestHiddenCopyRewrite::aWriteTheSystemRefusesLeavesNoFile()
-{
-    const QByteArray source = withSegments(jpeg({64, 64}), jpegSegment(0xFE, Planted));
-    for (const RewriteWay way : {RewriteWay::InPlaceWhereItCan, RewriteWay::Aside}) {
-        const QString path = hiddenCopy(source, "jpg");
-        struct rlimit saved
-        {
-        };
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 100;
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const HiddenCopyRewrite result = RewriteHiddenCopyFailing(path, path, RewriteStep::None, 0, way);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-        QVERIFY2(result.error.contains(QStringLiteral("Cannot write the clean copy")), qPrintable(result.error));
-        QCOMPARE(readAll(path), way == RewriteWay::Aside ? source : QByteArray());
-        QCOMPARE(entries(m_folder.path()), QStringList{QFileInfo(path).fileName()});
-        QFile::remove(path);
-    }
-}
-
-void TestHiddenCopyRewrite::neverFollowsALink()
-{
-    const QByteArray source = withSegments(jpeg(), jpegSegment(0xFE, Planted));
-    const QString target = m_folder.filePath(QStringLiteral("someone-elses.jpg"));
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(source) == source.size());
-    file.close();
-    const QString link = m_folder.filePath(QStringLiteral(".kelvane-0123456789abcdef.jpg"));
-    QVERIFY(QFile::link(target, link));
-    QVERIFY(!RewriteHiddenCopy(link, link).ok());
-    QCOMPARE(readAll(target), source);
-    QVERIFY(!RewriteHiddenCopy(target, target).ok()); // not a name this program gives its copies
-    QCOMPARE(readAll(target), source);
-    QVERIFY(!RewriteHiddenCopy(m_folder.filePath(QStringLiteral(".kelvane-gone.jpg")), {}).ok());
-    QFile::remove(link);
-    QFile::remove(target);
-    QVERIFY(entries(m_folder.path()).isEmpty());
 }
 
 void TestHiddenCopyRewrite::leavesACleanCopyAlone()

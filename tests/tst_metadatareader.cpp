@@ -1,17 +1,12 @@
-#include "copy/CopyCheck.h"
 #include "copy/CleanImage.h"
 #include "copy/CleaningArguments.h"
+#include "copy/CopyCheck.h"
 #include "copy/ImageLook.h"
 #include "copy/ImageStructure.h"
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
-#include "copy/ZlibStream.h"
-#include "copy/metadata/IccFields.h"
-#include "copy/metadata/IptcReader.h"
 #include "copy/metadata/MetadataReader.h"
-#include "copy/metadata/PhotoshopReader.h"
-#include "copy/metadata/PngFields.h"
-#include "copy/metadata/XmpReader.h"
+#include "testsupport/ExifToolFields.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -66,14 +61,6 @@ int exiftool(const QStringList &arguments)
     process.start(QStringLiteral("exiftool"), arguments);
     process.waitForFinished(60000);
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-QStringList fieldLines(const QList<MetadataField> &fields)
-{
-    QStringList lines;
-    for (const MetadataField &field : fields)
-        lines.append(field.group + u':' + field.tag + u'=' + field.text());
-    return lines;
 }
 
 QByteArray ourRead(const QString &path)
@@ -154,79 +141,6 @@ QStringList differences(const QStringList &ours, const QStringList &theirs)
     return result;
 }
 
-QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray chunk;
-    const quint32 length = quint32(data.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        chunk.append(char(length >> shift));
-    chunk += type + data;
-    const quint32 crc = PngChunkCrc(type + data);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        chunk.append(char(crc >> shift));
-    return chunk;
-}
-
-// A small PNG of the fixtures with the chunk put before its end.
-QByteArray pngWith(const QByteArray &chunk)
-{
-    QByteArray png = readAll(Fixtures + QStringLiteral("/png16-gama-chrm.png"));
-    png.insert(png.size() - 12, chunk);
-    return png;
-}
-
-// A small JPEG of the corpus with the segment put after its start marker.
-QByteArray jpegWith(quint8 marker, const QByteArray &payload)
-{
-    QByteArray jpeg = readAll(Corpus + QStringLiteral("/Landscape_6.jpg"));
-    QByteArray segment("\xFF");
-    segment.append(char(marker));
-    segment.append(char((payload.size() + 2) >> 8));
-    segment.append(char((payload.size() + 2) & 0xFF));
-    jpeg.insert(2, segment + payload);
-    return jpeg;
-}
-
-QStringList texts(std::initializer_list<const char *> items)
-{
-    QStringList result;
-    for (const char *item : items)
-        result.append(QString::fromUtf8(item));
-    return result;
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    QByteArray bytes;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.append(char(value >> shift));
-    return bytes;
-}
-
-// An ICC profile's header and tag table: `count` entries, the first at
-// offset and size; the profile is as long as the header says.
-QByteArray iccProfile(quint32 count, quint32 offset, quint32 size)
-{
-    QByteArray profile(128, '\0');
-    profile.replace(36, 4, "acsp");
-    profile += bigEndian32(count) + "desc" + bigEndian32(offset) + bigEndian32(size);
-    profile += QByteArray("desc\0\0\0\0") + bigEndian32(4) + "abc";
-    profile.replace(0, 4, bigEndian32(quint32(profile.size())));
-    return profile;
-}
-
-// What a reader said went wrong: its reason, the file's error and every warning.
-QString problemsOf(const QString &reason, const MetadataReading &reading, const QList<MetadataField> &fields)
-{
-    QStringList problems{reason, reading.error};
-    for (const MetadataField &field : reading.fields + fields) {
-        if (field.group == QLatin1String("ExifTool"))
-            problems.append(field.text());
-    }
-    problems.removeAll(QString());
-    return problems.join(QStringLiteral("; "));
-}
-
 } // namespace
 
 // The program's own reader against ExifTool: over the corpus, the PNG
@@ -275,7 +189,8 @@ class TestMetadataReader : public QObject
             // decoders do not apply: the program reads a PNG's look from
             // eXIf only. The values there are the defaults anyway.
             {QStringLiteral("exiv2-bug922.png"), {QStringLiteral("look orientation")}},
-            {QStringLiteral("ReaganSmallPng.png"), {QStringLiteral("look orientation"), QStringLiteral("look colorSpace")}},
+            {QStringLiteral("ReaganSmallPng.png"),
+             {QStringLiteral("look orientation"), QStringLiteral("look colorSpace")}},
             {QStringLiteral("FLIR.jpg"),
              {QStringLiteral("camera"), QStringLiteral("serial"), QStringLiteral("dates"), QStringLiteral("previews")}},
         };
@@ -357,7 +272,7 @@ private Q_SLOTS:
         const QList<MetadataField> ourFields = ParseMetadataRead(ours);
         // A read up to the image data, as a copy is read, gives the same fields.
         const QByteArray shallow = MetadataReadingAsArgs(ReadMetadata(readAll(path), WalkDepth::UpToImageData));
-        QCOMPARE(fieldLines(ParseMetadataRead(shallow)), fieldLines(ourFields));
+        QCOMPARE(ExifToolFields::fieldLines(ParseMetadataRead(shallow)), ExifToolFields::fieldLines(ourFields));
         const QList<MetadataField> theirFields = ParseMetadataRead(theirs);
         const QString name = QFileInfo(source.isEmpty() ? path : path).fileName();
         const QStringList allowed = allowedDifferences(name);
@@ -384,215 +299,6 @@ private Q_SLOTS:
         qInfo("%s: other fields %d (ours) and %d (ExifTool's)", qPrintable(name), ourSummary.otherFields,
               theirSummary.otherFields);
         QVERIFY2(found.isEmpty(), qPrintable(path + QStringLiteral(":\n  ") + found.join(QStringLiteral("\n  "))));
-    }
-    // Hostile and broken parts: each read stops with a reason or keeps what
-    // came before the fault, and never reads outside its bytes (the table runs
-    // under the sanitizers too).
-    void malformed_data()
-    {
-        QTest::addColumn<QString>("reader");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason"); // part of the reason given
-
-        const QByteArray rdf("<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
-                             "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
-                             "xmlns:dc='http://purl.org/dc/elements/1.1/'>");
-        QTest::newRow("XMP cut short") << QStringLiteral("xmp") << rdf + "<dc:title><rdf:Alt><rdf:li>Tit"
-                                       << QStringLiteral("not well-formed");
-        QByteArray bomb("<?xml version='1.0'?><!DOCTYPE x [<!ENTITY a 'aaaaaaaaaa'>");
-        for (char level = 'b'; level <= 'k'; ++level)
-            bomb += "<!ENTITY " + QByteArray(1, level) + " '"
-                + QByteArray(1, char(level - 1)).prepend('&').append(';').repeated(10) + "'>";
-        bomb += "]>" + rdf + "<dc:title>&k;</dc:title></rdf:Description></rdf:RDF></x:xmpmeta>";
-        QTest::newRow("XMP entity bomb") << QStringLiteral("xmp") << bomb << QStringLiteral("document type");
-        QByteArray deep = rdf + "<dc:creator rdf:parseType='Resource'>";
-        deep += QByteArray("<dc:a rdf:parseType='Resource'>").repeated(200) + "x" + QByteArray("</dc:a>").repeated(200)
-            + "</dc:creator></rdf:Description></rdf:RDF></x:xmpmeta>";
-        QTest::newRow("XMP nested too deep") << QStringLiteral("xmp") << deep << QStringLiteral("deeper");
-        QTest::newRow("XMP too large") << QStringLiteral("xmp") << QByteArray(LargestXmpSize + 1, ' ')
-                                       << QStringLiteral("larger");
-        QTest::newRow("XMP not XML") << QStringLiteral("xmp") << QByteArray("\x00\xFF\xFE<<<>>>")
-                                     << QStringLiteral("not well-formed");
-
-        QTest::newRow("IPTC length past the end") << QStringLiteral("iptc")
-                                                  << QByteArray("\x1C\x02\x05\x00\x04Test\x1C\x02\x19\x00\x50"
-                                                                "abc",
-                                                                17)
-                                                  << QStringLiteral("claims 80 bytes");
-        QTest::newRow("IPTC extended length huge") << QStringLiteral("iptc")
-                                                   << QByteArray("\x1C\x02\x19\x80\x04\xFF\xFF\xFF\xFF"
-                                                                 "abc",
-                                                                 12)
-                                                   << QStringLiteral("claims");
-        QTest::newRow("IPTC extended length of 9 bytes")
-            << QStringLiteral("iptc") << QByteArray("\x1C\x02\x19\x80\x09\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 14)
-            << QStringLiteral("extended length");
-
-        QTest::newRow("8BIM length past the end") << QStringLiteral("photoshop")
-                                                  << QByteArray("8BIM\x04\x04\x00\x00\x00\x00\x10\x00"
-                                                                "abcd",
-                                                                16)
-                                                  << QStringLiteral("claims 4096 bytes");
-        QTest::newRow("8BIM name past the end") << QStringLiteral("photoshop")
-                                                << QByteArray("8BIM\x04\x04\xF0"
-                                                              "abcdefgh",
-                                                              15)
-                                                << QStringLiteral("cut short");
-        QTest::newRow("8BIM holding broken IPTC")
-            << QStringLiteral("photoshop")
-            << QByteArray("8BIM\x04\x04\x00\x00\x00\x00\x00\x06\x1C\x02\x19\x00\x40"
-                          "a",
-                          18)
-            << QStringLiteral("claims 64");
-
-        QTest::newRow("ICC tag table past the end")
-            << QStringLiteral("icc") << iccProfile(1, 144, 4000) << QStringLiteral("runs past");
-        QTest::newRow("ICC tag count huge")
-            << QStringLiteral("icc") << iccProfile(0xFFFFFFFF, 144, 15) << QStringLiteral("damaged");
-        QTest::newRow("ICC shorter than its header")
-            << QStringLiteral("icc") << QByteArray(100, '\0') << QStringLiteral("cut short");
-
-        QTest::newRow("zTXt inflating huge")
-            << QStringLiteral("png")
-            << pngWith(pngChunk("zTXt",
-                                QByteArray("Comment\0\0", 9) + DeflateZlib(QByteArray(LargestInflatedText + 1, 'a'))))
-            << QStringLiteral("Error inflating Comment");
-        QTest::newRow("zTXt damaged") << QStringLiteral("png")
-                                      << pngWith(pngChunk("zTXt", QByteArray("Comment\0\0xyz", 12)))
-                                      << QStringLiteral("Error inflating Comment");
-        QTest::newRow("iTXt with bad flags")
-            << QStringLiteral("png") << pngWith(pngChunk("iTXt", QByteArray("Title\0\x07\x00\0\0text", 14)))
-            << QStringLiteral("");
-        QTest::newRow("iTXt without its language")
-            << QStringLiteral("png") << pngWith(pngChunk("iTXt", QByteArray("Title\0\x00\x00en", 10)))
-            << QStringLiteral("");
-        QTest::newRow("iCCP with a broken profile")
-            << QStringLiteral("png")
-            << pngWith(pngChunk("iCCP", QByteArray("icc\0\0", 5) + DeflateZlib(iccProfile(1, 144, 4000))))
-            << QStringLiteral("runs past");
-        QTest::newRow("PNG cut inside a chunk")
-            << QStringLiteral("png") << pngWith(pngChunk("tEXt", "Comment\0hello")).first(70)
-            << QStringLiteral("claims");
-
-        QTest::newRow("MPF entry count huge")
-            << QStringLiteral("jpeg") << jpegWith(0xE2, QByteArray("MPF\0MM\0\x2A\0\0\0\x08\xFF\xFF", 14))
-            << QStringLiteral("Bad MPF");
-        QTest::newRow("APP13 8BIM past the end")
-            << QStringLiteral("jpeg")
-            << jpegWith(0xED,
-                        QByteArray("Photoshop 3.0\0008BIM\x04\x04\0\0\x7F\xFF\xFF\xFF"
-                                   "ab",
-                                   28))
-            << QStringLiteral("claims");
-        QTest::newRow("JPEG-HDR without its ratio image")
-            << QStringLiteral("jpeg") << jpegWith(0xEB, QByteArray("HDR_RI ver=11 ln0=")) << QString();
-        QTest::newRow("ICC chunks of a broken profile")
-            << QStringLiteral("jpeg")
-            << jpegWith(0xE2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + iccProfile(300, 144, 4))
-            << QStringLiteral("damaged");
-    }
-
-    void malformed()
-    {
-        QFETCH(QString, reader);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
-        QList<MetadataField> fields;
-        MetadataReading reading;
-        QString problem;
-        int blocks = 0;
-        if (reader == QLatin1String("xmp"))
-            problem = ReadXmpFields(bytes, fields);
-        else if (reader == QLatin1String("iptc"))
-            problem = ReadIptcFields(bytes, 1, fields);
-        else if (reader == QLatin1String("photoshop"))
-            problem = ReadPhotoshopFields(bytes, blocks, fields);
-        else if (reader == QLatin1String("icc"))
-            problem = ReadIccFields(bytes, fields);
-        else
-            reading = ReadMetadata(bytes);
-        const QString problems = problemsOf(problem, reading, fields);
-        QVERIFY2(problems.contains(reason), qPrintable(problems));
-        if (reason.isEmpty())
-            QVERIFY2(problems.isEmpty() || !reading.fields.isEmpty(), qPrintable(problems));
-    }
-
-    void partialFieldsKept()
-    {
-        // The dataset before the broken one is still read.
-        QList<MetadataField> fields;
-        const QString problem = ReadIptcFields(QByteArray("\x1C\x02\x05\x00\x04Test\x1C\x02\x19\x00\x50"
-                                                          "abc",
-                                                          17),
-                                               1, fields);
-        QVERIFY(!problem.isEmpty());
-        QCOMPARE(fields.size(), 1);
-        QCOMPARE(fields.first().tag, QStringLiteral("ObjectName"));
-        QCOMPARE(fields.first().text(), QStringLiteral("Test"));
-    }
-
-    // What MetadataReadingAsArgs prints reads back through the engine's parser.
-    void argsRoundTrip_data()
-    {
-        QTest::addColumn<QString>("fileType");
-        QTest::addColumn<QString>("error");
-        QTest::addColumn<QStringList>("fields"); // group, tag, value, ...
-        QTest::addColumn<QStringList>("parsed"); // what comes back, the same form
-        QTest::newRow("plain") << QStringLiteral("JPEG") << QString()
-                               << texts({"IFD0", "Orientation", "6", "XMP-dc", "Creator", "Someone"})
-                               << texts({"IFD0", "Orientation", "6", "XMP-dc", "Creator", "Someone"});
-        QTest::newRow("line breaks") << QStringLiteral("PNG") << QString()
-                                     << texts({"PNG", "Comment", "one\ntwo\r\nthree"})
-                                     << texts({"PNG", "Comment", "one.two..three"});
-        QTest::newRow("equals and colons in values")
-            << QStringLiteral("JPEG") << QString() << texts({"IPTC", "Caption-Abstract", "a=b: c"})
-            << texts({"IPTC", "Caption-Abstract", "a=b: c"});
-        QTest::newRow("comment kept, warnings left out")
-            << QStringLiteral("JPEG") << QString() << texts({"File", "Comment", "hello", "ExifTool", "Warning", "odd"})
-            << texts({"File", "Comment", "hello"});
-        QTest::newRow("failed") << QStringLiteral("PNG")
-                                << QStringLiteral("The PNG ends at byte 40\nwithout its end chunk")
-                                << texts({"PNG", "ImageWidth", "16"}) << texts({"PNG", "ImageWidth", "16"});
-        QTest::newRow("neither JPEG nor PNG")
-            << QString() << QStringLiteral("The file is neither a JPEG nor a PNG") << QStringList() << QStringList();
-    }
-
-    void argsRoundTrip()
-    {
-        QFETCH(QString, fileType);
-        QFETCH(QString, error);
-        QFETCH(QStringList, fields);
-        QFETCH(QStringList, parsed);
-        MetadataReading reading{fileType, error, {}};
-        for (qsizetype i = 0; i + 2 < fields.size(); i += 3)
-            reading.fields.append({fields.at(i), fields.at(i + 1), fields.at(i + 2)});
-        const QByteArray args = MetadataReadingAsArgs(reading);
-        QVERIFY2(args.isEmpty() || fileType.isEmpty() || args.startsWith("-File:FileType=" + fileType.toUtf8() + '\n'),
-                 args.constData());
-        QStringList back;
-        for (const MetadataField &field : ParseMetadataRead(args))
-            back << field.group << field.tag << field.text();
-        QCOMPARE(back, parsed);
-        QCOMPARE(IsCompleteRead(args), error.isEmpty() && !fileType.isEmpty());
-        QCOMPARE(MetadataReadError(args), QString(error).replace(u'\n', u'.'));
-    }
-
-    void realFileRoundTrip()
-    {
-        const MetadataReading reading = ReadMetadata(readAll(Corpus + QStringLiteral("/IPTC.jpg")));
-        QCOMPARE(reading.fileType, QStringLiteral("JPEG"));
-        QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
-        const QByteArray args = MetadataReadingAsArgs(reading);
-        QVERIFY(IsCompleteRead(args));
-        QList<MetadataField> expected = reading.fields;
-        expected.removeIf([](const MetadataField &field) { return field.group == QLatin1String("ExifTool"); });
-        const QList<MetadataField> back = ParseMetadataRead(args);
-        QCOMPARE(back.size(), expected.size());
-        for (qsizetype i = 0; i < back.size(); ++i) {
-            QCOMPARE(back.at(i).group, expected.at(i).group);
-            QCOMPARE(back.at(i).tag, expected.at(i).tag);
-            QCOMPARE(back.at(i).text(), expected.at(i).text());
-        }
     }
 };
 
