@@ -24,6 +24,7 @@ class TestHiddenCopyFailures : public QObject, private HiddenCopyFixture
 private Q_SLOTS:
     void failuresLeaveNoCopyToName_data();
     void failuresLeaveNoCopyToName();
+    void aCopyThatCannotBeEmptiedGoes();
     void aWriteTheSystemRefusesLeavesNoFile();
     void neverFollowsALink();
 };
@@ -91,6 +92,19 @@ void TestHiddenCopyFailures::failuresLeaveNoCopyToName()
 
 // A real refusal of the system: a file size limit below the copy's size. In
 // place, the first bytes fit and the copy is emptied; beside it, the new file
+// A copy that failed midway in place and cannot even be emptied is removed:
+// nothing half-written stays to be read again.
+void TestHiddenCopyFailures::aCopyThatCannotBeEmptiedGoes()
+{
+    const QByteArray large = withSegments(jpeg({400, 400}), jpegSegment(0xFE, Planted));
+    const QString path = hiddenCopy(large, "jpg");
+    const HiddenCopyRewrite result =
+        RewriteHiddenCopyFailing(path, path, RewriteStep::LaterWriteThenEmptying, ENOSPC);
+    QVERIFY2(result.error.contains(QStringLiteral("Cannot write the clean copy")), qPrintable(result.error));
+    QVERIFY(!result.left && !result.rewritten);
+    QVERIFY(entries(m_folder.path()).isEmpty());
+}
+
 // goes and the copy stays as it was.
 void TestHiddenCopyFailures::aWriteTheSystemRefusesLeavesNoFile()
 {

@@ -28,10 +28,12 @@ struct Fault
     int error = 0;
     bool inPlace = true; // whether the copy may be rewritten in place
 
-    // True, with errno set, when this step is the one made to fail.
+    // True, with errno set, when this step is one made to fail.
     [[nodiscard]] bool at(RewriteStep here) const
     {
-        if (step != here)
+        const bool twoSteps = step == RewriteStep::LaterWriteThenEmptying
+            && (here == RewriteStep::LaterWrite || here == RewriteStep::LaterWriteThenEmptying);
+        if (step != here && !twoSteps)
             return false;
         errno = error;
         return true;
@@ -183,7 +185,8 @@ bool writeInPlace(int fd, const ComposedBytes &composed, InPlaceOrder order, con
 // written, when it cannot: the pieces cross, or the file cannot be opened
 // for writing (its mode may not let its owner write). A copy that fails once
 // bytes of it changed is emptied, so that nothing can take it for ExifTool's
-// or the composed one; `emptied` is then the file left.
+// or the composed one; `emptied` is then the file left. One that cannot be
+// emptied is removed.
 bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat &read, QByteArrayView from,
                     const ComposedBytes &composed, const Fault &fault, QString &problem, struct stat &written,
                     std::optional<FileIdentity> &emptied)
@@ -209,8 +212,13 @@ bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat 
     if (problem.isEmpty()
         && (::fstatat(at.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read)))
         problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
-    if (!problem.isEmpty() && touched && ::ftruncate(file.get(), 0) == 0 && ::fstat(file.get(), &now) == 0)
-        emptied = FileIdentity::of(now);
+    if (!problem.isEmpty() && touched) {
+        if (!fault.at(RewriteStep::LaterWriteThenEmptying) && ::ftruncate(file.get(), 0) == 0
+            && ::fstat(file.get(), &now) == 0)
+            emptied = FileIdentity::of(now);
+        else if (::fstatat(at.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, read))
+            ::unlinkat(at.fd, name.constData(), 0); // what cannot be emptied must not stay to be read again
+    }
     return true;
 }
 

@@ -11,7 +11,8 @@ enum class RewriteStep
     Write, // the first write
     LaterWrite, // a write after bytes were written (in place only)
     Close,
-    Rename // the new file into the copy's place
+    Rename, // the new file into the copy's place
+    LaterWriteThenEmptying // in place, a later write and then the emptying of the copy
 };
 
 // The copy is rewritten in place unless that cannot be done; Aside writes a
