@@ -50,19 +50,21 @@ void TestCleaningRun::cleanup()
 QStringList TestCleaningRun::runAndRecord(const QStringList &paths)
 {
     QStringList events;
-    connect(m_run.get(), &CleaningRun::runStarted, this, [&] { events.append(QStringLiteral("run")); });
-    connect(m_run.get(), &CleaningRun::fileStarted, this, [&](int position, const QString &path) {
+    // The connections end with this call, as the recording does.
+    QObject recording;
+    connect(m_run.get(), &CleaningRun::runStarted, &recording, [&] { events.append(QStringLiteral("run")); });
+    connect(m_run.get(), &CleaningRun::fileStarted, &recording, [&](int position, const QString &path) {
         QCOMPARE(path, paths.at(position - 1));
         events.append(QStringLiteral("start %1").arg(position));
     });
-    connect(m_run.get(), &CleaningRun::fileFinished, this, [&](int position, const FileVerdict &verdict) {
+    connect(m_run.get(), &CleaningRun::fileFinished, &recording, [&](int position, const FileVerdict &verdict) {
         events.append(QStringLiteral("finish %1").arg(position));
         m_verdicts.append(verdict);
     });
-    connect(m_run.get(), &CleaningRun::statementFailed, this, [&](int line, const QString &description) {
+    connect(m_run.get(), &CleaningRun::statementFailed, &recording, [&](int line, const QString &description) {
         m_statements.append(QString::number(line) + u' ' + description);
     });
-    connect(&m_run->progress(), &RunProgress::valueChanged, this, [&](double value) { m_values.append(value); });
+    connect(&m_run->progress(), &RunProgress::valueChanged, &recording, [&](double value) { m_values.append(value); });
     QSignalSpy finished(m_run.get(), &CleaningRun::runFinished);
     m_run->start(paths);
     if (finished.isEmpty())
