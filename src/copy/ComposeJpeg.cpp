@@ -11,12 +11,7 @@ namespace {
 
 constexpr qsizetype LargestPayload = 0xFFFF - 2;
 
-using Table = JpegContents::Table;
-using FrameComponent = JpegContents::FrameComponent;
-using Frame = JpegContents::Frame;
-using ScanComponent = JpegContents::ScanComponent;
-using Scan = JpegContents::Scan;
-using TableKind = JpegContents::TableKind;
+using namespace JpegParts;
 
 QByteArray segment(quint8 marker, QByteArrayView payload)
 {

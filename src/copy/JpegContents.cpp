@@ -10,12 +10,7 @@ namespace {
 
 constexpr int MostComponents = 4;
 
-using Table = JpegContents::Table;
-using FrameComponent = JpegContents::FrameComponent;
-using Frame = JpegContents::Frame;
-using ScanComponent = JpegContents::ScanComponent;
-using Scan = JpegContents::Scan;
-using TableKind = JpegContents::TableKind;
+using namespace JpegParts;
 
 QString at(qsizetype offset)
 {

@@ -80,6 +80,16 @@ struct JpegContents
     std::vector<Step> steps;
 };
 
+// The parts by their short names, for the reading and the writing of them.
+namespace JpegParts {
+using Table = JpegContents::Table;
+using FrameComponent = JpegContents::FrameComponent;
+using Frame = JpegContents::Frame;
+using ScanComponent = JpegContents::ScanComponent;
+using Scan = JpegContents::Scan;
+using TableKind = JpegContents::TableKind;
+} // namespace JpegParts
+
 // Reads the contents of each part of the walked JPEG into `contents`; what
 // goes (a thumbnail, a segment no decoder needs, bytes after a table) is
 // added to cleaned.removed. Empty when every part was read; otherwise why no
