@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ImageFixtures;
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void bothWaysWriteTheSameCopy_data();
     void bothWaysWriteTheSameCopy();
     void leavesACleanCopyAlone();
+    void aCopyWithAnotherNameIsWrittenBeside();
     void anEarlierCheckStandsForTheFileItLeft_data();
     void anEarlierCheckStandsForTheFileItLeft();
     void measureFourMegabytePhoto();
@@ -201,6 +203,25 @@ void TestHiddenCopyRewrite::bothWaysWriteTheSameCopy()
     QVERIFY(!copies[0].contains(Planted));
     if (!photo.isEmpty())
         QFile::remove(photo);
+}
+
+// A hidden copy that someone linked to another name (a file of theirs) is
+// never written in place: that other name keeps its bytes, and the hidden
+// name gets the composed copy as a new file.
+void TestHiddenCopyRewrite::aCopyWithAnotherNameIsWrittenBeside()
+{
+    const QByteArray dirty = withSegments(jpeg({300, 200}), jpegSegment(0xFE, Planted));
+    const QString path = hiddenCopy(dirty, "jpg");
+    const QString other = m_folder.filePath(QStringLiteral("someone-elses.jpg"));
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    const HiddenCopyRewrite result = RewriteHiddenCopy(path, path);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(result.rewritten);
+    QCOMPARE(readAll(other), dirty);
+    QVERIFY(!readAll(path).contains(Planted));
+    QVERIFY(statusOf(path).st_ino != statusOf(other).st_ino);
+    QFile::remove(path);
+    QFile::remove(other);
 }
 
 void TestHiddenCopyRewrite::leavesACleanCopyAlone()

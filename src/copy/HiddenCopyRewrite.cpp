@@ -182,8 +182,8 @@ bool writeInPlace(int fd, const ComposedBytes &composed, InPlaceOrder order, con
 
 // Rewrites the hidden copy in place, which spares the system a second file
 // of the photo's size to fill and the first one to free. False, with nothing
-// written, when it cannot: the pieces cross, or the file cannot be opened
-// for writing (its mode may not let its owner write). A copy that fails once
+// written, when it cannot: the pieces cross, the file has another name, or
+// it cannot be opened for writing (its mode may not let its owner write). A copy that fails once
 // bytes of it changed is emptied, so that nothing can take it for ExifTool's
 // or the composed one; `emptied` is then the file left. One that cannot be
 // emptied is removed.
@@ -198,7 +198,9 @@ bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat 
     struct stat now
     {
     };
-    if (file.get() < 0 || ::fstat(file.get(), &now) != 0 || !sameFile(now, read))
+    // A file with another name besides the hidden one is someone's file too:
+    // writing it in place would change that one, so it is written beside.
+    if (file.get() < 0 || ::fstat(file.get(), &now) != 0 || !sameFile(now, read) || now.st_nlink != 1)
         return false;
     bool touched = false;
     if (!writeInPlace(file.get(), composed, order, fault, touched) || ::fstat(file.get(), &written) != 0)
