@@ -15,6 +15,10 @@
 
 namespace {
 
+// How long an ExifTool may take to end once its engine is gone: one still
+// loading on a busy machine reads its stop only when loaded.
+constexpr int EndWait = 30000;
+
 const char *const CrashingEngineVariable = "KELVANE_CRASHING_ENGINE";
 // Set: the launcher gets the run's own plan (temporary name, environment)
 // instead of the plain arguments.
@@ -129,7 +133,7 @@ private Q_SLOTS:
             QVERIFY(!early.isEmpty());
         }
         for (const qint64 pid : early)
-            QTRY_VERIFY(processEnded(pid));
+            QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), EndWait);
         QVERIFY(runningExifToolChildren().isEmpty());
     }
 
@@ -148,7 +152,7 @@ private Q_SLOTS:
         });
         const ToolOutcome outcome = runTool(ToolPath(), CleaningArguments(output, source), output);
         QVERIFY(pid > 0);
-        QTRY_VERIFY(processEnded(pid));
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), EndWait);
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.copy, plainCopy(QStringLiteral("Landscape_6.jpg")));
     }
