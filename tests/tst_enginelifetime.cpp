@@ -1,7 +1,7 @@
 #include "copy/CleanCopy.h"
 #include "engine/ResidentEngine.h"
-#include "run/ToolFolder.h"
 #include "engine/launcher/EngineProtocol.h"
+#include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
@@ -14,10 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-// How long an ExifTool may take to end once its engine is gone: one still
-// loading on a busy machine reads its stop only when loaded.
-constexpr int EndWait = 30000;
 
 const char *const CrashingEngineVariable = "KELVANE_CRASHING_ENGINE";
 // Set: the launcher gets the run's own plan (temporary name, environment)
@@ -133,7 +129,7 @@ private Q_SLOTS:
             QVERIFY(!early.isEmpty());
         }
         for (const qint64 pid : early)
-            QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), EndWait);
+            QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), ProcessWait);
         QVERIFY(runningExifToolChildren().isEmpty());
     }
 
@@ -152,7 +148,7 @@ private Q_SLOTS:
         });
         const ToolOutcome outcome = runTool(ToolPath(), CleaningArguments(output, source), output);
         QVERIFY(pid > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), EndWait);
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), ProcessWait);
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.copy, plainCopy(QStringLiteral("Landscape_6.jpg")));
     }

@@ -138,12 +138,12 @@ private Q_SLOTS:
         const QStringList sources = copyCorpus(names, folder(QStringLiteral("killed")));
         const QStringList plain = copyCorpus(names, folder(QStringLiteral("plain")));
         ahead.begin(sources);
-        QTRY_VERIFY(!engine.pool().exiftoolProcessIds().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.pool().exiftoolProcessIds().isEmpty(), ProcessWait);
         const QList<qint64> killed = engine.pool().exiftoolProcessIds();
         for (const qint64 pid : killed)
             ::kill(pid_t(pid), SIGKILL);
         for (const qint64 pid : killed)
-            QTRY_VERIFY(processEnded(pid));
+            QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), ProcessWait);
         for (int i = 0; i < sources.size(); ++i)
             compareWithPlain(ahead, i, sources.at(i), plain.at(i));
         ahead.end();
@@ -277,7 +277,7 @@ private:
         QSignalSpy stopped(&engine, &ResidentEngine::stopped);
         engine.stop();
         QVERIFY(stopped.wait(30000));
-        QTRY_VERIFY(runningExifToolChildren().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(runningExifToolChildren().isEmpty(), ProcessWait);
     }
 };
 

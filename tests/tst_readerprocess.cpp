@@ -4,6 +4,7 @@
 #include "engine/StayOpenTool.h"
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,7 +159,7 @@ private Q_SLOTS:
         const QList<qint64> readers = m_engine.readers().exiftoolProcessIds();
         QCOMPARE(readers.size(), 1);
         ::kill(pid_t(readers.first()), SIGKILL);
-        QTRY_VERIFY(!m_engine.readers().exiftoolProcessIds().contains(readers.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_engine.readers().exiftoolProcessIds().contains(readers.first()), ProcessWait);
         const ReadResult again = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Google.jpg"));
         QVERIFY(again.ok);
         QVERIFY(IsCompleteRead(again.output));

@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(next.exitCode, 0);
         QVERIFY(next.copyWritten);
         QVERIFY(m_engine.pool().exiftoolProcessId() != killed);
-        QTRY_VERIFY(processEnded(killed));
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(killed), ProcessWait);
     }
 
     // A launcher that is gone (killed mid-file) takes no copy. The engine
@@ -214,7 +214,7 @@ private Q_SLOTS:
         m_engine.stop();
         QSignalSpy stopped(&m_engine, &ResidentEngine::stopped);
         QVERIFY(stopped.wait(30000));
-        QTRY_VERIFY(runningExifToolChildren().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(runningExifToolChildren().isEmpty(), ProcessWait);
     }
 
 private:

@@ -93,6 +93,11 @@ inline ToolOutcome runTool(const QString &program, const QStringList &arguments,
     return outcome;
 }
 
+// How long a test waits for an ExifTool or a reader to start or end: on a
+// busy machine (under the sanitizers, tests side by side) Perl loads slowly,
+// and one still loading reads its stop only when loaded.
+constexpr int ProcessWait = 30000;
+
 // Ended and gone, or ended and waiting for a parent that does not reap it.
 inline bool processEnded(qint64 pid)
 {
