@@ -1,8 +1,7 @@
 #include "LcmsProfile.h"
 
 #include "CopyLogging.h"
-
-#include <lcms2.h>
+#include "LcmsHandles.h"
 
 #include <algorithm>
 #include <mutex>
@@ -21,55 +20,12 @@ void installErrorHandler()
     std::call_once(once, [] { cmsSetLogErrorHandler(logLcmsError); });
 }
 
-struct ProfileCloser
-{
-    void operator()(void *profile) const { cmsCloseProfile(profile); }
-};
-using ProfileHandle = std::unique_ptr<void, ProfileCloser>;
-
-struct TransformDeleter
-{
-    void operator()(void *transform) const { cmsDeleteTransform(transform); }
-};
-using TransformHandle = std::unique_ptr<void, TransformDeleter>;
-
-struct PipelineDeleter
-{
-    void operator()(cmsPipeline *pipeline) const { cmsPipelineFree(pipeline); }
-};
-using PipelineHandle = std::unique_ptr<cmsPipeline, PipelineDeleter>;
-
-QByteArray saved(cmsHPROFILE profile)
-{
-    cmsUInt32Number size = 0;
-    if (!profile || !cmsSaveProfileToMem(profile, nullptr, &size) || size == 0)
-        return {};
-    QByteArray bytes(qsizetype(size), '\0');
-    if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
-        return {};
-    bytes.resize(qsizetype(size));
-    return bytes;
-}
-
-bool writeText(cmsHPROFILE profile, cmsTagSignature signature, const QString &text)
-{
-    cmsMLU *mlu = cmsMLUalloc(nullptr, 1);
-    if (!mlu)
-        return false;
-    const std::wstring wide = text.toStdWString();
-    const bool written = cmsMLUsetWide(mlu, "en", "US", wide.c_str()) && cmsWriteTag(profile, signature, mlu);
-    cmsMLUfree(mlu);
-    return written;
-}
-
-bool appendStage(cmsPipeline *pipeline, cmsStage *stage)
-{
-    if (stage && cmsPipelineInsertStage(pipeline, cmsAT_END, stage))
-        return true;
-    if (stage)
-        cmsStageFree(stage);
-    return false;
-}
+using Lcms::appendStage;
+using Lcms::PipelineHandle;
+using Lcms::ProfileHandle;
+using Lcms::saved;
+using Lcms::TransformHandle;
+using Lcms::writeText;
 
 // The same pipeline with identity curves wherever version 4 lookup tables
 // (lutAtoB, lutBtoA) must have curves: around every matrix and table.

@@ -19,9 +19,9 @@ struct IccColourHeader
     quint32 renderingIntent = 0;
 };
 
-// An ICC profile opened with Little CMS: the only place that includes
-// lcms2.h. Every failure comes back as an empty value, with what Little CMS
-// said logged under kelvane.copy.
+// An ICC profile opened with Little CMS; no other code of the program
+// includes lcms2.h. Every failure comes back as an empty value, with what
+// Little CMS said logged under kelvane.copy.
 class LcmsProfile
 {
 public:

@@ -3,6 +3,7 @@
 // Colour profiles Little CMS writes for the tests, and the colours a profile
 // gives, so a test can tell whether a profile written anew keeps them.
 
+#include "copy/LcmsHandles.h"
 #include "copy/LcmsProfile.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/IccWriting.h"
@@ -42,46 +43,12 @@ namespace LcmsFixtures {
 
 namespace Detail {
 
-struct ProfileCloser
-{
-    void operator()(void *profile) const { cmsCloseProfile(profile); }
-};
-using ProfileHandle = std::unique_ptr<void, ProfileCloser>;
-
-struct TransformDeleter
-{
-    void operator()(void *transform) const { cmsDeleteTransform(transform); }
-};
-using TransformHandle = std::unique_ptr<void, TransformDeleter>;
-
-struct PipelineDeleter
-{
-    void operator()(cmsPipeline *pipeline) const { cmsPipelineFree(pipeline); }
-};
-using PipelineHandle = std::unique_ptr<cmsPipeline, PipelineDeleter>;
-
-inline QByteArray saved(cmsHPROFILE profile)
-{
-    cmsUInt32Number size = 0;
-    if (!profile || !cmsSaveProfileToMem(profile, nullptr, &size) || size == 0)
-        return {};
-    QByteArray bytes(qsizetype(size), '\0');
-    if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
-        return {};
-    bytes.resize(qsizetype(size));
-    return bytes;
-}
-
-inline bool writeText(cmsHPROFILE profile, cmsTagSignature signature, const QString &text)
-{
-    cmsMLU *mlu = cmsMLUalloc(nullptr, 1);
-    if (!mlu)
-        return false;
-    const std::wstring wide = text.toStdWString();
-    const bool written = cmsMLUsetWide(mlu, "en", "US", wide.c_str()) && cmsWriteTag(profile, signature, mlu);
-    cmsMLUfree(mlu);
-    return written;
-}
+using Lcms::appendStage;
+using Lcms::PipelineHandle;
+using Lcms::ProfileHandle;
+using Lcms::saved;
+using Lcms::TransformHandle;
+using Lcms::writeText;
 
 inline bool describe(cmsHPROFILE profile, const QString &description)
 {
@@ -95,15 +62,6 @@ inline cmsToneCurve *toneCurve(const ToneCurveShape &shape)
         return cmsBuildGamma(nullptr, shape.gamma);
     const cmsFloat64Number parameters[] = {shape.gamma, shape.a, shape.b, shape.c, shape.d};
     return cmsBuildParametricToneCurve(nullptr, 4, parameters);
-}
-
-inline bool appendStage(cmsPipeline *pipeline, cmsStage *stage)
-{
-    if (stage && cmsPipelineInsertStage(pipeline, cmsAT_END, stage))
-        return true;
-    if (stage)
-        cmsStageFree(stage);
-    return false;
 }
 
 // sRGB's primaries adapted to D50, for the made-up ink model below.
