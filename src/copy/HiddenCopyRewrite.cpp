@@ -57,25 +57,6 @@ QString readFailure(int error)
 // about twice as much time here as the same bytes in steps.
 constexpr qsizetype WriteStep = 65536;
 
-bool writeAll(int fd, const ComposedBytes &composed, const Fault &fault)
-{
-    if (fault.at(RewriteStep::Write))
-        return false;
-    for (const QByteArrayView bytes : composed.views()) {
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const QByteArrayView rest = bytes.sliced(done);
-            const ssize_t wrote = ::write(fd, rest.data(), size_t(qMin(rest.size(), WriteStep)));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0)
-                return false;
-            done += wrote;
-        }
-    }
-    return true;
-}
-
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -142,10 +123,10 @@ InPlaceOrder inPlaceOrder(const ComposedBytes &composed, QByteArrayView from)
     return later ? InPlaceOrder::FromTheEnd : InPlaceOrder::FromTheStart;
 }
 
-// Writes the pieces over the file in the given order, each through a bounce
-// buffer (a piece may overlap its own place). `touched` says whether any byte
-// of the file changed.
-bool writeInPlace(int fd, const ComposedBytes &composed, InPlaceOrder order, const Fault &fault, bool &touched)
+// Writes the pieces at their places in the file, in the given order, each
+// through a bounce buffer (in place, a piece may overlap its own place), and
+// cuts the file where they end. `touched` says whether any byte changed.
+bool writePieces(int fd, const ComposedBytes &composed, InPlaceOrder order, const Fault &fault, bool &touched)
 {
     const QList<QByteArrayView> pieces = composed.views();
     QList<qsizetype> places;
@@ -203,7 +184,7 @@ bool rewriteInPlace(const Folder &at, const QByteArray &name, const struct stat 
     if (file.get() < 0 || ::fstat(file.get(), &now) != 0 || !sameFile(now, read) || now.st_nlink != 1)
         return false;
     bool touched = false;
-    if (!writeInPlace(file.get(), composed, order, fault, touched) || ::fstat(file.get(), &written) != 0)
+    if (!writePieces(file.get(), composed, order, fault, touched) || ::fstat(file.get(), &written) != 0)
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
     else
         problem = proven(file.get(), written.st_size, composed);
@@ -246,7 +227,9 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     };
     // Not synced: the copy is as durable as the one ExifTool wrote, and
     // waiting for the disk here held the work ahead for milliseconds a copy.
-    if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), composed, fault)
+    bool touched = false; // a new file: nothing of anyone's to spoil
+    if (::fchmod(file.get(), mode) != 0
+        || !writePieces(file.get(), composed, InPlaceOrder::FromTheStart, fault, touched)
         || ::fstat(file.get(), &written) != 0)
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
     else
