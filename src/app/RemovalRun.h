@@ -25,14 +25,11 @@ public:
 
     // Starts a run; during a run it stops it, as stop() does.
     void PushButton2_Click();
-    void startToolsEarly() { m_run.startToolsEarly(); }
     void stop() { m_run.stop(); }
     // Until the closing box is answered.
     [[nodiscard]] bool RunInProgress() const { return m_RunInProgress; }
     [[nodiscard]] bool isStopping() const { return m_run.isStopping(); }
     [[nodiscard]] int notReached() const { return m_run.notReached(); }
-    [[nodiscard]] CleaningRun &run() { return m_run; }
-    [[nodiscard]] const CleaningRun &run() const { return m_run; }
     void setProgramFolder(const QString &folder) { m_run.setProgramFolder(folder); }
     void setExecutableProbe(ToolFolder::ExecutableProbe probe) { m_run.setExecutableProbe(std::move(probe)); }
     [[nodiscard]] const RunToolFolder &toolFolder() const { return m_run.toolFolder(); }
