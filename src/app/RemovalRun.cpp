@@ -22,14 +22,13 @@ RemovalRun::RemovalRun(FileList &list, ProgressDisplay &bar, WindowPointer &poin
     connect(&m_run, &CleaningRun::statementFailed, this,
             [this](int line, const QString &description) { m_trap.report(description, line); });
     connect(&m_run, &CleaningRun::runStarted, this, &RemovalRun::runStarted);
-    connect(&m_run, &CleaningRun::fileStarted, this, [this] { m_pointer.setShape(WindowPointer::Hourglass); });
+    // Rows added during the run make each of its files a smaller share of the bar.
+    connect(&m_run, &CleaningRun::fileStarted, this, [this] {
+        m_run.setShownCount(m_list.count());
+        m_pointer.setShape(WindowPointer::Hourglass);
+    });
     connect(&m_run, &CleaningRun::fileFinished, this, &RemovalRun::onFileFinished);
     connect(&m_run, &CleaningRun::runFinished, this, &RemovalRun::onRunFinished);
-    // Rows added during the run make each of its files a smaller share of the bar.
-    const auto listed = [this] { m_run.setShownCount(m_list.count()); };
-    connect(&m_list, &FileList::rowsInserted, this, listed);
-    connect(&m_list, &FileList::rowsRemoved, this, listed);
-    connect(&m_list, &FileList::modelReset, this, listed);
 }
 
 void RemovalRun::PushButton2_Click()
@@ -47,7 +46,6 @@ void RemovalRun::PushButton2_Click()
     const QStringList paths = m_list.paths();
     for (int position = 1; position <= paths.size(); ++position)
         m_list.clearVerdict(position);
-    m_run.setShownCount(m_list.count());
     m_run.start(paths);
 }
 
