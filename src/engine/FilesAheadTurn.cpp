@@ -37,7 +37,7 @@ void FilesAhead::deliverSourceRead(Entry &entry, quint64 id)
             if (!m_active)
                 return;
             Entry *read = entryOfSerial(serial);
-            if (read && read->isLive() && now && *now == read->sourceIdentity) {
+            if (read && read->isLive() && now == read->sourceIdentity) {
                 Q_EMIT readFinished(id, true, read->sourceRead);
                 return;
             }
@@ -135,7 +135,7 @@ void FilesAhead::handOver(Entry &entry, const QList<QByteArray> &arguments, cons
          copyIdentity = entry.copyIdentity, requested = arguments.at(arguments.size() - 2), status = m_fileStatus] {
             const std::optional<FileIdentity> sourceNow = identityOf(source, true, status);
             const std::optional<FileIdentity> copyNow = identityOf(copy.nativePath(), false, status);
-            if (!sourceNow || !(*sourceNow == sourceIdentity) || !copyNow || !(*copyNow == copyIdentity))
+            if (sourceNow != sourceIdentity || copyNow != copyIdentity)
                 return false;
             const int error = copy.handTo(requested);
             if (error != 0)
