@@ -20,12 +20,7 @@ void installErrorHandler()
     std::call_once(once, [] { cmsSetLogErrorHandler(logLcmsError); });
 }
 
-using Lcms::appendStage;
-using Lcms::PipelineHandle;
-using Lcms::ProfileHandle;
-using Lcms::saved;
-using Lcms::TransformHandle;
-using Lcms::writeText;
+using namespace Lcms;
 
 // The same pipeline with identity curves wherever version 4 lookup tables
 // (lutAtoB, lutBtoA) must have curves: around every matrix and table.

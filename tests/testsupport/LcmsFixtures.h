@@ -43,12 +43,7 @@ namespace LcmsFixtures {
 
 namespace Detail {
 
-using Lcms::appendStage;
-using Lcms::PipelineHandle;
-using Lcms::ProfileHandle;
-using Lcms::saved;
-using Lcms::TransformHandle;
-using Lcms::writeText;
+using namespace Lcms;
 
 inline bool describe(cmsHPROFILE profile, const QString &description)
 {
