@@ -6,6 +6,7 @@
 #include "copy/SourceSummary.h"
 #include "run/ToolFolder.h"
 #include "engine/launcher/EngineProtocol.h"
+#include "testsupport/ExifToolArgs.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 

@@ -2,6 +2,7 @@
 #include "copy/CopyCheck.h"
 #include "copy/ImageLook.h"
 #include "copy/MetadataRead.h"
+#include "testsupport/ExifToolArgs.h"
 #include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"

@@ -6,6 +6,7 @@
 #include "copy/metadata/PhotoshopReader.h"
 #include "copy/metadata/PngFields.h"
 #include "copy/metadata/XmpReader.h"
+#include "testsupport/ExifToolArgs.h"
 #include "testsupport/TestSupport.h"
 
 #include <QTest>
@@ -240,7 +241,8 @@ private Q_SLOTS:
         QCOMPARE(fields.first().text(), QStringLiteral("Test"));
     }
 
-    // What MetadataReadingAsArgs prints reads back through the engine's parser.
+    // The reading printed as ExifTool prints it reads back through the parser
+    // of ExifTool's output, so the comparisons with ExifTool see every field.
     void argsRoundTrip_data()
     {
         QTest::addColumn<QString>("fileType");

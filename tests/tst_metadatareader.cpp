@@ -6,6 +6,7 @@
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
 #include "copy/metadata/MetadataReader.h"
+#include "testsupport/ExifToolArgs.h"
 #include "testsupport/ExifToolFields.h"
 #include "testsupport/TestSupport.h"
 

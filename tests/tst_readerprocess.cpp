@@ -1,3 +1,4 @@
+#include "copy/Inspection.h"
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
 #include "engine/ResidentEngine.h"
@@ -36,13 +37,19 @@ struct ReadResult
 {
     bool ok = false;
     QByteArray output;
+
+    [[nodiscard]] Inspection inspection() const
+    {
+        return InspectionFrame::fromLine(output).value_or(Inspection());
+    }
 };
 
 } // namespace
 
 // The engine's reads go to the program's own reader, a resident process of
-// its own that answers in ExifTool's terms: the run reads what a file holds
-// without ExifTool, and a reader that dies costs one file, not the window.
+// its own that answers with an inspection of the file: the run learns what a
+// file holds without ExifTool, and a reader that dies costs one file, not the
+// window.
 class TestReaderProcess : public QObject
 {
     Q_OBJECT
@@ -74,9 +81,9 @@ private Q_SLOTS:
     {
         const ReadResult result = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Apple.jpg"));
         QVERIFY(result.ok);
-        QVERIFY2(IsCompleteRead(result.output), result.output.left(400).constData());
+        QVERIFY2(result.inspection().complete(), result.output.left(400).constData());
         QCOMPARE(m_engine.pool().readsRun(), 0); // no ExifTool read it
-        const SourceSummary summary = SummariseSource(ParseMetadataRead(result.output));
+        const SourceSummary summary = SummariseSource(result.inspection().carried);
         QCOMPARE(summary.gpsPosition, QStringLiteral("53.38285, -1.45668"));
         QCOMPARE(summary.camera, QStringLiteral("Apple iPhone 7"));
     }
@@ -101,8 +108,9 @@ private Q_SLOTS:
             QVERIFY(QDir(m_folder.path()).mkdir(name));
         const ReadResult result = readWith(m_engine, path);
         QVERIFY(result.ok);
-        QVERIFY2(!IsCompleteRead(result.output), result.output.constData());
-        QVERIFY2(!MetadataReadError(result.output).isEmpty(), result.output.constData());
+        QVERIFY2(InspectionFrame::fromLine(result.output), result.output.constData());
+        QVERIFY(!result.inspection().complete());
+        QVERIFY(!result.inspection().error.isEmpty());
     }
 
     // Reads stop where a JPEG's image data begins, -fast or not: no field
@@ -111,14 +119,20 @@ private Q_SLOTS:
     {
         const QString cut = m_folder.filePath(QStringLiteral("cut.jpg"));
         QVERIFY(writeFile(cut, contents(QStringLiteral(KELVANE_CORPUS "/Reagan.jpg")).chopped(100)));
-        const ReadResult whole = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Reagan.jpg"));
         for (const ReadScope scope : {ReadScope::WholeFile, ReadScope::Metadata}) {
+            const ReadResult whole = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Reagan.jpg"), scope);
             const ReadResult damaged = readWith(m_engine, cut, scope);
             QVERIFY(whole.ok && damaged.ok);
-            QVERIFY(IsCompleteRead(damaged.output));
-            QVERIFY(!damaged.output.contains("-ExifTool:Warning="));
-            QCOMPARE(ParseMetadataRead(damaged.output).size(), ParseMetadataRead(whole.output).size());
+            QVERIFY(damaged.inspection().complete());
+            QVERIFY(damaged.inspection().carried == whole.inspection().carried);
+            QCOMPARE(damaged.inspection().leftovers.size(), whole.inspection().leftovers.size());
         }
+        // The two reads answer for what they are for: what a source carried,
+        // what a copy still holds.
+        const ReadResult asSource = readWith(m_engine, cut, ReadScope::WholeFile);
+        QVERIFY(asSource.inspection().carried != SourceFacts() && asSource.inspection().leftovers.isEmpty());
+        const ReadResult asCopy = readWith(m_engine, cut, ReadScope::Metadata);
+        QVERIFY(asCopy.inspection().carried == SourceFacts() && !asCopy.inspection().leftovers.isEmpty());
     }
 
     // The stay-open protocol as the pool's tools speak it: every command ends
@@ -133,7 +147,8 @@ private Q_SLOTS:
             QVERIFY(executed.wait(30000));
         }
         QCOMPARE(executed.at(0).at(0).toInt(), 0);
-        QVERIFY(executed.at(0).at(1).toByteArray().startsWith("-File:FileType=PNG\n"));
+        QCOMPARE(InspectionFrame::fromLine(executed.at(0).at(1).toByteArray()).value_or(Inspection()).fileType,
+                 QStringLiteral("PNG"));
         QCOMPARE(executed.at(1).at(0).toInt(), 1);
         QSignalSpy ended(&tool, &StayOpenTool::ended);
         tool.stop();
@@ -162,7 +177,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!m_engine.readers().exiftoolProcessIds().contains(readers.first()), ProcessWait);
         const ReadResult again = readWith(m_engine, QStringLiteral(KELVANE_CORPUS "/Google.jpg"));
         QVERIFY(again.ok);
-        QVERIFY(IsCompleteRead(again.output));
+        QVERIFY(again.inspection().complete());
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "copy/ImageLook.h"
 #include "copy/MetadataRead.h"
 #include "copy/SourceSummary.h"
+#include "testsupport/ExifToolArgs.h"
 #include "testsupport/TestSupport.h"
 
 #include <QProcess>

@@ -23,6 +23,10 @@ struct MetadataField
     }
 };
 
+// A field about the file rather than its content: the file system, the
+// file's format, the reader itself, values computed from others.
+[[nodiscard]] bool DescribesFile(const MetadataField &field);
+
 // How much of a file a read looks at. A clean copy's own walk has already
 // gone through all of it, so its read may stop where a JPEG's image data
 // begins (ExifTool's -fast): a trailer is not looked for.
@@ -41,22 +45,3 @@ enum class ReadScope
 // is handed it.
 [[nodiscard]] QList<QByteArray> MetadataReadCommand(const QByteArray &nativePath,
                                                     ReadScope scope = ReadScope::WholeFile);
-
-// The fields of one file in ExifTool's order, without those that describe
-// the file rather than its content (the file system, the file's format,
-// ExifTool itself, values ExifTool computes). Empty for anything else.
-[[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &output);
-
-// The same, but only the fields with one of these tag names: a read of a
-// rich photo has hundreds of fields, and a caller may want a few.
-[[nodiscard]] QList<MetadataField> ParseMetadataRead(const QByteArray &output, const QStringList &tags);
-
-// True when ExifTool read the file through: it named the file's type and
-// reported no error. Such a read with no fields means the file holds none.
-[[nodiscard]] bool IsCompleteRead(const QByteArray &output);
-
-// ExifTool's error for the file (its "ExifTool:Error"), empty when none.
-[[nodiscard]] QString MetadataReadError(const QByteArray &output);
-
-// The file's type as the read names it ("JPEG", "PNG"), empty when it does not.
-[[nodiscard]] QString MetadataReadFileType(const QByteArray &output);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <tuple>
+
 namespace {
 
 enum class Kind
@@ -112,19 +114,6 @@ QString serialNumber(const QList<MetadataField> &fields)
         fields, {"SerialNumber", "BodySerialNumber", "InternalSerialNumber", "CameraSerialNumber", "LensSerialNumber"});
 }
 
-QString cameraText(const QList<MetadataField> &fields)
-{
-    const QString make = firstText(fields, {"Make"});
-    QString model = firstText(fields, {"Model", "CameraModelName", "UniqueCameraModel"});
-    if (!make.isEmpty() && !model.startsWith(make, Qt::CaseInsensitive))
-        model = model.isEmpty() ? make : make + u' ' + model;
-    const QString serial = serialNumber(fields);
-    if (serial.isEmpty())
-        return model;
-    return model.isEmpty() ? QCoreApplication::translate("SourceSummary", "serial %1").arg(serial)
-                           : QCoreApplication::translate("SourceSummary", "%1, serial %2").arg(model, serial);
-}
-
 } // namespace
 
 QString SourceSummary::text() const
@@ -132,78 +121,122 @@ QString SourceSummary::text() const
     return lines.join(u'\n');
 }
 
-SourceSummary SummariseSource(const QList<MetadataField> &source)
+bool SourceFacts::operator==(const SourceFacts &other) const
 {
-    SourceSummary summary;
-    int descriptions = 0;
-    bool camera = false;
+    const auto tied = [](const SourceFacts &facts) {
+        return std::tie(facts.gps, facts.gpsPosition, facts.camera, facts.cameraModel, facts.serialNumber, facts.dates,
+                        facts.date, facts.people, facts.person, facts.software, facts.softwareName, facts.previews,
+                        facts.descriptions, facts.otherFields);
+    };
+    return tied(*this) == tied(other);
+}
+
+SourceFacts FindSourceFacts(const QList<MetadataField> &source)
+{
+    SourceFacts facts;
     for (const MetadataField &field : source) {
         if (IsKeptField(field))
             continue;
         switch (kindOf(field)) {
         case Kind::Gps:
-            summary.gps = true;
+            facts.gps = true;
             break;
         case Kind::Camera:
-            camera = true;
+            facts.camera = true;
             break;
         case Kind::Date:
-            summary.dates = true;
+            facts.dates = true;
             break;
         case Kind::People:
-            summary.people = true;
+            facts.people = true;
             break;
         case Kind::Software:
-            summary.software = true;
+            facts.software = true;
             break;
         case Kind::Preview:
-            ++summary.previews;
+            ++facts.previews;
             break;
         case Kind::Description:
-            ++descriptions;
+            ++facts.descriptions;
             break;
         case Kind::Other:
-            ++summary.otherFields;
+            ++facts.otherFields;
             break;
         }
     }
-    summary.descriptions = descriptions > 0;
-    QStringList &lines = summary.lines;
-    if (summary.gps) {
+    if (facts.gps) {
         const QString latitude = coordinate(source, QStringLiteral("GPSLatitude"), u'S');
         const QString longitude = coordinate(source, QStringLiteral("GPSLongitude"), u'W');
         if (!latitude.isEmpty() && !longitude.isEmpty())
-            summary.gpsPosition = latitude + QStringLiteral(", ") + longitude;
-        lines.append(summary.gpsPosition.isEmpty()
-                         ? QCoreApplication::translate("SourceSummary", "GPS data")
-                         : QCoreApplication::translate("SourceSummary", "GPS position: %1").arg(summary.gpsPosition));
+            facts.gpsPosition = latitude + QStringLiteral(", ") + longitude;
     }
-    if (camera) {
-        summary.camera = cameraText(source);
-        summary.serial = !serialNumber(source).isEmpty();
+    if (facts.camera) {
+        const QString make = firstText(source, {"Make"});
+        QString model = firstText(source, {"Model", "CameraModelName", "UniqueCameraModel"});
+        if (!make.isEmpty() && !model.startsWith(make, Qt::CaseInsensitive))
+            model = model.isEmpty() ? make : make + u' ' + model;
+        facts.cameraModel = model;
+        facts.serialNumber = serialNumber(source);
+    }
+    const auto shown = [&](bool present, std::initializer_list<const char *> tags) {
+        return present ? firstText(source, tags).left(80) : QString();
+    };
+    facts.date = shown(facts.dates, {"DateTimeOriginal", "CreateDate", "DateCreated", "ModifyDate"});
+    facts.person = shown(facts.people,
+                         {"Artist", "Creator", "By-line", "PersonInImage", "Copyright", "CopyrightNotice", "Rights"});
+    facts.softwareName = shown(facts.software, {"Software", "CreatorTool", "ProcessingSoftware"});
+    return facts;
+}
+
+SourceSummary SummariseSource(const SourceFacts &facts)
+{
+    SourceSummary summary;
+    summary.gps = facts.gps;
+    summary.gpsPosition = facts.gpsPosition;
+    summary.dates = facts.dates;
+    summary.people = facts.people;
+    summary.software = facts.software;
+    summary.previews = facts.previews;
+    summary.descriptions = facts.descriptions > 0;
+    summary.otherFields = facts.otherFields;
+    QStringList &lines = summary.lines;
+    if (facts.gps)
+        lines.append(facts.gpsPosition.isEmpty()
+                         ? QCoreApplication::translate("SourceSummary", "GPS data")
+                         : QCoreApplication::translate("SourceSummary", "GPS position: %1").arg(facts.gpsPosition));
+    if (facts.camera) {
+        const QString &model = facts.cameraModel;
+        const QString &serial = facts.serialNumber;
+        summary.serial = !serial.isEmpty();
+        if (serial.isEmpty())
+            summary.camera = model;
+        else
+            summary.camera = model.isEmpty()
+                ? QCoreApplication::translate("SourceSummary", "serial %1").arg(serial)
+                : QCoreApplication::translate("SourceSummary", "%1, serial %2").arg(model, serial);
         lines.append(summary.camera.isEmpty()
                          ? QCoreApplication::translate("SourceSummary", "Camera details")
                          : QCoreApplication::translate("SourceSummary", "Camera: %1").arg(summary.camera));
     }
-    const auto detail = [&](bool present, const QString &label, std::initializer_list<const char *> tags) {
-        if (!present)
-            return;
-        const QString value = firstText(source, tags).left(80);
-        lines.append(value.isEmpty() ? label : Labelled(label, value));
+    const auto detail = [&](bool present, const QString &label, const QString &value) {
+        if (present)
+            lines.append(value.isEmpty() ? label : Labelled(label, value));
     };
-    detail(summary.dates, QCoreApplication::translate("SourceSummary", "Dates"),
-           {"DateTimeOriginal", "CreateDate", "DateCreated", "ModifyDate"});
-    detail(summary.people, QCoreApplication::translate("SourceSummary", "People and copyright"),
-           {"Artist", "Creator", "By-line", "PersonInImage", "Copyright", "CopyrightNotice", "Rights"});
-    detail(summary.software, QCoreApplication::translate("SourceSummary", "Software"),
-           {"Software", "CreatorTool", "ProcessingSoftware"});
-    if (summary.previews > 0)
+    detail(facts.dates, QCoreApplication::translate("SourceSummary", "Dates"), facts.date);
+    detail(facts.people, QCoreApplication::translate("SourceSummary", "People and copyright"), facts.person);
+    detail(facts.software, QCoreApplication::translate("SourceSummary", "Software"), facts.softwareName);
+    if (facts.previews > 0)
         lines.append(
-            QCoreApplication::translate("SourceSummary", "Thumbnails and previews: %n", nullptr, summary.previews));
-    if (descriptions > 0)
+            QCoreApplication::translate("SourceSummary", "Thumbnails and previews: %n", nullptr, facts.previews));
+    if (facts.descriptions > 0)
         lines.append(
-            QCoreApplication::translate("SourceSummary", "Descriptions and comments: %n", nullptr, descriptions));
-    if (summary.otherFields > 0)
-        lines.append(QCoreApplication::translate("SourceSummary", "%n other field(s)", nullptr, summary.otherFields));
+            QCoreApplication::translate("SourceSummary", "Descriptions and comments: %n", nullptr, facts.descriptions));
+    if (facts.otherFields > 0)
+        lines.append(QCoreApplication::translate("SourceSummary", "%n other field(s)", nullptr, facts.otherFields));
     return summary;
+}
+
+SourceSummary SummariseSource(const QList<MetadataField> &source)
+{
+    return SummariseSource(FindSourceFacts(source));
 }

@@ -26,4 +26,31 @@ struct SourceSummary
     [[nodiscard]] bool isEmpty() const { return lines.isEmpty(); }
 };
 
+// What a source carried as facts, before anything is worded: they are found
+// where the file is read (the reader's process, which has no language), and
+// worded in the program's language by SummariseSource.
+struct SourceFacts
+{
+    bool gps = false;
+    QString gpsPosition; // "51.50722, -0.12750" when the source gives coordinates
+    bool camera = false;
+    QString cameraModel; // "Canon EOS 5D"
+    QString serialNumber;
+    bool dates = false;
+    QString date; // the first date shown, cut to 80 characters; the same for the next two
+    bool people = false;
+    QString person;
+    bool software = false;
+    QString softwareName;
+    int previews = 0;
+    int descriptions = 0;
+    int otherFields = 0;
+
+    [[nodiscard]] bool operator==(const SourceFacts &other) const;
+    [[nodiscard]] bool operator!=(const SourceFacts &other) const { return !(*this == other); }
+};
+
+// The facts of a read's fields (those that describe the file excepted).
+[[nodiscard]] SourceFacts FindSourceFacts(const QList<MetadataField> &source);
+[[nodiscard]] SourceSummary SummariseSource(const SourceFacts &facts);
 [[nodiscard]] SourceSummary SummariseSource(const QList<MetadataField> &source);

@@ -1,7 +1,7 @@
 #include "CleaningRun.h"
 
 #include "copy/CopyCheck.h"
-#include "copy/MetadataRead.h"
+#include "copy/Inspection.h"
 #include "ToolFolder.h"
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
@@ -133,10 +133,13 @@ void CleaningRun::prepareTool()
     if (!ready && m_toolProblem.isEmpty())
         m_toolProblem = tr("ExifTool is not available");
     // Without the engine the launcher runs ExifTool itself: slower, the same
-    // copy, but neither the source nor the copy is read.
+    // copy, but neither the source nor the copy is read. The run reads only
+    // the program's own reader's answers, so the engine needs it.
     m_engineListening = false;
-    if (const QString exiftool = InstalledExifTool(); ready && !exiftool.isEmpty()) {
-        m_engineListening = m_engine.listen(m_toolFolder.path(), exiftool, ReaderProgram(m_programFolder));
+    const QString exiftool = InstalledExifTool();
+    const QString reader = ReaderProgram(m_programFolder);
+    if (ready && !exiftool.isEmpty() && !reader.isEmpty()) {
+        m_engineListening = m_engine.listen(m_toolFolder.path(), exiftool, reader);
         if (!m_engineListening)
             qCDebug(lcRun) << "engine not listening, running ExifTool directly:" << m_engine.socketPath();
     }
@@ -206,17 +209,17 @@ void CleaningRun::onRead(quint64 id, bool ok, const QByteArray &output)
 {
     if (id == 0 || (id != m_job.sourceReadId && id != m_job.copyReadId))
         return; // not a read the run waits for
-    const bool complete = ok && IsCompleteRead(output);
-    const QList<MetadataField> fields = complete ? ParseMetadataRead(output) : QList<MetadataField>();
+    const std::optional<Inspection> inspection = ok ? InspectionFrame::fromLine(output) : std::nullopt;
+    const bool complete = inspection && inspection->complete();
     if (id == m_job.copyReadId) {
         m_job.copyReadId = 0;
-        onCopyRead(complete, fields);
+        onCopyRead(complete, complete ? CopyLeftovers(inspection->leftovers) : QStringList());
         return;
     }
     m_job.sourceReadId = 0;
     // A source read through with no fields holds nothing to summarise.
     if (complete)
-        m_job.summary = SummariseSource(fields);
+        m_job.summary = SummariseSource(inspection->carried);
     if (m_job.waitingVerdict)
         finishFile(*std::exchange(m_job.waitingVerdict, std::nullopt));
 }
@@ -235,9 +238,8 @@ void CleaningRun::finishFile(const FileVerdict &verdict)
 
 // A copy gets its name only once both readers found nothing it may not hold:
 // one that still holds something is removed, and its verdict says what.
-void CleaningRun::onCopyRead(bool complete, const QList<MetadataField> &fields)
+void CleaningRun::onCopyRead(bool complete, const QStringList &leftovers)
 {
-    const QStringList leftovers = complete ? CopyLeftovers(fields) : QStringList();
     onDisk(
         [plan = m_job.plan, named = leftovers.isEmpty()]() -> std::optional<FileVerdict> {
             if (named)

@@ -96,7 +96,7 @@ private:
     void onFileFinished(int exitCode);
     void onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named);
     void onRead(quint64 id, bool ok, const QByteArray &output);
-    void onCopyRead(bool complete, const QList<MetadataField> &fields);
+    void onCopyRead(bool complete, const QStringList &leftovers);
     template <typename Work, typename Done> void onDisk(Work work, Done done);
     void onDiskWait();
     void leaveWaitingFile();

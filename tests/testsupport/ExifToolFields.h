@@ -4,7 +4,7 @@
 // ExifTool's read of a file cut down to the groups the program's EXIF reader
 // answers for.
 
-#include "copy/MetadataRead.h"
+#include "ExifToolArgs.h"
 
 #include <QList>
 #include <QProcess>

@@ -7,6 +7,7 @@
 #include "app/FileListView.h"
 #include "app/Form1.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,10 @@ public:
     // it did not show or has no list.
     [[nodiscard]] bool show(Wait wait = Wait::Exposed)
     {
+        // The run reads files with the program's own reader, from the
+        // program folder as installed.
+        QFile::link(QStringLiteral(KELVANE_PROGRAM_FOLDER "/kelvane-reader"),
+                    programFolder.filePath(QStringLiteral("kelvane-reader")));
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         form = new Form1(std::move(scripted), programFolder.path());

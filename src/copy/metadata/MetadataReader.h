@@ -25,8 +25,3 @@ struct MetadataReading
 // walked only up to its image data (ExifTool's -fast) gives the same fields
 // but for what the rest of the walk would tell: damage there, and a trailer.
 [[nodiscard]] MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth = WalkDepth::Whole);
-
-// The reading as ExifTool's "-args -G1 -a -u -n" prints it: one
-// "-Group:Tag=value" line a field, line breaks in values as '.', the file's
-// type as "-File:FileType=..." and a failure as "-ExifTool:Error=...".
-[[nodiscard]] QByteArray MetadataReadingAsArgs(const MetadataReading &reading);

@@ -1,14 +1,17 @@
 // The program's own reader of what a file holds, as a resident process the
 // run starts like an ExifTool. It speaks the part of ExifTool's stay-open
 // protocol the run uses (arguments one a line, "-echo4" with "${status}",
-// "-executeN", "-stay_open False") and answers a read in ExifTool's -args
-// form, so the run can hand its reads to either.
+// "-executeN", "-stay_open False"), so one pool drives both, and answers a
+// read with an inspection frame (copy/Inspection.h): facts, not text the run
+// would have to parse. A read with "-fast" is a copy's, whose answer is what
+// it still holds; any other is a source's, whose answer is what it carried.
 //
 // Reading runs here, out of the window's process, so that a file built to
 // break a parser (or the maker-note library) can at worst end this process:
 // the run fails that one file and starts a new reader for the next.
 
 #include "copy/FileBytes.h"
+#include "copy/Inspection.h"
 #include "copy/metadata/MetadataReader.h"
 
 #include <QByteArray>
@@ -44,9 +47,12 @@ void writeAll(int fd, QByteArrayView data)
 int readFile(const QList<QByteArray> &arguments)
 {
     QByteArray path;
+    InspectionPurpose purpose = InspectionPurpose::Source;
     for (const QByteArray &argument : arguments) {
         if (!argument.startsWith('-'))
             path = argument;
+        else if (argument == "-fast")
+            purpose = InspectionPurpose::Copy;
     }
     MetadataReading reading;
     const FileDescriptor file(path.isEmpty() ? -1
@@ -64,7 +70,8 @@ int readFile(const QList<QByteArray> &arguments)
         // copy's own walk, and a read is done where they begin (-fast or not).
         reading = ReadMetadata(bytes.bytes(), WalkDepth::UpToImageData);
     }
-    writeAll(STDOUT_FILENO, MetadataReadingAsArgs(reading));
+    writeAll(STDOUT_FILENO,
+             InspectionFrame::toLine(Inspect(reading.fileType, reading.error, reading.fields, purpose)));
     return reading.error.isEmpty() ? 0 : 1;
 }
 
