@@ -8,6 +8,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+namespace {
+
+FileIdentity identityOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? FileIdentity::of(info) : FileIdentity();
+}
+
+} // namespace
+
 class TestCleanCopy : public QObject
 {
     Q_OBJECT
@@ -19,6 +33,8 @@ private Q_SLOTS:
     void arguments();
     void moveIntoPlace_data();
     void moveIntoPlace();
+    void onlyTheCheckedFileIsNamed_data();
+    void onlyTheCheckedFileIsNamed();
 };
 
 void TestCleanCopy::fileNamePart_data()
@@ -126,7 +142,7 @@ void TestCleanCopy::moveIntoPlace()
     if (target.contains(QStringLiteral("link")))
         QVERIFY(QFile::link(pointedTo, copy));
 
-    const std::optional<QString> problem = hidden.moveIntoPlace(copy, PlainFiles::Move(method));
+    const std::optional<QString> problem = hidden.moveIntoPlace(copy, identityOf(temporary), PlainFiles::Move(method));
     QVERIFY(!QFileInfo::exists(temporary));
     if (target == QStringLiteral("nothing")) {
         QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
@@ -143,6 +159,67 @@ void TestCleanCopy::moveIntoPlace()
     QCOMPARE(QFileInfo::exists(pointedTo), target == QStringLiteral("link to a file"));
     if (target == QStringLiteral("link to a file"))
         QCOMPARE(readAll(pointedTo), QByteArray("theirs"));
+}
+
+void TestCleanCopy::onlyTheCheckedFileIsNamed_data()
+{
+    QTest::addColumn<QString>("change"); // what happened at the hidden name after the check
+    QTest::addColumn<bool>("named");
+    QTest::newRow("nothing") << QStringLiteral("nothing") << true;
+    QTest::newRow("its mode changed") << QStringLiteral("mode") << true;
+    QTest::newRow("rewritten") << QStringLiteral("rewritten") << false;
+    QTest::newRow("another file put there") << QStringLiteral("replaced") << false;
+    QTest::newRow("a link to the checked file put there") << QStringLiteral("link") << false;
+    QTest::newRow("removed") << QStringLiteral("removed") << false;
+}
+
+// A copy gets its name only while the hidden file is the one that was
+// checked: something put there meanwhile is never named, nor followed, and
+// what it points to stays as it is.
+void TestCleanCopy::onlyTheCheckedFileIsNamed()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, named);
+    QTemporaryDir folder;
+    const HiddenFile hidden = HiddenFile::besideSource(folder.filePath(QStringLiteral("a.jpg")));
+    const QString temporary = hidden.path();
+    const QString copy = folder.filePath(QStringLiteral("removed_a.jpg"));
+    const QString theirs = folder.filePath(QStringLiteral("theirs.jpg"));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(temporary, "clean"));
+    QVERIFY(write(theirs, "not checked"));
+    const FileIdentity checked = identityOf(temporary);
+    const QString aside = folder.filePath(QStringLiteral("checked.jpg"));
+    if (change == QStringLiteral("mode"))
+        QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner));
+    if (change == QStringLiteral("rewritten"))
+        QVERIFY(write(temporary, "clean but longer"));
+    if (change == QStringLiteral("replaced")) {
+        QVERIFY(QFile::rename(temporary, aside));
+        QVERIFY(QFile::copy(theirs, temporary));
+    }
+    if (change == QStringLiteral("link")) {
+        QVERIFY(QFile::rename(temporary, aside));
+        QVERIFY(QFile::link(aside, temporary));
+    }
+    if (change == QStringLiteral("removed"))
+        QVERIFY(QFile::remove(temporary));
+
+    const std::optional<QString> problem = hidden.moveIntoPlace(copy, checked);
+    QCOMPARE(!problem, named);
+    QVERIFY(!QFileInfo::exists(temporary) && !QFileInfo(temporary).isSymLink());
+    QCOMPARE(QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(), named);
+    if (named)
+        QCOMPARE(readAll(copy), QByteArray("clean"));
+    else
+        QCOMPARE(*problem,
+                 QStringLiteral("Another program changed the copy before it got its name, so it was removed"));
+    QCOMPARE(readAll(theirs), QByteArray("not checked"));
+    if (QFileInfo::exists(aside))
+        QCOMPARE(readAll(aside), QByteArray("clean"));
 }
 
 QTEST_GUILESS_MAIN(TestCleanCopy)

@@ -174,8 +174,7 @@ private Q_SLOTS:
             {QStringLiteral("File"), QStringLiteral("FileSize"), 1234}, // about the file: not carried
             {QStringLiteral("IFD0"), QStringLiteral("Orientation"), 6}, // kept in the copy: not carried
         };
-        const Inspection inspection =
-            Inspect(QStringLiteral("JPEG"), QString(), fields, InspectionPurpose::Source);
+        const Inspection inspection = Inspect(QStringLiteral("JPEG"), QString(), fields, InspectionPurpose::Source);
         const std::optional<Inspection> read = InspectionFrame::fromLine(InspectionFrame::toLine(inspection));
         QVERIFY(read);
         QList<MetadataField> content = fields;

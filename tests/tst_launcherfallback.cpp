@@ -64,10 +64,7 @@ private Q_SLOTS:
         m_bin = m_folder.filePath(QStringLiteral("bin"));
     }
 
-    void cleanup()
-    {
-        QFile::remove(m_bin + QStringLiteral("/exiftool"));
-    }
+    void cleanup() { QFile::remove(m_bin + QStringLiteral("/exiftool")); }
 
     void endsAsTheToolEnds_data()
     {
@@ -77,8 +74,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<QByteArray>("errors");
         const QByteArray script = "#!/bin/sh\necho \"$# $1 $2 $KELVANE_TEST_MARK\"\necho oops >&2\nexit 3\n";
-        QTest::newRow("replaced by the tool") << script << QString() << 3 << QByteArray("2 -ver x y seen\n")
-                                              << QByteArray("oops\n");
+        QTest::newRow("replaced by the tool")
+            << script << QString() << 3 << QByteArray("2 -ver x y seen\n") << QByteArray("oops\n");
         QTest::newRow("waiting for the tool") << script << QStringLiteral(".kelvane-copy.jpg") << 3
                                               << QByteArray("2 -ver x y seen\n") << QByteArray("oops\n");
         QTest::newRow("none installed") << QByteArray() << QString() << 127 << QByteArray()

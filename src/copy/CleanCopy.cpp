@@ -150,33 +150,44 @@ void DiscardToolOutput(const CleanCopyPlan &plan)
     plan.toolOutput.remove();
 }
 
-std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors,
-                                           QList<StructureFinding> &removed, const HiddenCopyRewrite *checkedAhead)
+ToolOutputCheck CheckToolOutput(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors,
+                                const HiddenCopyRewrite *checkedAhead)
 {
+    ToolOutputCheck check;
     if (exitCode != 0 || !plan.toolOutput.exists()) {
         DiscardToolOutput(plan);
         QString reason = toolFailure(exitCode, toolErrors, plan.request.arguments.constLast());
         // The user knows the copy by its own name, not by the temporary one.
         reason.replace(plan.request.arguments.at(plan.request.arguments.size() - 2), plan.output);
-        return FileVerdict::failure(plan.source, reason);
+        check.failure = FileVerdict::failure(plan.source, reason);
+        return check;
     }
     if (const QString problem = setCopyMode(plan.toolOutput, plan.copyMode); !problem.isEmpty()) {
         DiscardToolOutput(plan);
-        return FileVerdict::failure(plan.source, problem);
+        check.failure = FileVerdict::failure(plan.source, problem);
+        return check;
     }
     const HiddenCopyRewrite structure = RewriteHiddenCopy(plan.toolOutput.path(), plan.source, checkedAhead);
     if (!structure.ok()) {
         DiscardToolOutput(plan);
-        return FileVerdict::failure(plan.source, structure.error);
+        check.failure = FileVerdict::failure(plan.source, structure.error);
+        return check;
     }
-    plan.toolOutput.recordIdentity();
-    removed += structure.removed;
-    return std::nullopt;
+    const std::optional<FileIdentity> copy = plan.toolOutput.recordIdentity();
+    if (!copy) {
+        DiscardToolOutput(plan);
+        check.failure =
+            FileVerdict::failure(plan.source, QCoreApplication::translate("CleanCopy", "ExifTool wrote no copy"));
+        return check;
+    }
+    check.copy = *copy;
+    check.removed = structure.removed;
+    return check;
 }
 
-FileVerdict NameCopy(const CleanCopyPlan &plan)
+FileVerdict NameCopy(const CleanCopyPlan &plan, const FileIdentity &checked)
 {
-    if (const auto problem = plan.toolOutput.moveIntoPlace(plan.output))
+    if (const auto problem = plan.toolOutput.moveIntoPlace(plan.output, checked))
         return FileVerdict::failure(plan.source, *problem);
     return FileVerdict::clean(plan.source);
 }

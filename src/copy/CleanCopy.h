@@ -47,17 +47,23 @@ struct CleanCopyPlan
 
 // Checks the tool's result (its exit code, or a ProcessOutcome), gives the
 // hidden copy its mode, and composes the clean copy from it and the source's
-// look (RewriteHiddenCopy; what went is added to removed). Returns the failure, if any; a file that fails leaves no
+// look (RewriteHiddenCopy). Returns the failure, if any; a file that fails leaves no
 // hidden copy behind. Otherwise the copy is ready to be read back. A copy
 // composed ahead (checkedAhead) is not composed again while it is the file
 // that left.
-[[nodiscard]] std::optional<FileVerdict> CheckToolOutput(const CleanCopyPlan &plan, int exitCode,
-                                                         const QString &toolErrors, QList<StructureFinding> &removed,
-                                                         const HiddenCopyRewrite *checkedAhead = nullptr);
+struct ToolOutputCheck
+{
+    std::optional<FileVerdict> failure;
+    QList<StructureFinding> removed; // what the composing took out
+    FileIdentity copy; // the checked copy, the one file that may get the copy's name
+};
+[[nodiscard]] ToolOutputCheck CheckToolOutput(const CleanCopyPlan &plan, int exitCode, const QString &toolErrors,
+                                              const HiddenCopyRewrite *checkedAhead = nullptr);
 
-// Gives the checked copy its name, only while that name is free: whatever
-// stands there is neither followed nor replaced.
-[[nodiscard]] FileVerdict NameCopy(const CleanCopyPlan &plan);
+// Gives the checked copy its name, only while that name is free (whatever
+// stands there is neither followed nor replaced) and while the hidden file is
+// still the checked one.
+[[nodiscard]] FileVerdict NameCopy(const CleanCopyPlan &plan, const FileIdentity &checked);
 
 // Removes the temporary copy if the tool left one, never following a link.
 void DiscardToolOutput(const CleanCopyPlan &plan);

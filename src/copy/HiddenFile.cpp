@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,14 +67,16 @@ void HiddenFile::recordGone() const
     HiddenFileJournal::forThisUser().recordGone(nativeFolder(), nativeName());
 }
 
-void HiddenFile::recordIdentity() const
+std::optional<FileIdentity> HiddenFile::recordIdentity() const
 {
     struct stat info
     {
     };
-    if (!isNull() && ::lstat(m_native.constData(), &info) == 0)
-        HiddenFileJournal::forThisUser().recordMade(nativeFolder(), nativeName(), quint64(info.st_dev),
-                                                    quint64(info.st_ino));
+    if (isNull() || ::lstat(m_native.constData(), &info) != 0)
+        return std::nullopt;
+    HiddenFileJournal::forThisUser().recordMade(nativeFolder(), nativeName(), quint64(info.st_dev),
+                                                quint64(info.st_ino));
+    return FileIdentity::of(info);
 }
 
 QString HiddenFile::fileName() const
@@ -89,11 +92,51 @@ int HiddenFile::handTo(const QByteArray &nativeTo, PlainFiles::Move way) const
     return error;
 }
 
-std::optional<QString> HiddenFile::moveIntoPlace(const QString &to, PlainFiles::Move way) const
+namespace {
+
+// The regular file at path, not followed, while it is the checked one.
+std::optional<struct stat> checkedFileAt(const QByteArray &path, const FileIdentity &checked)
 {
-    const int error = handTo(::nativePath(to), way);
-    if (error == 0)
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
+    struct stat info
+    {
+    };
+    const bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && FileIdentity::of(info).sameBytes(checked);
+    ::close(fd);
+    return same ? std::optional<struct stat>(info) : std::nullopt;
+}
+
+QString changedReason()
+{
+    return QCoreApplication::translate("CleanCopy",
+                                       "Another program changed the copy before it got its name, so it was removed");
+}
+
+} // namespace
+
+std::optional<QString> HiddenFile::moveIntoPlace(const QString &to, const FileIdentity &checked,
+                                                 PlainFiles::Move way) const
+{
+    const std::optional<struct stat> held = checkedFileAt(m_native, checked);
+    if (!held) {
+        remove();
+        return changedReason();
+    }
+    const QByteArray nativeTo = ::nativePath(to);
+    const int error = handTo(nativeTo, way);
+    if (error == 0) {
+        // Swapped between the look and the move: what now has the copy's
+        // name is not the checked file, and it goes.
+        struct stat named
+        {
+        };
+        if (::lstat(nativeTo.constData(), &named) == 0 && named.st_dev == held->st_dev && named.st_ino == held->st_ino)
+            return std::nullopt;
+        ::unlink(nativeTo.constData());
+        return changedReason();
+    }
     remove();
     if (error == EEXIST)
         return AlreadyExistsReason(to);

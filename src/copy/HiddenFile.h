@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileIdentity.h"
 #include "core/PlainFiles.h"
 
 #include <QByteArray>
@@ -41,9 +42,11 @@ public:
     [[nodiscard]] bool exists() const { return !isNull() && PlainFiles::entryExists(m_native.constData()); }
 
     // Gives the file the name to only while that name is free (never
-    // following or replacing what stands there). On failure the hidden file
-    // is removed and the reason returned.
-    [[nodiscard]] std::optional<QString> moveIntoPlace(const QString &to,
+    // following or replacing what stands there), and only while it is the
+    // file that was checked, with the same bytes: a file someone put at the
+    // hidden name meanwhile never gets the copy's name. On failure the hidden
+    // file is removed and the reason returned.
+    [[nodiscard]] std::optional<QString> moveIntoPlace(const QString &to, const FileIdentity &checked,
                                                        PlainFiles::Move way = PlainFiles::Move::Rename) const;
     // Gives the file to another owner under nativeTo, a name that owner has
     // recorded, only while that name is free. 0, or the error; on failure
@@ -53,8 +56,9 @@ public:
     // it points to, and a folder someone put at the name stays.
     void remove() const;
     // Adds the device and inode of the file now at the name to its record,
-    // so the next start removes that file and no other.
-    void recordIdentity() const;
+    // so the next start removes that file and no other; returns the file's
+    // identity, none when nothing stands there.
+    std::optional<FileIdentity> recordIdentity() const;
     // Strikes the name from the journal without touching what stands there:
     // for a name nothing was written to.
     void recordGone() const;

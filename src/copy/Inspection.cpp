@@ -126,8 +126,8 @@ QByteArray encode(const Inspection &inspection)
     appendText(frame, inspection.error);
     const SourceFacts &facts = inspection.carried;
     frame += char(flagsOf(facts));
-    for (const QString *text : {&facts.gpsPosition, &facts.cameraModel, &facts.serialNumber, &facts.date,
-                                &facts.person, &facts.softwareName})
+    for (const QString *text :
+         {&facts.gpsPosition, &facts.cameraModel, &facts.serialNumber, &facts.date, &facts.person, &facts.softwareName})
         appendText(frame, *text);
     appendCount(frame, facts.previews);
     appendCount(frame, facts.descriptions);
@@ -155,8 +155,8 @@ std::optional<Inspection> decode(QByteArrayView frame)
     facts.dates = flags & Dates;
     facts.people = flags & People;
     facts.software = flags & Software;
-    for (QString *text : {&facts.gpsPosition, &facts.cameraModel, &facts.serialNumber, &facts.date, &facts.person,
-                          &facts.softwareName})
+    for (QString *text :
+         {&facts.gpsPosition, &facts.cameraModel, &facts.serialNumber, &facts.date, &facts.person, &facts.softwareName})
         *text = reader.text();
     facts.previews = reader.count();
     facts.descriptions = reader.count();

@@ -1,8 +1,8 @@
 #include "CleaningRun.h"
 
+#include "ToolFolder.h"
 #include "copy/CopyCheck.h"
 #include "copy/Inspection.h"
-#include "ToolFolder.h"
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
@@ -47,6 +47,15 @@ template <typename Work, typename Done> void CleaningRun::onDisk(Work work, Done
             m_progress.setText(tr("Processing: ") + FileNamePart(m_job.source));
         done(std::move(result));
     });
+}
+
+// A run that goes mid-file (its window closed) takes the file's hidden copy
+// with it once its tool has ended: until then the launcher owns it. The disk
+// worker runs what was posted before it ends.
+CleaningRun::~CleaningRun()
+{
+    if (m_running && m_job.toolEnded)
+        m_disk.post([copy = m_job.plan.toolOutput] { copy.remove(); });
 }
 
 void CleaningRun::onDiskWait()
@@ -202,7 +211,8 @@ void CleaningRun::startCopy()
         return;
     }
     m_job.plan.request.errorFile = m_toolFolder.errorFile();
-    m_runner.RunAndWait(m_job.plan.request, &m_progress, m_progress.text(), qRound(m_progress.exactValue()), shownCount());
+    m_runner.RunAndWait(m_job.plan.request, &m_progress, m_progress.text(), qRound(m_progress.exactValue()),
+                        shownCount());
 }
 
 void CleaningRun::onRead(quint64 id, bool ok, const QByteArray &output)
@@ -241,9 +251,9 @@ void CleaningRun::finishFile(const FileVerdict &verdict)
 void CleaningRun::onCopyRead(bool complete, const QStringList &leftovers)
 {
     onDisk(
-        [plan = m_job.plan, named = leftovers.isEmpty()]() -> std::optional<FileVerdict> {
+        [plan = m_job.plan, checked = m_job.checkedCopy, named = leftovers.isEmpty()]() -> std::optional<FileVerdict> {
             if (named)
-                return NameCopy(plan);
+                return NameCopy(plan, checked);
             plan.toolOutput.remove();
             return std::nullopt;
         },
@@ -274,26 +284,28 @@ void CleaningRun::onFileFinished(int exitCode)
 {
     struct Checked
     {
-        std::optional<FileVerdict> failure;
-        QList<StructureFinding> removed;
+        ToolOutputCheck check;
         std::optional<FileVerdict> named;
     };
+    m_job.toolEnded = true;
     onDisk(
         [plan = m_job.plan, exitCode, errors = readToolErrors(), naming = !m_engineListening,
          ahead = m_ahead.checkedCopy(m_position - 1)] {
             Checked checked;
-            checked.failure = CheckToolOutput(plan, exitCode, errors, checked.removed, ahead ? &*ahead : nullptr);
-            if (!checked.failure && naming)
-                checked.named = NameCopy(plan);
+            checked.check = CheckToolOutput(plan, exitCode, errors, ahead ? &*ahead : nullptr);
+            if (!checked.check.failure && naming)
+                checked.named = NameCopy(plan, checked.check.copy);
             return checked;
         },
         [this](const Checked &checked) {
-            m_job.findings += checked.removed;
-            onToolOutputChecked(checked.failure, checked.named);
+            m_job.findings += checked.check.removed;
+            m_job.checkedCopy = checked.check.copy;
+            onToolOutputChecked(checked.check.failure, checked.named);
         });
 }
 
-void CleaningRun::onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named)
+void CleaningRun::onToolOutputChecked(const std::optional<FileVerdict> &failure,
+                                      const std::optional<FileVerdict> &named)
 {
     if (failure) {
         if (m_engineListening)

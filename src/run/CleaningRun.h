@@ -32,6 +32,7 @@ class CleaningRun : public QObject
 
 public:
     explicit CleaningRun(QObject *parent = nullptr);
+    ~CleaningRun() override;
 
     // Starts a run over the paths, as listed; not during a run.
     void start(const QStringList &paths);

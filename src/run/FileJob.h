@@ -27,4 +27,8 @@ struct FileJob
     std::optional<SourceSummary> summary; // what the source carried, when read
     // What the program's own reader removed from the copy.
     QList<StructureFinding> findings;
+    // Once its tool has ended, the hidden copy is the run's until it is
+    // named or removed; the checked copy is the one file that may be named.
+    bool toolEnded = false;
+    FileIdentity checkedCopy;
 };
