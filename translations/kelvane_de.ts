@@ -87,6 +87,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Die Kopie kann nicht „%1“ genannt werden: %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Ein anderes Programm hat die Kopie verändert, bevor sie ihren Namen erhielt, daher wurde sie entfernt</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -675,6 +679,218 @@
             <numerusform>Das %1-Segment des JPEG bei Byte %2 gibt %3 Byte an, mehr als die Datei noch enthält (%4)</numerusform>
             <numerusform>Das %1-Segment des JPEG bei Byte %2 gibt %3 Byte an, mehr als die Datei noch enthält (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>Das GIF enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>Die Datei beginnt nicht wie ein GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>Das GIF endet innerhalb seines logischen Bildschirmdeskriptors</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>Das GIF endet innerhalb seiner globalen Farbtabelle</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>Das GIF endet bei Byte %1 ohne seine Endmarke</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>Das GIF enthält mehr als %1 Blöcke</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Unerwartete Daten bei Byte %1 des GIF, wo ein Block beginnen sollte</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>Das GIF endet innerhalb des Blocks bei Byte %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>Die Datei beginnt nicht wie eine HEIF-Datei</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>Die HEIF-Datei enthält %1 meta-Boxen statt einer</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>Die HEIF-Datei endet innerhalb des Box-Headers bei Byte %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>Die %1-Box der HEIF-Datei bei Byte %2 gibt %3 Byte an, es verbleiben %4</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>Die HEIF-Datei enthält mehr als %1 Boxen</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>Die Boxen der HEIF-Datei sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>Die Datei ist kein HEIF- oder AVIF-Bild (Brand %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>Die meta-Box der HEIF-Datei enthält mehr als eine %1-Box</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>Das primäre Element %1 der HEIF-Datei ist nicht beschrieben</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>Die HEIF-Datei beschreibt Element %1 zweimal</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>Die Elementpositionen der HEIF-Datei sind %1 Byte breit</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>Die HEIF-Datei gibt die Position von Element %1 doppelt oder ohne Beschreibung an</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>Das Element %1 der HEIF-Datei liegt anderswo (Referenz %2, Methode %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>Das Element %1 der HEIF-Datei hat Bytes außerhalb von %2 (%3 Byte bei %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>Die HEIF-Datei verknüpft Element %1 mit Eigenschaft %2, doch eines von beiden fehlt</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>Die %1-Box der HEIF-Datei bei Byte %2 ist zu kurz für ihren Inhalt</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>Die %1-Box der HEIF-Datei bei Byte %2 hat eine unbekannte Version (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>Die HEIF-Datei enthält mehr als %1 Elementeinträge</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>Die Datei beginnt nicht wie ein TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>Die Datei ist ein BigTIFF, das nicht unterstützt wird</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Ein Verzeichnis-Offset von %1 im TIFF zeigt in den TIFF-Kopf</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>Das Verzeichnis des TIFF bei Byte %1 wird ein zweites Mal erreicht (eine Schleife)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>Das TIFF enthält mehr als %1 Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>Das Verzeichnis des TIFF bei Byte %1 reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>Das TIFF enthält mehr als %1 Verzeichniseinträge</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>Das Tag %1 des TIFF bei Byte %2 gibt %3 Werte vom Typ %4 an, mehr als ein TIFF fassen kann</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>Der Wert des Tags %1 des TIFF bei Byte %2 liegt außerhalb der Datei (%3 Byte bei Byte %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>Das Tag %1 des TIFF bei Byte %2 sollte Verzeichnis-Offsets enthalten</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>Das Verzeichnis des TIFF bei Byte %1 hat Tag %2 ohne Tag %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>Das Verzeichnis des TIFF bei Byte %1 gibt %2 Bilddaten-Offsets und %3 Längen an</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>Das Verzeichnis des TIFF bei Byte %1 nennt Bilddaten außerhalb der Datei (%2 Byte bei Byte %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>Das Tag %1 des TIFF bei Byte %2 sollte Offsets oder Längen enthalten</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>Das Tag %1 des TIFF bei Byte %2 nennt mehr als %3 Streifen oder Kacheln</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>Die Datei beginnt nicht wie ein WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>Der RIFF-Header des WebP gibt eine unmögliche Größe von %1 an</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>Der RIFF-Header des WebP gibt eine Größe von %1 an, mehr als die Datei enthält (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>Das WebP endet innerhalb des Chunk-Headers bei Byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Unerwartete Daten bei Byte %1 des WebP, wo ein Chunk beginnen sollte</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>Der %1-Chunk des WebP bei Byte %2 gibt eine Länge von %3 an, mehr als die Datei noch enthält (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>Der %1-Chunk des WebP bei Byte %2 hat eine ungerade Länge und kein Füllbyte dahinter</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>Das WebP enthält mehr als %1 Chunks</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>Das WebP beginnt weder mit seinem Bild noch mit seinem erweiterten Header (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Ein erweiterter Header (VP8X) bei Byte %1 des WebP, nach seinem ersten Chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>Der erweiterte Header (VP8X) des WebP hat die falsche Länge</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>Das WebP enthält keine Bilddaten</translation>
     </message>
 </context>
 <context>

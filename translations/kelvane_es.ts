@@ -87,6 +87,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>No se puede dar a la copia el nombre «%1»: %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Otro programa modificó la copia antes de que recibiera su nombre, así que se eliminó</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -675,6 +679,218 @@
             <numerusform>El segmento %1 del JPEG en el byte %2 declara %3 byte, más de los que quedan en el archivo (%4)</numerusform>
             <numerusform>El segmento %1 del JPEG en el byte %2 declara %3 bytes, más de los que quedan en el archivo (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>El GIF no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>El archivo no empieza como un GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>El GIF termina dentro de su descriptor de pantalla lógica</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>El GIF termina dentro de su tabla de colores global</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>El GIF termina en el byte %1 sin su marcador de fin</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>El GIF contiene más de %1 bloques</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Datos inesperados en el byte %1 del GIF, donde debería empezar un bloque</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>El GIF termina dentro del bloque en el byte %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>El archivo no empieza como un archivo HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>El archivo HEIF contiene %1 cajas meta, no una</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>El archivo HEIF termina dentro del encabezado de caja en el byte %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>La caja %1 del archivo HEIF en el byte %2 declara %3 bytes y quedan %4</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>El archivo HEIF contiene más de %1 cajas</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>Las cajas del archivo HEIF están anidadas en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>El archivo no es una imagen HEIF ni AVIF (marca %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>La caja meta del archivo HEIF contiene más de una caja %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>El elemento principal %1 del archivo HEIF no está descrito</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>El archivo HEIF describe el elemento %1 dos veces</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>Las ubicaciones de elementos del archivo HEIF tienen %1 bytes de ancho</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>El archivo HEIF ubica el elemento %1 dos veces o sin haberlo descrito</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>El elemento %1 del archivo HEIF está en otro lugar (referencia %2, método %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>El elemento %1 del archivo HEIF tiene bytes fuera de %2 (%3 bytes en %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>El archivo HEIF asocia el elemento %1 a la propiedad %2, pero uno de los dos no existe</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>La caja %1 del archivo HEIF en el byte %2 es demasiado corta para lo que contiene</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>La caja %1 del archivo HEIF en el byte %2 tiene una versión desconocida (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>El archivo HEIF contiene más de %1 entradas de elementos</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>El archivo no empieza como un TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>El archivo es un BigTIFF, que no es compatible</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Un desplazamiento de directorio de %1 en el TIFF apunta dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>El directorio del TIFF en el byte %1 se alcanza por segunda vez (un bucle)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>El TIFF contiene más de %1 directorios</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>El directorio del TIFF en el byte %1 sobrepasa el final del archivo</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>El TIFF contiene más de %1 entradas de directorio</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>La etiqueta %1 del TIFF en el byte %2 declara %3 valores de tipo %4, más de los que puede contener un TIFF</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>El valor de la etiqueta %1 del TIFF en el byte %2 está fuera del archivo (%3 bytes en el byte %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>La etiqueta %1 del TIFF en el byte %2 debería contener desplazamientos de directorio</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>El directorio del TIFF en el byte %1 tiene la etiqueta %2 sin la etiqueta %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>El directorio del TIFF en el byte %1 indica %2 desplazamientos de datos de imagen y %3 longitudes</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>El directorio del TIFF en el byte %1 señala datos de imagen fuera del archivo (%2 bytes en el byte %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>La etiqueta %1 del TIFF en el byte %2 debería contener desplazamientos o longitudes</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>La etiqueta %1 del TIFF en el byte %2 señala más de %3 tiras o mosaicos</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>El archivo no empieza como un WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>El encabezado RIFF del WebP indica un tamaño imposible de %1</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>El encabezado RIFF del WebP declara un tamaño de %1, más del que tiene el archivo (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>El WebP termina dentro del encabezado de chunk en el byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Datos inesperados en el byte %1 del WebP, donde debería empezar un chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>El chunk %1 del WebP en el byte %2 declara una longitud de %3, más de lo que queda en el archivo (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>El chunk %1 del WebP en el byte %2 tiene una longitud impar y ningún byte de relleno detrás</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>El WebP contiene más de %1 chunks</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>El WebP no empieza con su imagen ni con su encabezado extendido (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Un encabezado extendido (VP8X) en el byte %1 del WebP, después de su primer chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>El encabezado extendido (VP8X) del WebP tiene una longitud incorrecta</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>El WebP no contiene datos de imagen</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Impossible de nommer la copie « %1 » : %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Un autre programme a modifié la copie avant qu’elle ne reçoive son nom, elle a donc été supprimée</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -675,6 +679,218 @@
             <numerusform>Le segment %1 du JPEG à l’octet %2 annonce %3 octet, plus qu’il n’en reste dans le fichier (%4)</numerusform>
             <numerusform>Le segment %1 du JPEG à l’octet %2 annonce %3 octets, plus qu’il n’en reste dans le fichier (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>Le GIF ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>Le fichier ne commence pas comme un GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>Le GIF se termine dans son descripteur d’écran logique</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>Le GIF se termine dans sa table de couleurs globale</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>Le GIF se termine à l’octet %1 sans son marqueur de fin</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>Le GIF contient plus de %1 blocs</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Données inattendues à l’octet %1 du GIF, là où un bloc devrait commencer</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>Le GIF se termine dans le bloc à l’octet %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>Le fichier ne commence pas comme un fichier HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>Le fichier HEIF contient %1 boîtes meta au lieu d’une seule</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>Le fichier HEIF se termine dans l’en-tête de boîte à l’octet %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>La boîte %1 du fichier HEIF à l’octet %2 annonce %3 octets alors qu’il en reste %4</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>Le fichier HEIF contient plus de %1 boîtes</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>Les boîtes du fichier HEIF sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>Le fichier n’est pas une image HEIF ou AVIF (marque %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>La boîte meta du fichier HEIF contient plus d’une boîte %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>L’élément principal %1 du fichier HEIF n’est pas décrit</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>Le fichier HEIF décrit l’élément %1 deux fois</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>Les emplacements d’éléments du fichier HEIF ont une largeur de %1 octets</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>Le fichier HEIF localise l’élément %1 deux fois ou sans l’avoir décrit</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>L’élément %1 du fichier HEIF se trouve ailleurs (référence %2, méthode %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>L’élément %1 du fichier HEIF a des octets hors de %2 (%3 octets à %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>Le fichier HEIF associe l’élément %1 à la propriété %2, alors que l’un des deux n’existe pas</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>La boîte %1 du fichier HEIF à l’octet %2 est trop courte pour son contenu</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>La boîte %1 du fichier HEIF à l’octet %2 a une version inconnue (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>Le fichier HEIF contient plus de %1 entrées d’éléments</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>Le fichier ne commence pas comme un TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>Le fichier est un BigTIFF, qui n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Un décalage de répertoire de %1 dans le TIFF pointe dans son en-tête</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>Le répertoire du TIFF à l’octet %1 est atteint une seconde fois (une boucle)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>Le TIFF contient plus de %1 répertoires</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>Le répertoire du TIFF à l’octet %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>Le TIFF contient plus de %1 entrées de répertoire</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>La balise %1 du TIFF à l’octet %2 annonce %3 valeurs de type %4, plus qu’un TIFF ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>La valeur de la balise %1 du TIFF à l’octet %2 se trouve hors du fichier (%3 octets à l’octet %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>La balise %1 du TIFF à l’octet %2 devrait contenir des décalages de répertoire</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>Le répertoire du TIFF à l’octet %1 a la balise %2 sans la balise %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>Le répertoire du TIFF à l’octet %1 indique %2 décalages de données d’image et %3 longueurs</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>Le répertoire du TIFF à l’octet %1 désigne des données d’image hors du fichier (%2 octets à l’octet %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>La balise %1 du TIFF à l’octet %2 devrait contenir des décalages ou des longueurs</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>La balise %1 du TIFF à l’octet %2 désigne plus de %3 bandes ou tuiles</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>Le fichier ne commence pas comme un WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>L’en-tête RIFF du WebP indique une taille impossible de %1</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>L’en-tête RIFF du WebP annonce une taille de %1, plus que n’en contient le fichier (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>Le WebP se termine dans l’en-tête de chunk à l’octet %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Données inattendues à l’octet %1 du WebP, là où un chunk devrait commencer</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>Le chunk %1 du WebP à l’octet %2 annonce une longueur de %3, plus qu’il n’en reste dans le fichier (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>Le chunk %1 du WebP à l’octet %2 a une longueur impaire et aucun octet de remplissage après lui</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>Le WebP contient plus de %1 chunks</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>Le WebP ne commence ni par son image ni par son en-tête étendu (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Un en-tête étendu (VP8X) à l’octet %1 du WebP, après son premier chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>L’en-tête étendu (VP8X) du WebP n’a pas la bonne longueur</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>Le WebP ne contient aucune donnée d’image</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Impossibile dare alla copia il nome &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Un altro programma ha modificato la copia prima che ricevesse il suo nome, quindi è stata rimossa</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -675,6 +679,218 @@
             <numerusform>Il segmento %1 del JPEG al byte %2 dichiara %3 byte, più di quanti ne restino nel file (%4)</numerusform>
             <numerusform>Il segmento %1 del JPEG al byte %2 dichiara %3 byte, più di quanti ne restino nel file (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>Il GIF non contiene alcuna immagine</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>Il file non inizia come un GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>Il GIF termina all’interno del descrittore dello schermo logico</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>Il GIF termina all’interno della tabella dei colori globale</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>Il GIF termina al byte %1 senza il marcatore di fine</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>Il GIF contiene più di %1 blocchi</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Dati inattesi al byte %1 del GIF, dove dovrebbe iniziare un blocco</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>Il GIF termina all’interno del blocco al byte %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>Il file non inizia come un file HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>Il file HEIF contiene %1 box meta, non uno</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>Il file HEIF termina all’interno dell’intestazione del box al byte %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>Il box %1 del file HEIF al byte %2 dichiara %3 byte, ma ne restano %4</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>Il file HEIF contiene più di %1 box</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>I box del file HEIF sono annidati per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>Il file non è un’immagine HEIF o AVIF (brand %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>Il box meta del file HEIF contiene più di un box %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>L’elemento principale %1 del file HEIF non è descritto</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>Il file HEIF descrive l’elemento %1 due volte</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>Le posizioni degli elementi del file HEIF sono larghe %1 byte</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>Il file HEIF colloca l’elemento %1 due volte o senza averlo descritto</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>L’elemento %1 del file HEIF si trova altrove (riferimento %2, metodo %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>L’elemento %1 del file HEIF ha byte al di fuori di %2 (%3 byte a %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>Il file HEIF associa l’elemento %1 alla proprietà %2, ma uno dei due non esiste</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>Il box %1 del file HEIF al byte %2 è troppo corto per il suo contenuto</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>Il box %1 del file HEIF al byte %2 ha una versione sconosciuta (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>Il file HEIF contiene più di %1 voci di elementi</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>Il file non inizia come un TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>Il file è un BigTIFF, che non è supportato</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Un offset di directory di %1 nel TIFF punta all’interno della sua intestazione</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>La directory del TIFF al byte %1 viene raggiunta una seconda volta (un ciclo)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>Il TIFF contiene più di %1 directory</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>La directory del TIFF al byte %1 va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>Il TIFF contiene più di %1 voci di directory</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>Il tag %1 del TIFF al byte %2 dichiara %3 valori di tipo %4, più di quanti un TIFF ne possa contenere</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>Il valore del tag %1 del TIFF al byte %2 si trova fuori dal file (%3 byte al byte %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>Il tag %1 del TIFF al byte %2 dovrebbe contenere offset di directory</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>La directory del TIFF al byte %1 ha il tag %2 senza il tag %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>La directory del TIFF al byte %1 indica %2 offset dei dati immagine e %3 lunghezze</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>La directory del TIFF al byte %1 indica dati immagine fuori dal file (%2 byte al byte %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>Il tag %1 del TIFF al byte %2 dovrebbe contenere offset o lunghezze</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>Il tag %1 del TIFF al byte %2 indica più di %3 strisce o riquadri</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>Il file non inizia come un WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>L’intestazione RIFF del WebP indica una dimensione impossibile di %1</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>L’intestazione RIFF del WebP dichiara una dimensione di %1, più di quanto contenga il file (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>Il WebP termina all’interno dell’intestazione del chunk al byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Dati inattesi al byte %1 del WebP, dove dovrebbe iniziare un chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>Il chunk %1 del WebP al byte %2 dichiara una lunghezza di %3, più di quanto resti nel file (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>Il chunk %1 del WebP al byte %2 ha una lunghezza dispari e nessun byte di riempimento dopo di esso</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>Il WebP contiene più di %1 chunk</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>Il WebP non inizia né con l’immagine né con l’intestazione estesa (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Un’intestazione estesa (VP8X) al byte %1 del WebP, dopo il primo chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>L’intestazione estesa (VP8X) del WebP ha una lunghezza errata</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>Il WebP non contiene dati immagine</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>コピーに「%1」という名前を付けられません：%2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>コピーに名前が付く前に別のプログラムがコピーを変更したため、コピーを削除しました</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -668,6 +672,218 @@
         <translation>
             <numerusform>JPEG のバイト %2 にある %1 セグメントは %3 バイトを示していますが、ファイルの残り（%4 バイト）より長くなっています</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>GIF に画像がありません</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>ファイルの先頭が GIF の形式になっていません</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>GIF が論理画面記述子の途中で終わっています</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>GIF がグローバルカラーテーブルの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>GIF がバイト %1 で終了マーカーなしに終わっています</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>GIF のブロックが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>GIF のバイト %1 に、ブロックが始まるはずの位置で予期しないデータがあります</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>GIF がバイト %1 のブロックの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>ファイルの先頭が HEIF ファイルの形式になっていません</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>HEIF ファイルに meta ボックスが 1 つではなく %1 個あります</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>HEIF ファイルがバイト %1 のボックスヘッダーの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>HEIF のバイト %2 にある %1 ボックスは %3 バイトを示していますが、残りは %4 バイトです</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>HEIF ファイルのボックスが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>HEIF のボックスの入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>ファイルは HEIF または AVIF の画像ではありません（ブランド %1）</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>HEIF の meta ボックスに %1 ボックスが複数あります</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>HEIF のプライマリアイテム %1 が記述されていません</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>HEIF がアイテム %1 を 2 回記述しています</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>HEIF のアイテム位置の幅が %1 バイトになっています</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>HEIF がアイテム %1 の位置を 2 回、または記述のないまま示しています</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>HEIF のアイテム %1 が別の場所にあります（参照 %2、方式 %3）</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>HEIF のアイテム %1 に %2 の範囲外のバイトがあります（%4 からの %3 バイト）</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>HEIF がアイテム %1 をプロパティ %2 に関連付けていますが、どちらかが存在しません</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>HEIF のバイト %2 にある %1 ボックスが、内容に対して短すぎます</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>HEIF のバイト %2 にある %1 ボックスのバージョン（%3）が不明です</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>HEIF ファイルのアイテムエントリが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>ファイルの先頭が TIFF の形式になっていません</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>ファイルは BigTIFF で、これはサポートされていません</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>TIFF のディレクトリオフセット %1 がヘッダーの中を指しています</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>TIFF のバイト %1 のディレクトリに 2 回目に到達しました（ループ）</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>TIFF のディレクトリが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>TIFF のバイト %1 のディレクトリがファイルの末尾を越えています</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>TIFF のディレクトリエントリが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>TIFF のバイト %2 にあるタグ %1 は型 %4 の値を %3 個示していますが、TIFF に収まる量を超えています</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>TIFF のバイト %2 にあるタグ %1 の値がファイルの外にあります（バイト %4 からの %3 バイト）</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>TIFF のバイト %2 にあるタグ %1 にはディレクトリオフセットが入っているはずです</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>TIFF のバイト %1 のディレクトリに、タグ %3 のないタグ %2 があります</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>TIFF のバイト %1 のディレクトリが示す画像データのオフセットは %2 個、長さは %3 個です</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>TIFF のバイト %1 のディレクトリがファイル外の画像データを示しています（バイト %3 からの %2 バイト）</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>TIFF のバイト %2 にあるタグ %1 にはオフセットまたは長さが入っているはずです</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>TIFF のバイト %2 にあるタグ %1 が %3 個を超えるストリップまたはタイルを示しています</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>ファイルの先頭が WebP の形式になっていません</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>WebP の RIFF ヘッダーが、ありえないサイズ %1 を示しています</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>WebP の RIFF ヘッダーはサイズ %1 を示していますが、ファイルのサイズ（%2）より大きくなっています</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>WebP がバイト %1 のチャンクヘッダーの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>WebP のバイト %1 に、チャンクが始まるはずの位置で予期しないデータがあります</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>WebP のバイト %2 にある %1 チャンクは長さ %3 を示していますが、ファイルの残り（%4）より長くなっています</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>WebP のバイト %2 にある %1 チャンクの長さが奇数で、後ろにパディングバイトがありません</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>WebP のチャンクが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>WebP が画像または拡張ヘッダー（VP8X）で始まっていません</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>WebP のバイト %1 に、最初のチャンクより後ろで拡張ヘッダー（VP8X）があります</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>WebP の拡張ヘッダー（VP8X）の長さが正しくありません</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>WebP に画像データがありません</translation>
     </message>
 </context>
 <context>

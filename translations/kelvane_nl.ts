@@ -87,6 +87,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Kan de kopie niet &apos;%1&apos; noemen: %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Een ander programma heeft de kopie gewijzigd voordat ze haar naam kreeg, dus is ze verwijderd</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -675,6 +679,218 @@
             <numerusform>Het %1-segment van de JPEG bij byte %2 claimt %3 byte, meer dan er in het bestand over is (%4)</numerusform>
             <numerusform>Het %1-segment van de JPEG bij byte %2 claimt %3 bytes, meer dan er in het bestand over is (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>De GIF bevat geen beeld</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>Het bestand begint niet zoals een GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>De GIF eindigt binnen de logische schermdescriptor</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>De GIF eindigt binnen de globale kleurentabel</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>De GIF eindigt bij byte %1 zonder eindmarkering</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>De GIF bevat meer dan %1 blokken</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Onverwachte gegevens bij byte %1 van de GIF, waar een blok had moeten beginnen</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>De GIF eindigt binnen het blok bij byte %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>Het bestand begint niet zoals een HEIF-bestand</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>Het HEIF-bestand bevat %1 meta-boxen, niet één</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>Het HEIF-bestand eindigt binnen de boxheader bij byte %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>De %1-box van het HEIF-bestand bij byte %2 claimt %3 bytes, terwijl er %4 over zijn</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>Het HEIF-bestand bevat meer dan %1 boxen</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>De boxen van het HEIF-bestand zijn meer dan %1 niveaus diep genest</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>Het bestand is geen HEIF- of AVIF-afbeelding (brand %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>De meta-box van het HEIF-bestand bevat meer dan één %1-box</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>Het primaire item %1 van het HEIF-bestand is niet beschreven</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>Het HEIF-bestand beschrijft item %1 twee keer</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>De itemlocaties van het HEIF-bestand zijn %1 bytes breed</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>Het HEIF-bestand geeft de locatie van item %1 twee keer of zonder beschrijving op</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>Item %1 van het HEIF-bestand ligt elders (verwijzing %2, methode %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>Item %1 van het HEIF-bestand heeft bytes buiten %2 (%3 bytes bij %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>Het HEIF-bestand koppelt item %1 aan eigenschap %2, maar een van beide bestaat niet</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>De %1-box van het HEIF-bestand bij byte %2 is te kort voor wat hij bevat</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>De %1-box van het HEIF-bestand bij byte %2 heeft een onbekende versie (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>Het HEIF-bestand bevat meer dan %1 itemvermeldingen</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>Het bestand begint niet zoals een TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>Het bestand is een BigTIFF, en dat wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Een map-offset van %1 in de TIFF wijst in de kop van de TIFF</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>De map van de TIFF bij byte %1 wordt een tweede keer bereikt (een lus)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>De TIFF bevat meer dan %1 mappen</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>De map van de TIFF bij byte %1 loopt voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>De TIFF bevat meer dan %1 map-items</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>De tag %1 van de TIFF bij byte %2 claimt %3 waarden van type %4, meer dan een TIFF kan bevatten</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>De waarde van de tag %1 van de TIFF bij byte %2 ligt buiten het bestand (%3 bytes bij byte %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>De tag %1 van de TIFF bij byte %2 had map-offsets moeten bevatten</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>De map van de TIFF bij byte %1 heeft tag %2 zonder tag %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>De map van de TIFF bij byte %1 geeft %2 offsets van beeldgegevens en %3 lengtes op</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>De map van de TIFF bij byte %1 verwijst naar beeldgegevens buiten het bestand (%2 bytes bij byte %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>De tag %1 van de TIFF bij byte %2 had offsets of lengtes moeten bevatten</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>De tag %1 van de TIFF bij byte %2 noemt meer dan %3 strips of tegels</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>Het bestand begint niet zoals een WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>De RIFF-header van de WebP geeft een onmogelijke grootte van %1 op</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>De RIFF-header van de WebP claimt een grootte van %1, meer dan het bestand bevat (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>De WebP eindigt binnen de chunkheader bij byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Onverwachte gegevens bij byte %1 van de WebP, waar een chunk had moeten beginnen</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>De %1-chunk van de WebP bij byte %2 claimt een lengte van %3, meer dan er in het bestand over is (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>De %1-chunk van de WebP bij byte %2 heeft een oneven lengte en geen opvulbyte erna</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>De WebP bevat meer dan %1 chunks</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>De WebP begint niet met het beeld of de uitgebreide header (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Een uitgebreide header (VP8X) bij byte %1 van de WebP, na de eerste chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>De uitgebreide header (VP8X) van de WebP heeft de verkeerde lengte</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>De WebP bevat geen beeldgegevens</translation>
     </message>
 </context>
 <context>

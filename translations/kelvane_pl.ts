@@ -89,6 +89,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Nie można nadać kopii nazwy „%1”: %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Inny program zmienił kopię, zanim otrzymała nazwę, więc została usunięta</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -682,6 +686,218 @@
             <numerusform>Segment %1 pliku JPEG od bajtu %2 deklaruje %3 bajty, więcej niż pozostało w pliku (%4)</numerusform>
             <numerusform>Segment %1 pliku JPEG od bajtu %2 deklaruje %3 bajtów, więcej niż pozostało w pliku (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>Plik GIF nie zawiera obrazu</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>Plik nie zaczyna się tak jak plik GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>Plik GIF kończy się wewnątrz deskryptora ekranu logicznego</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>Plik GIF kończy się wewnątrz globalnej tablicy kolorów</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>Plik GIF kończy się w bajcie %1 bez znacznika końca</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>Plik GIF zawiera więcej niż %1 bloków</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Nieoczekiwane dane w bajcie %1 pliku GIF, tam gdzie powinien zaczynać się blok</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>Plik GIF kończy się wewnątrz bloku od bajtu %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>Plik nie zaczyna się tak jak plik HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>Plik HEIF zawiera boksy meta w liczbie %1 zamiast jednego</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>Plik HEIF kończy się wewnątrz nagłówka boksu od bajtu %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>Boks %1 pliku HEIF od bajtu %2 deklaruje rozmiar %3, a pozostało bajtów: %4</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>Plik HEIF zawiera więcej niż %1 boksów</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>Boksy pliku HEIF są zagnieżdżone na więcej niż %1 poziomów</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>Plik nie jest obrazem HEIF ani AVIF (marka %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>Boks meta pliku HEIF zawiera więcej niż jeden boks %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>Główny element %1 pliku HEIF nie jest opisany</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>Plik HEIF opisuje element %1 dwukrotnie</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>Położenia elementów pliku HEIF mają szerokość w bajtach: %1</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>Plik HEIF podaje położenie elementu %1 dwukrotnie lub bez jego opisu</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>Element %1 pliku HEIF leży gdzie indziej (odwołanie %2, metoda %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>Element %1 pliku HEIF ma bajty poza %2 (bajtów: %3, od %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>Plik HEIF wiąże element %1 z właściwością %2, ale jednego z nich brak</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>Boks %1 pliku HEIF od bajtu %2 jest za krótki na swoją zawartość</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>Boks %1 pliku HEIF od bajtu %2 ma nieznaną wersję (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>Plik HEIF zawiera więcej niż %1 wpisów elementów</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>Plik nie zaczyna się tak jak plik TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>Plik jest plikiem BigTIFF, który nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Przesunięcie katalogu %1 w pliku TIFF wskazuje na wnętrze jego nagłówka</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>Katalog pliku TIFF od bajtu %1 zostaje osiągnięty po raz drugi (pętla)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>Plik TIFF zawiera więcej niż %1 katalogów</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>Katalog pliku TIFF od bajtu %1 wykracza poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>Plik TIFF zawiera więcej niż %1 wpisów katalogów</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>Znacznik %1 pliku TIFF od bajtu %2 deklaruje wartości typu %4 w liczbie %3, więcej niż może pomieścić plik TIFF</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>Wartość znacznika %1 pliku TIFF od bajtu %2 leży poza plikiem (bajtów: %3, od bajtu %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>Znacznik %1 pliku TIFF od bajtu %2 powinien zawierać przesunięcia katalogów</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>Katalog pliku TIFF od bajtu %1 ma znacznik %2 bez znacznika %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>Katalog pliku TIFF od bajtu %1 podaje przesunięcia danych obrazu w liczbie %2 i długości w liczbie %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>Katalog pliku TIFF od bajtu %1 wskazuje dane obrazu poza plikiem (bajtów: %2, od bajtu %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>Znacznik %1 pliku TIFF od bajtu %2 powinien zawierać przesunięcia lub długości</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>Znacznik %1 pliku TIFF od bajtu %2 wskazuje więcej niż %3 pasów lub kafelków</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>Plik nie zaczyna się tak jak plik WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>Nagłówek RIFF pliku WebP podaje niemożliwy rozmiar: %1</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>Nagłówek RIFF pliku WebP deklaruje rozmiar %1, większy niż ma plik (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>Plik WebP kończy się wewnątrz nagłówka bloku od bajtu %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Nieoczekiwane dane w bajcie %1 pliku WebP, tam gdzie powinien zaczynać się blok</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>Blok %1 pliku WebP od bajtu %2 deklaruje długość %3, większą niż pozostało w pliku (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>Blok %1 pliku WebP od bajtu %2 ma nieparzystą długość i nie ma po nim bajtu wypełnienia</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>Plik WebP zawiera więcej niż %1 bloków</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>Plik WebP nie zaczyna się ani od obrazu, ani od rozszerzonego nagłówka (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Rozszerzony nagłówek (VP8X) w bajcie %1 pliku WebP, po pierwszym bloku</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>Rozszerzony nagłówek (VP8X) pliku WebP ma nieprawidłową długość</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>Plik WebP nie zawiera danych obrazu</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Não foi possível dar à cópia o nome &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Outro programa alterou a cópia antes que ela recebesse o nome, por isso ela foi removida</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -675,6 +679,218 @@
             <numerusform>O segmento %1 do JPEG no byte %2 declara %3 byte, mais do que resta no arquivo (%4)</numerusform>
             <numerusform>O segmento %1 do JPEG no byte %2 declara %3 bytes, mais do que resta no arquivo (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>O GIF não contém nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>O arquivo não começa como um GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>O GIF termina dentro do descritor de tela lógica</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>O GIF termina dentro da tabela de cores global</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>O GIF termina no byte %1 sem o marcador de fim</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>O GIF contém mais de %1 blocos</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Dados inesperados no byte %1 do GIF, onde deveria começar um bloco</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>O GIF termina dentro do bloco no byte %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>O arquivo não começa como um arquivo HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>O arquivo HEIF contém %1 caixas meta, não uma</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>O arquivo HEIF termina dentro do cabeçalho de caixa no byte %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>A caixa %1 do arquivo HEIF no byte %2 declara %3 bytes, mas restam %4</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>O arquivo HEIF contém mais de %1 caixas</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>As caixas do arquivo HEIF estão aninhadas em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>O arquivo não é uma imagem HEIF nem AVIF (marca %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>A caixa meta do arquivo HEIF contém mais de uma caixa %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>O item principal %1 do arquivo HEIF não está descrito</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>O arquivo HEIF descreve o item %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>As localizações de itens do arquivo HEIF têm %1 bytes de largura</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>O arquivo HEIF localiza o item %1 duas vezes ou sem tê-lo descrito</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>O item %1 do arquivo HEIF está em outro lugar (referência %2, método %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>O item %1 do arquivo HEIF tem bytes fora de %2 (%3 bytes em %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>O arquivo HEIF associa o item %1 à propriedade %2, mas um dos dois não existe</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>A caixa %1 do arquivo HEIF no byte %2 é curta demais para o que contém</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>A caixa %1 do arquivo HEIF no byte %2 tem uma versão desconhecida (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>O arquivo HEIF contém mais de %1 entradas de itens</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>O arquivo não começa como um TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>O arquivo é um BigTIFF, que não é suportado</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Um deslocamento de diretório de %1 no TIFF aponta para dentro do cabeçalho</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>O diretório do TIFF no byte %1 é alcançado pela segunda vez (um ciclo)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>O TIFF contém mais de %1 diretórios</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>O diretório do TIFF no byte %1 ultrapassa o fim do arquivo</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>O TIFF contém mais de %1 entradas de diretório</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>A tag %1 do TIFF no byte %2 declara %3 valores do tipo %4, mais do que um TIFF pode conter</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>O valor da tag %1 do TIFF no byte %2 fica fora do arquivo (%3 bytes no byte %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>A tag %1 do TIFF no byte %2 deveria conter deslocamentos de diretório</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>O diretório do TIFF no byte %1 tem a tag %2 sem a tag %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>O diretório do TIFF no byte %1 indica %2 deslocamentos de dados de imagem e %3 comprimentos</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>O diretório do TIFF no byte %1 aponta dados de imagem fora do arquivo (%2 bytes no byte %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>A tag %1 do TIFF no byte %2 deveria conter deslocamentos ou comprimentos</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>A tag %1 do TIFF no byte %2 indica mais de %3 faixas ou ladrilhos</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>O arquivo não começa como um WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>O cabeçalho RIFF do WebP indica um tamanho impossível de %1</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>O cabeçalho RIFF do WebP declara um tamanho de %1, mais do que o arquivo tem (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>O WebP termina dentro do cabeçalho de chunk no byte %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Dados inesperados no byte %1 do WebP, onde deveria começar um chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>O chunk %1 do WebP no byte %2 declara um comprimento de %3, mais do que resta no arquivo (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>O chunk %1 do WebP no byte %2 tem comprimento ímpar e nenhum byte de preenchimento depois dele</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>O WebP contém mais de %1 chunks</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>O WebP não começa com a imagem nem com o cabeçalho estendido (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Um cabeçalho estendido (VP8X) no byte %1 do WebP, depois do primeiro chunk</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>O cabeçalho estendido (VP8X) do WebP tem o comprimento errado</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>O WebP não contém dados de imagem</translation>
     </message>
 </context>
 <context>

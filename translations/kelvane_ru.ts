@@ -89,6 +89,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>Не удаётся назвать копию «%1»: %2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>Другая программа изменила копию до того, как та получила своё имя, поэтому копия удалена</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -682,6 +686,218 @@
             <numerusform>Сегмент %1 в JPEG по смещению %2 заявляет %3 байта — больше, чем осталось в файле (%4)</numerusform>
             <numerusform>Сегмент %1 в JPEG по смещению %2 заявляет %3 байт — больше, чем осталось в файле (%4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>GIF не содержит изображения</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>Файл начинается не так, как GIF</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>GIF обрывается внутри дескриптора логического экрана</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>GIF обрывается внутри глобальной таблицы цветов</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>GIF заканчивается по смещению %1 без маркера конца</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>GIF содержит более %1 блоков</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>Неожиданные данные по смещению %1 в GIF, где должен начинаться блок</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>GIF обрывается внутри блока по смещению %1</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>Файл начинается не так, как файл HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>Файл HEIF содержит боксы meta в количестве %1, а не один</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>Файл HEIF обрывается внутри заголовка бокса по смещению %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>Бокс %1 в HEIF по смещению %2 заявляет размер %3, а осталось %4</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>Файл HEIF содержит более %1 боксов</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>Вложенность боксов в HEIF превышает %1 уровней</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>Файл не является изображением HEIF или AVIF (бренд %1)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>Бокс meta в HEIF содержит более одного бокса %1</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>Основной элемент %1 в HEIF не описан</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>HEIF описывает элемент %1 дважды</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>Ширина полей расположения элементов в HEIF в байтах: %1</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>HEIF указывает расположение элемента %1 дважды или без его описания</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>Элемент %1 в HEIF находится в другом месте (ссылка %2, метод %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>Элемент %1 в HEIF содержит байты за пределами %2 (байтов: %3, смещение %4)</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>HEIF связывает элемент %1 со свойством %2, но одного из них нет</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>Бокс %1 в HEIF по смещению %2 слишком короток для своего содержимого</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>Бокс %1 в HEIF по смещению %2 имеет неизвестную версию (%3)</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>Файл HEIF содержит более %1 записей об элементах</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>Файл начинается не так, как TIFF</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>Файл является BigTIFF, а этот формат не поддерживается</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>Смещение каталога %1 в TIFF указывает внутрь его заголовка</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>Каталог TIFF по смещению %1 достигается повторно (цикл)</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>TIFF содержит более %1 каталогов</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>Каталог TIFF по смещению %1 выходит за конец файла</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>TIFF содержит более %1 записей в каталогах</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>Тег %1 в TIFF по смещению %2 заявляет значения типа %4 в количестве %3 — больше, чем может вместить TIFF</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>Значение тега %1 в TIFF по смещению %2 находится за пределами файла (байтов: %3, смещение %4)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>Тег %1 в TIFF по смещению %2 должен содержать смещения каталогов</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>В каталоге TIFF по смещению %1 есть тег %2 без тега %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>Каталог TIFF по смещению %1 указывает смещений данных изображения: %2, а длин: %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>Каталог TIFF по смещению %1 указывает данные изображения за пределами файла (байтов: %2, смещение %3)</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>Тег %1 в TIFF по смещению %2 должен содержать смещения или длины</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>Тег %1 в TIFF по смещению %2 указывает более %3 полос или тайлов</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>Файл начинается не так, как WebP</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>Заголовок RIFF в WebP указывает невозможный размер: %1</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>Заголовок RIFF в WebP заявляет размер %1 — больше, чем есть в файле (%2)</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>WebP обрывается внутри заголовка блока по смещению %1</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>Неожиданные данные по смещению %1 в WebP, где должен начинаться блок</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>Блок %1 в WebP по смещению %2 заявляет длину %3 — больше, чем осталось в файле (%4)</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>Блок %1 в WebP по смещению %2 имеет нечётную длину, и за ним нет байта заполнения</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>WebP содержит более %1 блоков</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>WebP не начинается ни с изображения, ни с расширенного заголовка (VP8X)</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>Расширенный заголовок (VP8X) по смещению %1 в WebP — после первого блока</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>Расширенный заголовок (VP8X) в WebP имеет неверную длину</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>WebP не содержит данных изображения</translation>
     </message>
 </context>
 <context>

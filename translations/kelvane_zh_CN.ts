@@ -85,6 +85,10 @@
         <source>Cannot name the copy &apos;%1&apos;: %2</source>
         <translation>无法将副本命名为“%1”：%2</translation>
     </message>
+    <message>
+        <source>Another program changed the copy before it got its name, so it was removed</source>
+        <translation>副本在获得名称之前被另一个程序修改，因此已将其移除</translation>
+    </message>
 </context>
 <context>
     <name>CleanImage</name>
@@ -668,6 +672,218 @@
         <translation>
             <numerusform>JPEG 第 %2 字节处的 %1 段声明有 %3 字节，超过文件剩余的字节数（%4）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The GIF holds no image</source>
+        <translation>GIF 不含图像</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a GIF does</source>
+        <translation>文件开头不符合 GIF 格式</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its logical screen descriptor</source>
+        <translation>GIF 在其逻辑屏幕描述符内部结束</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside its global colour table</source>
+        <translation>GIF 在其全局颜色表内部结束</translation>
+    </message>
+    <message>
+        <source>The GIF ends at byte %1 without its trailer</source>
+        <translation>GIF 在第 %1 字节处结束，没有结束标记</translation>
+    </message>
+    <message>
+        <source>The GIF holds more than %1 blocks</source>
+        <translation>GIF 包含超过 %1 个块</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the GIF, where a block should begin</source>
+        <translation>GIF 第 %1 字节处本应开始一个块，却出现了意外数据</translation>
+    </message>
+    <message>
+        <source>The GIF ends inside the block at byte %1</source>
+        <translation>GIF 在第 %1 字节处的块内部结束</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a HEIF file does</source>
+        <translation>文件开头不符合 HEIF 文件格式</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds %1 meta boxes, not one</source>
+        <translation>HEIF 文件包含 %1 个 meta 盒，而不是一个</translation>
+    </message>
+    <message>
+        <source>The HEIF file ends inside the box header at byte %1</source>
+        <translation>HEIF 文件在第 %1 字节处的盒头内部结束</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 claims %3 bytes of %4 left</source>
+        <translation>HEIF 第 %2 字节处的 %1 盒声明有 %3 字节，而剩余 %4 字节</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 boxes</source>
+        <translation>HEIF 文件包含超过 %1 个盒</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s boxes are nested more than %1 deep</source>
+        <translation>HEIF 的盒嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>The file is no HEIF or AVIF image (brand %1)</source>
+        <translation>该文件不是 HEIF 或 AVIF 图像（品牌 %1）</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s meta box holds more than one %1 box</source>
+        <translation>HEIF 的 meta 盒包含多个 %1 盒</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s primary item %1 is not described</source>
+        <translation>HEIF 的主项目 %1 没有被描述</translation>
+    </message>
+    <message>
+        <source>The HEIF describes item %1 twice</source>
+        <translation>HEIF 对项目 %1 描述了两次</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item locations are %1 bytes wide</source>
+        <translation>HEIF 的项目位置字段宽度为 %1 字节</translation>
+    </message>
+    <message>
+        <source>The HEIF locates item %1 twice or undescribed</source>
+        <translation>HEIF 对项目 %1 给出了两次位置，或该项目没有描述</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 lies elsewhere (reference %2, method %3)</source>
+        <translation>HEIF 的项目 %1 位于别处（引用 %2，方法 %3）</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
+        <translation>HEIF 的项目 %1 有字节位于其 %2 之外（%4 处的 %3 字节）</translation>
+    </message>
+    <message>
+        <source>The HEIF ties item %1 to property %2, not both there</source>
+        <translation>HEIF 将项目 %1 关联到属性 %2，但两者并非都存在</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 is too short for what it holds</source>
+        <translation>HEIF 第 %2 字节处的 %1 盒太短，容纳不下其内容</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s %1 box at byte %2 has an unknown version (%3)</source>
+        <translation>HEIF 第 %2 字节处的 %1 盒版本未知（%3）</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds more than %1 item entries</source>
+        <translation>HEIF 文件包含超过 %1 个项目条目</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a TIFF does</source>
+        <translation>文件开头不符合 TIFF 格式</translation>
+    </message>
+    <message>
+        <source>The file is a BigTIFF, which is not supported</source>
+        <translation>该文件是 BigTIFF，不受支持</translation>
+    </message>
+    <message>
+        <source>A directory offset of %1 in the TIFF points into its header</source>
+        <translation>TIFF 中的目录偏移量 %1 指向其文件头内部</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 is reached a second time (a loop)</source>
+        <translation>TIFF 第 %1 字节处的目录被第二次访问到（循环）</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directories</source>
+        <translation>TIFF 包含超过 %1 个目录</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 runs past the end of the file</source>
+        <translation>TIFF 第 %1 字节处的目录超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>The TIFF holds more than %1 directory entries</source>
+        <translation>TIFF 包含超过 %1 个目录条目</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 claims %3 values of type %4, more than a TIFF can hold</source>
+        <translation>TIFF 第 %2 字节处的标签 %1 声明有 %3 个类型 %4 的值，超过 TIFF 所能容纳的数量</translation>
+    </message>
+    <message>
+        <source>The value of the TIFF&apos;s tag %1 at byte %2 lies outside the file (%3 bytes at byte %4)</source>
+        <translation>TIFF 第 %2 字节处的标签 %1 的值位于文件之外（第 %4 字节处的 %3 字节）</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold directory offsets</source>
+        <translation>TIFF 第 %2 字节处的标签 %1 应包含目录偏移量</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 has tag %2 without tag %3</source>
+        <translation>TIFF 第 %1 字节处的目录有标签 %2 却没有标签 %3</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 gives %2 image data offsets and %3 lengths</source>
+        <translation>TIFF 第 %1 字节处的目录给出了 %2 个图像数据偏移量和 %3 个长度</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s directory at byte %1 names image data outside the file (%2 bytes at byte %3)</source>
+        <translation>TIFF 第 %1 字节处的目录指向文件之外的图像数据（第 %3 字节处的 %2 字节）</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 should hold offsets or lengths</source>
+        <translation>TIFF 第 %2 字节处的标签 %1 应包含偏移量或长度</translation>
+    </message>
+    <message>
+        <source>The TIFF&apos;s tag %1 at byte %2 names more than %3 strips or tiles</source>
+        <translation>TIFF 第 %2 字节处的标签 %1 指定了超过 %3 个条带或图块</translation>
+    </message>
+    <message>
+        <source>The file does not begin as a WebP does</source>
+        <translation>文件开头不符合 WebP 格式</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header gives an impossible size of %1</source>
+        <translation>WebP 的 RIFF 头给出了不可能的大小：%1</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s RIFF header claims a size of %1, more than the file has (%2)</source>
+        <translation>WebP 的 RIFF 头声明大小为 %1，超过文件的实际大小（%2）</translation>
+    </message>
+    <message>
+        <source>The WebP ends inside the chunk header at byte %1</source>
+        <translation>WebP 在第 %1 字节处的块头内部结束</translation>
+    </message>
+    <message>
+        <source>Unexpected data at byte %1 of the WebP, where a chunk should begin</source>
+        <translation>WebP 第 %1 字节处本应开始一个块，却出现了意外数据</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 claims a length of %3, more than the file has left (%4)</source>
+        <translation>WebP 第 %2 字节处的 %1 块声明长度为 %3，超过文件剩余的字节数（%4）</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s %1 chunk at byte %2 has an odd length and no pad byte after it</source>
+        <translation>WebP 第 %2 字节处的 %1 块长度为奇数，其后没有填充字节</translation>
+    </message>
+    <message>
+        <source>The WebP holds more than %1 chunks</source>
+        <translation>WebP 包含超过 %1 个块</translation>
+    </message>
+    <message>
+        <source>The WebP does not begin with its image or its extended header (VP8X)</source>
+        <translation>WebP 不是以图像或扩展头（VP8X）开始的</translation>
+    </message>
+    <message>
+        <source>An extended header (VP8X) at byte %1 of the WebP, after its first chunk</source>
+        <translation>WebP 第 %1 字节处出现扩展头（VP8X），位于第一个块之后</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>WebP 的扩展头（VP8X）长度不正确</translation>
+    </message>
+    <message>
+        <source>The WebP holds no image data</source>
+        <translation>WebP 不含图像数据</translation>
     </message>
 </context>
 <context>
