@@ -348,10 +348,10 @@ void TestFormatWalkers::givesReasonsForMalformedFiles_data()
     malformed("HEIF: item located twice", H, heifLocating(0, "4400 0002 0001 0000 0000 0001 0000 0000"),
               "item 1 twice");
     malformed("HEIF: extent past the end", H, item1(0, "0000 0001 0000270f 00000004"), "file (4 bytes at 9999)");
-    malformed("HEIF: extent length past the end", H, item1(0, "0000 0001 00000000 ffffffff"), "outside its file");
+    malformed("HEIF: extent length past the end", H, item1(0, "0000 0001 00000000 ffffffff"), "outside the file");
     malformed("HEIF: base and offset wrapping", H,
               heifLocating(1, "8880 0001 0001 0000 0000 ffffffffffffffff 0001 0000000000000002 0000000000000001"),
-              "outside its file");
+              "outside the file");
     malformed("HEIF: outside idat", H, item1(1, "0001 0000 0001 00000000 00000004", box("idat", "abc")),
               "(4 bytes at 0)");
     malformed("HEIF: idat extent without idat", H, item1(1, "0001 0000 0001 00000000 00000004"), "outside its idat");

@@ -765,8 +765,12 @@
         <translation>Das Element %1 der HEIF-Datei liegt anderswo (Referenz %2, Methode %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>Das Element %1 der HEIF-Datei hat Bytes außerhalb von %2 (%3 Byte bei %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>Das Element %1 der HEIF-Datei hat Bytes außerhalb der Datei (%2 Byte bei %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>Das Element %1 der HEIF-Datei hat Bytes außerhalb seiner idat-Box (%2 Byte bei %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

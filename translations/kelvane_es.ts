@@ -765,8 +765,12 @@
         <translation>El elemento %1 del archivo HEIF está en otro lugar (referencia %2, método %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>El elemento %1 del archivo HEIF tiene bytes fuera de %2 (%3 bytes en %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>El elemento %1 del archivo HEIF tiene bytes fuera del archivo (%2 bytes en %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>El elemento %1 del archivo HEIF tiene bytes fuera de su caja idat (%2 bytes en %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

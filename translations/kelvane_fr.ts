@@ -765,8 +765,12 @@
         <translation>L’élément %1 du fichier HEIF se trouve ailleurs (référence %2, méthode %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>L’élément %1 du fichier HEIF a des octets hors de %2 (%3 octets à %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>L’élément %1 du fichier HEIF a des octets hors du fichier (%2 octets à %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>L’élément %1 du fichier HEIF a des octets hors de sa boîte idat (%2 octets à %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

@@ -765,8 +765,12 @@
         <translation>L’elemento %1 del file HEIF si trova altrove (riferimento %2, metodo %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>L’elemento %1 del file HEIF ha byte al di fuori di %2 (%3 byte a %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>L’elemento %1 del file HEIF ha byte al di fuori del file (%2 byte a %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>L’elemento %1 del file HEIF ha byte al di fuori del suo box idat (%2 byte a %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

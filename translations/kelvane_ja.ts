@@ -758,8 +758,12 @@
         <translation>HEIF のアイテム %1 が別の場所にあります（参照 %2、方式 %3）</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>HEIF のアイテム %1 に %2 の範囲外のバイトがあります（%4 からの %3 バイト）</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>HEIF のアイテム %1 にファイルの範囲外のバイトがあります（%3 からの %2 バイト）</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>HEIF のアイテム %1 に idat ボックスの範囲外のバイトがあります（%3 からの %2 バイト）</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

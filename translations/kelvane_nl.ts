@@ -765,8 +765,12 @@
         <translation>Item %1 van het HEIF-bestand ligt elders (verwijzing %2, methode %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>Item %1 van het HEIF-bestand heeft bytes buiten %2 (%3 bytes bij %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>Item %1 van het HEIF-bestand heeft bytes buiten het bestand (%2 bytes bij %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>Item %1 van het HEIF-bestand heeft bytes buiten zijn idat-box (%2 bytes bij %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

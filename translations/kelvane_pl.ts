@@ -772,8 +772,12 @@
         <translation>Element %1 pliku HEIF leży gdzie indziej (odwołanie %2, metoda %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>Element %1 pliku HEIF ma bajty poza %2 (bajtów: %3, od %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>Element %1 pliku HEIF ma bajty poza plikiem (bajtów: %2, od %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>Element %1 pliku HEIF ma bajty poza swoim polem idat (bajtów: %2, od %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

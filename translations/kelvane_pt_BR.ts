@@ -765,8 +765,12 @@
         <translation>O item %1 do arquivo HEIF está em outro lugar (referência %2, método %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>O item %1 do arquivo HEIF tem bytes fora de %2 (%3 bytes em %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>O item %1 do arquivo HEIF tem bytes fora do arquivo (%2 bytes em %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>O item %1 do arquivo HEIF tem bytes fora de sua caixa idat (%2 bytes em %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

@@ -772,8 +772,12 @@
         <translation>Элемент %1 в HEIF находится в другом месте (ссылка %2, метод %3)</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>Элемент %1 в HEIF содержит байты за пределами %2 (байтов: %3, смещение %4)</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>Элемент %1 в HEIF содержит байты за пределами файла (байтов: %2, смещение %3)</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>Элемент %1 в HEIF содержит байты за пределами своего блока idat (байтов: %2, смещение %3)</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

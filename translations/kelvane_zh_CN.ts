@@ -758,8 +758,12 @@
         <translation>HEIF 的项目 %1 位于别处（引用 %2，方法 %3）</translation>
     </message>
     <message>
-        <source>The HEIF&apos;s item %1 has bytes outside its %2 (%3 bytes at %4)</source>
-        <translation>HEIF 的项目 %1 有字节位于其 %2 之外（%4 处的 %3 字节）</translation>
+        <source>The HEIF&apos;s item %1 has bytes outside the file (%2 bytes at %3)</source>
+        <translation>HEIF 的项目 %1 有字节位于文件之外（%3 处的 %2 字节）</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s item %1 has bytes outside its idat box (%2 bytes at %3)</source>
+        <translation>HEIF 的项目 %1 有字节位于其 idat 盒之外（%3 处的 %2 字节）</translation>
     </message>
     <message>
         <source>The HEIF ties item %1 to property %2, not both there</source>

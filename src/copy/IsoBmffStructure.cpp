@@ -293,9 +293,8 @@ QString IsoBmffWalk::readLocations(qsizetype iloc)
     return finished(data, iloc);
 }
 
-// The extents of one item, each an offset and a length from its base, in the
-// file or in idat; a length of 0 runs to the end of either. Without an idat,
-// an item said to be in it has no room at all.
+// One item's extents, each an offset and a length from its base in the file or in idat (a length of 0 runs
+// to the end of either); an item said to be in an idat that is missing has no room at all.
 QString IsoBmffWalk::readExtents(BoxData &data, IsoBmffItem &item, quint64 base, const int sizes[4])
 {
     const ByteExtent source =
@@ -310,10 +309,12 @@ QString IsoBmffWalk::readExtents(BoxData &data, IsoBmffItem &item, quint64 base,
         if (data.cutShort())
             break;
         if (base > room || offset > room - base || length > room - start)
-            return QCoreApplication::translate("ImageStructure",
-                                               "The HEIF's item %1 has bytes outside its %2 (%3 bytes at %4)")
-                .arg(QString::number(item.id), QLatin1String(item.constructionMethod == 0 ? "file" : "idat"),
-                     QString::number(length), QString::number(start));
+            return (item.constructionMethod == 0
+                        ? QCoreApplication::translate("ImageStructure",
+                                                      "The HEIF's item %1 has bytes outside the file (%2 bytes at %3)")
+                        : QCoreApplication::translate(
+                            "ImageStructure", "The HEIF's item %1 has bytes outside its idat box (%2 bytes at %3)"))
+                .arg(QString::number(item.id), QString::number(length), QString::number(start));
         item.extents.append({source.offset + qsizetype(start), qsizetype(length == 0 ? room - start : length)});
     }
     return {};
