@@ -1,8 +1,8 @@
 #include "app/FileListView.h"
 #include "app/Form1.h"
+#include "app/RemovalRun.h"
 #include "filelist/FileList.h"
 #include "filelist/FolderIntake.h"
-#include "app/RemovalRun.h"
 #include "testsupport/FolderFixture.h"
 #include "testsupport/TestSupport.h"
 
@@ -87,8 +87,7 @@ bool TestBusyState::removingDoesNothing()
 
 void TestBusyState::startRunThatWaits()
 {
-    m_temp->installStandInTool(
-        QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.05; done\nexit 1\n").arg(m_go));
+    m_temp->installStandInTool(QStringLiteral("#!/bin/sh\n%1\nexit 1\n").arg(ShellWaitFor(m_go)));
     m_form->fileList().append(m_tree->path(QStringLiteral("run/a.jpg")));
     m_form->PushButton2_Click();
     QVERIFY(m_form->removalRun().RunInProgress());

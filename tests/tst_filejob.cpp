@@ -357,7 +357,7 @@ void TestFileJob::runClosingProgram(Fault fault)
     if (whileExifToolWrites)
         putExifToolFirst(QStringLiteral("printf 'half a copy' > \"$out\"; echo $$ > '%1'; "
                                         "trap 'rm -f \"$out\"; exit 130' INT TERM; %2; rm -f \"$out\"; exit 130")
-                             .arg(m_signals->bWriting, waitFor(m_signals->bMayGo)));
+                             .arg(m_signals->bWriting, ShellWaitFor(m_signals->bMayGo)));
     if (QTest::currentTestFailed())
         return;
     QProcess program;

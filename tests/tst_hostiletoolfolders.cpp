@@ -216,8 +216,7 @@ void TestHostileToolFolders::twoRunsAtOnce()
         QSKIP("ExifTool is not installed");
     const QString go = m_temp->filePath(QStringLiteral("go"));
     // The first run waits in its first file until the other has ended.
-    installStandIn(QStringLiteral("case \"$src\" in %1/*) while [ ! -e '%2' ]; do sleep 0.05; done;; esac")
-                       .arg(m_pictures->path(), go));
+    installStandIn(QStringLiteral("case \"$src\" in %1/*) %2;; esac").arg(m_pictures->path(), ShellWaitFor(go)));
     const QStringList first = listPictures();
     QVERIFY(!first.isEmpty());
     const QStringList second = copyCorpus({QStringLiteral("XMP.jpg"), QStringLiteral("Nikon.jpg")}, m_outside->path());

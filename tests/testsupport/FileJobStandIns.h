@@ -43,12 +43,6 @@ struct Signals
     QString bCopyName; // b's tool writes the hidden name it was asked for here
 };
 
-inline QString waitFor(const QString &file)
-{
-    // Gives up after a minute, so that a failed test does not hang its run.
-    return QStringLiteral("for i in $(seq 1200); do [ -e '%1' ] && break; sleep 0.05; done").arg(file);
-}
-
 // The tool the run starts: the program's own launcher, started under the
 // tool's name so that it finds the run's engine, after hook has run with $src
 // and $out, the source and the copy's hidden name.
@@ -62,7 +56,7 @@ inline QString toolScript(const QString &hook)
 inline QString aWaitsAndBNamesItsCopy(const Signals &files)
 {
     return QStringLiteral("case $src in */a.jpg) %1;; */b.png) printf '%s' \"$out\" > '%2';; esac")
-        .arg(waitFor(files.aMayGo), files.bCopyName);
+        .arg(ShellWaitFor(files.aMayGo), files.bCopyName);
 }
 
 // ExifTool as the run keeps it open: each command run by the real one, except

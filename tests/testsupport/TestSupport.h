@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Prompts.h"
 #include "core/ProgressDisplay.h"
+#include "core/Prompts.h"
 
 #include <QFile>
 #include <QList>
@@ -100,6 +100,14 @@ private:
 // Copies corpus files into folder; returns the copies' paths in the given order.
 QStringList copyCorpus(const QStringList &names, const QString &folder);
 [[nodiscard]] QByteArray readAll(const QString &path);
+
+// A shell line for a stand-in that waits until file exists. It gives up after
+// a minute, so that a stand-in whose test failed before making the file does
+// not outlive it.
+[[nodiscard]] inline QString ShellWaitFor(const QString &file)
+{
+    return QStringLiteral("for i in $(seq 1200); do [ -e '%1' ] && break; sleep 0.05; done").arg(file);
+}
 
 // The EXIF fields a clean copy keeps: what decides how the picture looks, and
 // the fields ExifTool writes to hold it.
