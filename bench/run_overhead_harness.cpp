@@ -22,9 +22,9 @@
 //       Prints, one a line, the run's cleaning arguments without the output
 //       and source names: for one batch ExifTool call doing the run's work.
 
-#include "copy/CleanImage.h"
 #include "copy/CleaningArguments.h"
-#include "copy/ImageLook.h"
+#include "image/CleanImage.h"
+#include "image/ImageLook.h"
 #include "run/CleaningRun.h"
 #include "run/ToolFolder.h"
 
@@ -135,8 +135,8 @@ int timeStructureCheck(const QString &path, int rounds, const QString &source)
         QElapsedTimer timer;
         timer.start();
         const CleanedImage composed = ComposeCopy(bytes, ReadImageLook(sourceBytes));
-        const QString unproven = composed.ok() ? ProveComposedCopy(composed.changed ? composed.bytes.joined() : bytes)
-                                               : composed.error;
+        const QString unproven =
+            composed.ok() ? ProveComposedCopy(composed.changed ? composed.bytes.joined() : bytes) : composed.error;
         times.push_back(timer.nsecsElapsed());
         if (!unproven.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(unproven));

@@ -1,6 +1,6 @@
-#include "copy/ImageStructure.h"
-#include "copy/MetadataRead.h"
-#include "copy/metadata/ExifReader.h"
+#include "image/ImageStructure.h"
+#include "inspect/MetadataRead.h"
+#include "inspect/metadata/ExifReader.h"
 #include "testsupport/ExifToolFields.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "copy/MetadataRead.h"
-#include "copy/metadata/ExifReader.h"
+#include "inspect/MetadataRead.h"
+#include "inspect/metadata/ExifReader.h"
 #include "testsupport/ExifToolFields.h"
 
 #include <QFile>

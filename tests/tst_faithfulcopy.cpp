@@ -1,7 +1,7 @@
 #include "copy/CleanCopy.h"
-#include "copy/CopyCheck.h"
-#include "copy/ImageLook.h"
-#include "copy/MetadataRead.h"
+#include "image/ImageLook.h"
+#include "inspect/CopyCheck.h"
+#include "inspect/MetadataRead.h"
 #include "testsupport/ExifToolArgs.h"
 #include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
@@ -99,10 +99,7 @@ class TestFaithfulCopy : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(!InstalledExifTool().isEmpty(), "ExifTool is not installed");
-    }
+    void initTestCase() { QVERIFY2(!InstalledExifTool().isEmpty(), "ExifTool is not installed"); }
 
     void copies_data()
     {
@@ -110,13 +107,12 @@ private Q_SLOTS:
         const QString hopper = Corpus + QStringLiteral("/hopper.jpg");
         for (int orientation = 2; orientation <= 8; ++orientation) {
             const QString name = QStringLiteral("orientation%1.jpg").arg(orientation);
-            QTest::newRow(qPrintable(name)) << made(name, hopper,
-                                                    {QStringLiteral("-IFD0:Orientation#=%1").arg(orientation)});
+            QTest::newRow(qPrintable(name))
+                << made(name, hopper, {QStringLiteral("-IFD0:Orientation#=%1").arg(orientation)});
         }
-        QTest::newRow("Adobe RGB profile")
-            << made(QStringLiteral("adobergb.jpg"), hopper,
-                    {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"),
-                     QStringLiteral("-ICC_Profile")});
+        QTest::newRow("Adobe RGB profile") << made(
+            QStringLiteral("adobergb.jpg"), hopper,
+            {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"), QStringLiteral("-ICC_Profile")});
         QTest::newRow("Adobe RGB, turned, R03")
             << made(QStringLiteral("adobergb-turned.jpg"), hopper,
                     {QStringLiteral("-tagsFromFile"), Corpus + QStringLiteral("/Reagan.jpg"),

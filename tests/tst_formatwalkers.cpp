@@ -1,7 +1,7 @@
-#include "copy/GifStructure.h"
-#include "copy/IsoBmffStructure.h"
-#include "copy/TiffStructure.h"
-#include "copy/WebpStructure.h"
+#include "image/GifStructure.h"
+#include "image/IsoBmffStructure.h"
+#include "image/TiffStructure.h"
+#include "image/WebpStructure.h"
 #include "testsupport/FormatFixtures.h"
 
 #include <QRandomGenerator>

@@ -1,18 +1,18 @@
-#include "copy/CleanImage.h"
-#include "copy/IccLayout.h"
-#include "copy/ImageLook.h"
-#include "copy/LcmsProfile.h"
-#include "copy/ImageStructure.h"
-#include "copy/ZlibStream.h"
 #include "app/RemovalRun.h"
+#include "image/CleanImage.h"
+#include "image/IccLayout.h"
+#include "image/ImageLook.h"
+#include "image/ImageStructure.h"
+#include "image/LcmsProfile.h"
+#include "image/ZlibStream.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
-#include <QColorSpace>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,7 +63,6 @@ QByteArray beforeScan(const QByteArray &image, int scan, const QByteArray &segme
     }
     return {};
 }
-
 
 // A scan damaged by a byte pair that is no marker: image data to a decoder.
 QByteArray damagedScan()
@@ -123,8 +122,8 @@ QByteArray interopSentence(const QByteArray &sentence)
     tiff += bigEndian16(1) + bigEndian16(0x8769) + bigEndian16(4) + bigEndian32(1) + bigEndian32(26) + bigEndian32(0);
     tiff += bigEndian16(2) + bigEndian16(0xA001) + bigEndian16(3) + bigEndian32(1) + bigEndian32(0xFFFF0000);
     tiff += bigEndian16(0xA005) + bigEndian16(4) + bigEndian32(1) + bigEndian32(56) + bigEndian32(0);
-    tiff += bigEndian16(1) + bigEndian16(0x0001) + bigEndian16(2) + bigEndian32(quint32(text.size()))
-        + bigEndian32(74) + bigEndian32(0);
+    tiff += bigEndian16(1) + bigEndian16(0x0001) + bigEndian16(2) + bigEndian32(quint32(text.size())) + bigEndian32(74)
+        + bigEndian32(0);
     tiff += text;
     return jpegSegment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
 }
@@ -138,8 +137,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 bool setOrientation(const QString &path, int orientation)
 {
     QProcess exiftool;
-    exiftool.start(InstalledExifTool(), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                         QStringLiteral("-IFD0:Orientation#=%1").arg(orientation), path});
+    exiftool.start(InstalledExifTool(),
+                   {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                    QStringLiteral("-IFD0:Orientation#=%1").arg(orientation), path});
     return exiftool.waitForFinished(30000) && exiftool.exitCode() == 0;
 }
 
@@ -177,10 +177,7 @@ class TestHidingPlaces : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(!InstalledExifTool().isEmpty(), "ExifTool is not installed");
-    }
+    void initTestCase() { QVERIFY2(!InstalledExifTool().isEmpty(), "ExifTool is not installed"); }
 
     void hidingPlaces_data()
     {
@@ -189,20 +186,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("summarySays"); // what the summary names; empty for nothing
         QTest::addColumn<QByteArray>("shown"); // the image whose pixels the copy shows; empty: the photo's
         const QByteArray profile = LcmsFixtures::namedProfile(Planted);
-        QTest::newRow("JPEG, profile naming its owner") << "profile.jpg" << withSegments(jpeg(), iccSegments(profile, 60000))
-                                                        << "colour profile named" << QByteArray();
+        QTest::newRow("JPEG, profile naming its owner")
+            << "profile.jpg" << withSegments(jpeg(), iccSegments(profile, 60000)) << "colour profile named"
+            << QByteArray();
         QTest::newRow("JPEG, profile split over segments")
             << "split.jpg" << withSegments(jpeg(), iccSegments(profile, 200)) << "colour profile named" << QByteArray();
-        QTest::newRow("JPEG, bytes after the end") << "trailing.jpg" << jpeg() + "Jane Doe was here" << QString() << QByteArray();
+        QTest::newRow("JPEG, bytes after the end")
+            << "trailing.jpg" << jpeg() + "Jane Doe was here" << QString() << QByteArray();
         QByteArray iccp = QByteArray("icc") + '\0' + '\0' + DeflateZlib(profile);
         QTest::newRow("PNG, compressed profile naming its owner")
-            << "profile.png" << withChunks(png(), pngChunk("iCCP", iccp), true) << "colour profile named" << QByteArray();
-        QTest::newRow("PNG, private chunk") << "private.png" << withChunks(png(), pngChunk("prVt", Planted))
-                                            << "prVt" << QByteArray();
+            << "profile.png" << withChunks(png(), pngChunk("iCCP", iccp), true) << "colour profile named"
+            << QByteArray();
+        QTest::newRow("PNG, private chunk")
+            << "private.png" << withChunks(png(), pngChunk("prVt", Planted)) << "prVt" << QByteArray();
         QTest::newRow("PNG, content credentials")
             << "c2pa.png" << withChunks(png(), pngChunk("caBX", "jumb c2pa " + Planted)) << "caBX" << QByteArray();
-        QTest::newRow("PNG, unknown public chunk") << "public.png" << withChunks(png(), pngChunk("abCd", Planted))
-                                                   << "abCd" << QByteArray();
+        QTest::newRow("PNG, unknown public chunk")
+            << "public.png" << withChunks(png(), pngChunk("abCd", Planted)) << "abCd" << QByteArray();
         QTest::newRow("PNG, signature and virtual page")
             << "dsig.png" << withChunks(png(), pngChunk("dSIG", Planted) + pngChunk("vpAg", QByteArray(9, '\1')))
             << "dSIG" << QByteArray();
@@ -239,8 +239,8 @@ private Q_SLOTS:
         const QByteArray progressive = progressiveJpeg({32, 24});
         QTest::newRow("JPEG, Exif between two progressive scans")
             << "progressive.jpg"
-            << beforeScan(progressive, 1, jpegSegment(0xE1, QByteArray("Exif\0\0MM\0\x2A", 10) + Planted))
-            << QString() << progressive;
+            << beforeScan(progressive, 1, jpegSegment(0xE1, QByteArray("Exif\0\0MM\0\x2A", 10) + Planted)) << QString()
+            << progressive;
         QTest::newRow("JPEG, InteropIndex holding a sentence")
             << "interop.jpg" << withSegments(base, interopSentence(Planted + " lives at 5 Elm Street")) << QString()
             << QByteArray();
@@ -265,7 +265,8 @@ private Q_SLOTS:
             << QByteArray();
         QTest::newRow("PNG, acTL, cLLI, mDCV and cHRM holding text")
             << "values.png"
-            << withChunks(image, pngChunk("acTL", Planted) + pngChunk("cLLI", Planted)
+            << withChunks(image,
+                          pngChunk("acTL", Planted) + pngChunk("cLLI", Planted)
                               + pngChunk("mDCV", Planted + Planted + Planted) + pngChunk("cHRM", Planted.repeated(4)),
                           true)
             << QString() << QByteArray();
@@ -279,16 +280,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("photo");
         QTest::addColumn<int>("orientation"); // set by ExifTool on the photo; 0 for none
-        const QByteArray adobeRgb = LcmsFixtures::createRgbProfile({0.3127, 0.3290}, {0.64, 0.33}, {0.21, 0.71},
-                                                                  {0.15, 0.06}, {563.0 / 256},
-                                                                  QStringLiteral("Jane Doe's Adobe RGB"));
+        const QByteArray adobeRgb =
+            LcmsFixtures::createRgbProfile({0.3127, 0.3290}, {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {563.0 / 256},
+                                           QStringLiteral("Jane Doe's Adobe RGB"));
         const QByteArray wide = iccSegments(adobeRgb, 60000);
         QTest::newRow("rotated JPEG") << "rotated.jpg" << jpeg({40, 24}) << 6;
         QTest::newRow("rotated PNG") << "rotated.png" << png({40, 24}) << 6;
         QTest::newRow("mirrored wide-gamut JPEG") << "wide.jpg" << withSegments(jpeg(), wide) << 5;
         QTest::newRow("grey JPEG with a grey profile")
             << "grey.jpg"
-            << withSegments(greyJpeg(), iccSegments(LcmsFixtures::createGreyProfile({2.2}, QStringLiteral("Jane")), 60000))
+            << withSegments(greyJpeg(),
+                            iccSegments(LcmsFixtures::createGreyProfile({2.2}, QStringLiteral("Jane")), 60000))
             << 0;
         QTest::newRow("CMYK JPEG with a printer profile")
             << "cmyk.jpg"
@@ -303,7 +305,8 @@ private Q_SLOTS:
         QTest::newRow("PNG with gamma, chromaticities and intent")
             << "chunks.png"
             << withChunks(png(),
-                          pngChunk("sRGB", "\x01") + pngChunk("gAMA", bigEndian32(45455)) + pngChunk("cHRM", chromaticities),
+                          pngChunk("sRGB", "\x01") + pngChunk("gAMA", bigEndian32(45455))
+                              + pngChunk("cHRM", chromaticities),
                           true)
             << 3;
     }

@@ -1,5 +1,5 @@
-#include "copy/CleanImage.h"
-#include "copy/ImageStructure.h"
+#include "image/CleanImage.h"
+#include "image/ImageStructure.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/LcmsFixtures.h"
 #include "testsupport/StructureFixtures.h"

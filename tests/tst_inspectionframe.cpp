@@ -1,4 +1,4 @@
-#include "copy/Inspection.h"
+#include "inspect/Inspection.h"
 #include "testsupport/TestSupport.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "copy/Inspection.h"
-#include "copy/MetadataRead.h"
-#include "copy/SourceSummary.h"
 #include "engine/ResidentEngine.h"
 #include "engine/StayOpenTool.h"
+#include "inspect/Inspection.h"
+#include "inspect/MetadataRead.h"
+#include "inspect/SourceSummary.h"
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/ToolRuns.h"
@@ -38,10 +38,7 @@ struct ReadResult
     bool ok = false;
     QByteArray output;
 
-    [[nodiscard]] Inspection inspection() const
-    {
-        return InspectionFrame::fromLine(output).value_or(Inspection());
-    }
+    [[nodiscard]] Inspection inspection() const { return InspectionFrame::fromLine(output).value_or(Inspection()); }
 };
 
 } // namespace

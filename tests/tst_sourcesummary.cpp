@@ -1,7 +1,7 @@
-#include "copy/CopyCheck.h"
-#include "copy/ImageLook.h"
-#include "copy/MetadataRead.h"
-#include "copy/SourceSummary.h"
+#include "image/ImageLook.h"
+#include "inspect/CopyCheck.h"
+#include "inspect/MetadataRead.h"
+#include "inspect/SourceSummary.h"
 #include "testsupport/ExifToolArgs.h"
 #include "testsupport/TestSupport.h"
 

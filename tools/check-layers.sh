@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer of src/ includes one above it. The layers, bottom up:
-#   core <- filelist <- copy <- engine <- run <- app
+#   core <- filelist <- image <- inspect <- copy <- engine <- run <- app
+# (inspect/metadata is part of inspect here; only kelvane-reader links it).
 # Each is a static library linked only to the one below, so the linker refuses
 # most upward calls too; this also catches headers. engine/launcher is plain
 # C++: no Qt, and from below only the plain headers core/PlainFiles.h and
@@ -8,7 +9,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../src" || exit 2
 
-layers=(core filelist copy engine run app)
+layers=(core filelist image inspect copy engine run app)
 
 allowed() {
     local layer

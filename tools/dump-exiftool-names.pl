@@ -1,9 +1,9 @@
 #!/usr/bin/perl
-# Writes src/copy/metadata/ExifToolNames.cpp: the names ExifTool gives the
+# Writes src/inspect/metadata/ExifToolNames.cpp: the names ExifTool gives the
 # fields the program's own reader finds (XMP properties and namespaces, IPTC
 # datasets, Photoshop resources, ICC tags), taken from the installed ExifTool
 # so that the reader names every field as ExifTool does.
-#   perl tools/dump-exiftool-names.pl > src/copy/metadata/ExifToolNames.cpp
+#   perl tools/dump-exiftool-names.pl > src/inspect/metadata/ExifToolNames.cpp
 use strict;
 use warnings;
 use Image::ExifTool qw(:Public GetTagTable);

@@ -4,8 +4,8 @@
 #include "HiddenCopyRewrite.h"
 #include "HiddenFile.h"
 #include "ProcessRequest.h"
-#include "StructureFindings.h"
 #include "core/FileHelpers.h"
+#include "image/StructureFindings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SourceSummary.h"
+#include "inspect/SourceSummary.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,22 +1,22 @@
 #include "HiddenCopyRewrite.h"
 
-#include "CleanImage.h"
-#include "HiddenCopyRewriteSteps.h"
-#include "CopyLogging.h"
 #include "FileBytes.h"
+#include "HiddenCopyRewriteSteps.h"
 #include "HiddenFile.h"
 #include "HiddenFileJournal.h"
 #include "core/SystemError.h"
+#include "image/CleanImage.h"
+#include "image/CopyLogging.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
-#include <optional>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,7 +237,8 @@ QString replace(const Folder &at, const QByteArray &name, const struct stat &rea
     // A network file system may report a failed write only here.
     if (problem.isEmpty() && (fault.at(RewriteStep::Close) || !file.reset()))
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot write the clean copy: %1"), errno);
-    if (problem.isEmpty() && (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read)))
+    if (problem.isEmpty()
+        && (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, read)))
         problem = QCoreApplication::translate("HiddenCopyRewrite", "The copy was replaced while it was checked");
     if (problem.isEmpty() && (fault.at(RewriteStep::Rename) || !exchange(folder, temporary, name)))
         problem = failure(QT_TRANSLATE_NOOP("HiddenCopyRewrite", "Cannot replace the copy: %1"), errno);
@@ -288,8 +289,8 @@ HiddenCopyRewrite rewrite(const QString &path, const QString &source, const Faul
         ::open(cut > 0 ? QFile::encodeName(path.left(cut)).constData() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const QByteArray nativeName = QFile::encodeName(name);
     const FileDescriptor file(folder.get() < 0 ? -1
-                                           : ::openat(folder.get(), nativeName.constData(),
-                                                      O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+                                               : ::openat(folder.get(), nativeName.constData(),
+                                                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat info
     {
     };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "StructureFindings.h"
 #include "core/FileIdentity.h"
+#include "image/StructureFindings.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-
 
 // What became of a hidden copy composed and proven by the program.
 struct HiddenCopyRewrite

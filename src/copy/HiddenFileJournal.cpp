@@ -1,9 +1,9 @@
 #include "HiddenFileJournal.h"
 
-#include "CopyLogging.h"
 #include "HiddenFile.h"
 #include "core/FileHelpers.h"
 #include "core/SystemError.h"
+#include "image/CopyLogging.h"
 
 #include <QDir>
 #include <QFile>

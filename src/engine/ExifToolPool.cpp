@@ -2,8 +2,8 @@
 
 #include "StayOpenTool.h"
 #include "copy/CleaningCommand.h"
-#include "copy/MetadataRead.h"
 #include "core/Logging.h"
+#include "inspect/MetadataRead.h"
 
 #include <QFile>
 
@@ -95,7 +95,8 @@ quint64 ExifToolPool::runCommand(const QList<QByteArray> &arguments)
 quint64 ExifToolPool::read(const QString &path, ReadScope scope)
 {
     const QByteArray native = QFile::encodeName(path);
-    return queue(Kind::Read, MetadataReadCommand(native, scope), 0, CleaningCommand::isCarriedPath(native.toStdString()));
+    return queue(Kind::Read, MetadataReadCommand(native, scope), 0,
+                 CleaningCommand::isCarriedPath(native.toStdString()));
 }
 
 quint64 ExifToolPool::runTask(const QList<QByteArray> &arguments, int order)

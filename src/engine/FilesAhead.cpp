@@ -3,8 +3,8 @@
 #include "copy/CleanCopy.h"
 #include "copy/CleaningArguments.h"
 #include "copy/CleaningCommand.h"
-#include "copy/MetadataRead.h"
 #include "core/FileHelpers.h"
+#include "inspect/MetadataRead.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,8 +54,7 @@ FilesAhead::~FilesAhead()
     m_engine.setClaim({});
 }
 
-std::optional<FileIdentity> FilesAhead::identityOf(const QByteArray &path, bool followLinks,
-                                                           const FileStatus &status)
+std::optional<FileIdentity> FilesAhead::identityOf(const QByteArray &path, bool followLinks, const FileStatus &status)
 {
     const std::optional<struct stat> info = status(path, followLinks ? Links::Follow : Links::DoNotFollow);
     if (!info || !S_ISREG(info->st_mode))
@@ -249,7 +248,8 @@ void FilesAhead::startWrites()
 
 int FilesAhead::copiesPresent() const
 {
-    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) { return entry.holdsCopy(); }));
+    return int(
+        std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) { return entry.holdsCopy(); }));
 }
 
 int FilesAhead::copiesWaiting() const
@@ -304,23 +304,24 @@ void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &
     entry.answer = {status, output, errors};
     entry.state = State::Measuring;
     const bool written = ok && status == 0;
-    diskFor(entry.copy).post(
-        this,
-        [copy = entry.copy, source = QFile::decodeName(entry.source), status = m_fileStatus, written] {
-            Measured measured;
-            if (written)
-                measured.checked = RewriteHiddenCopy(copy.path(), source);
-            measured.identity = identityOf(copy.nativePath(), false, status);
-            if (measured.identity)
-                copy.recordIdentity();
-            return measured;
-        },
-        [this, serial = entry.serial, ok](const Measured &copy) {
-            Entry *measured = entryOfSerial(serial);
-            if (measured && measured->state == State::Measuring)
-                onMeasured(*measured, ok, copy);
-            startWrites();
-        });
+    diskFor(entry.copy)
+        .post(
+            this,
+            [copy = entry.copy, source = QFile::decodeName(entry.source), status = m_fileStatus, written] {
+                Measured measured;
+                if (written)
+                    measured.checked = RewriteHiddenCopy(copy.path(), source);
+                measured.identity = identityOf(copy.nativePath(), false, status);
+                if (measured.identity)
+                    copy.recordIdentity();
+                return measured;
+            },
+            [this, serial = entry.serial, ok](const Measured &copy) {
+                Entry *measured = entryOfSerial(serial);
+                if (measured && measured->state == State::Measuring)
+                    onMeasured(*measured, ok, copy);
+                startWrites();
+            });
 }
 
 // Only a plain success is kept: any message naming the copy would name this

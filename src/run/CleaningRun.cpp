@@ -1,11 +1,11 @@
 #include "CleaningRun.h"
 
 #include "ToolFolder.h"
-#include "copy/CopyCheck.h"
-#include "copy/Inspection.h"
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
+#include "inspect/CopyCheck.h"
+#include "inspect/Inspection.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,12 +6,12 @@
 #include "RunTotals.h"
 #include "copy/CleanCopy.h"
 #include "copy/FileVerdict.h"
-#include "copy/SourceSummary.h"
 #include "core/DiskWorker.h"
 #include "core/FileHelpers.h"
 #include "engine/FilesAhead.h"
 #include "engine/ProcessRunner.h"
 #include "engine/ResidentEngine.h"
+#include "inspect/SourceSummary.h"
 
 #include <QObject>
 #include <QStringList>

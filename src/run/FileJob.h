@@ -2,8 +2,8 @@
 
 #include "copy/CleanCopy.h"
 #include "copy/FileVerdict.h"
-#include "copy/SourceSummary.h"
-#include "copy/StructureFindings.h"
+#include "image/StructureFindings.h"
+#include "inspect/SourceSummary.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "copy/FileVerdict.h"
-#include "copy/SourceSummary.h"
+#include "inspect/SourceSummary.h"
 
 #include <QString>
 

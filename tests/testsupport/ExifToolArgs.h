@@ -4,8 +4,8 @@
 // program's reader with: ExifTool's own output parsed into fields, and the
 // program's reading printed the way ExifTool would print it.
 
-#include "copy/MetadataRead.h"
-#include "copy/metadata/MetadataReader.h"
+#include "inspect/MetadataRead.h"
+#include "inspect/metadata/MetadataReader.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,8 +4,8 @@
 // their header and tags, changed and written again; the sRGB colours to change
 // them from; and the check that a profile written anew is kept as it is.
 
-#include "copy/IccAnonymiser.h"
-#include "copy/IccLayout.h"
+#include "image/IccAnonymiser.h"
+#include "image/IccLayout.h"
 #include "testsupport/IccWriting.h"
 #include "testsupport/LcmsFixtures.h"
 

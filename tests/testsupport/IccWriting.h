@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copy/IccLayout.h"
+#include "image/IccLayout.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

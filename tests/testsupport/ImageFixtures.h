@@ -3,8 +3,8 @@
 // Small images made in code for the structural reader's tests: JPEGs and
 // PNGs from QImage, with segments, chunks and colour profiles planted by hand.
 
-#include "copy/IccLayout.h"
-#include "copy/ImageStructure.h"
+#include "image/IccLayout.h"
+#include "image/ImageStructure.h"
 #include "testsupport/IccWriting.h"
 
 #include <QBuffer>

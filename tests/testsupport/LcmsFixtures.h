@@ -3,10 +3,10 @@
 // Colour profiles Little CMS writes for the tests, and the colours a profile
 // gives, so a test can tell whether a profile written anew keeps them.
 
-#include "copy/LcmsHandles.h"
-#include "copy/LcmsProfile.h"
-#include "testsupport/ImageFixtures.h"
+#include "image/LcmsHandles.h"
+#include "image/LcmsProfile.h"
 #include "testsupport/IccWriting.h"
+#include "testsupport/ImageFixtures.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -287,13 +287,12 @@ inline QByteArray namedProfile(const QByteArray &planted, quint32 version = 0x04
 {
     using ImageFixtures::bigEndian16;
     using ImageFixtures::bigEndian32;
-    const QByteArray base = createRgbProfile({0.3127, 0.3290}, {0.655, 0.335}, {0.31, 0.615},
-                                                          {0.152, 0.055}, {2.1}, QStringLiteral("base"));
+    const QByteArray base = createRgbProfile({0.3127, 0.3290}, {0.655, 0.335}, {0.31, 0.615}, {0.152, 0.055}, {2.1},
+                                             QStringLiteral("base"));
     const IccLayout layout = ReadIccLayout(base).layout;
     const auto text = [&](const char(&signature)[5], const QByteArray &words) {
-        return IccOutputTag{
-            IccSignature(signature),
-            textTagData(IccSignature(signature), version, QString::fromLatin1(words + ' ' + planted))};
+        return IccOutputTag{IccSignature(signature),
+                            textTagData(IccSignature(signature), version, QString::fromLatin1(words + ' ' + planted))};
     };
     QList<IccOutputTag> tags;
     for (const IccTag &tag : layout.tags) {

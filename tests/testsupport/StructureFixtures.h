@@ -3,8 +3,8 @@
 // What the structural reader's tests share: a JPEG made byte by byte, and a
 // copy composed from bytes that stand for ExifTool's output and the photo both.
 
-#include "copy/CleanImage.h"
-#include "copy/ImageLook.h"
+#include "image/CleanImage.h"
+#include "image/ImageLook.h"
 #include "testsupport/ImageFixtures.h"
 
 #include <QByteArray>

@@ -3,13 +3,13 @@
 // Running the tool at the tool path and the plain exiftool side by side, and
 // looking for ExifTool processes. Header-only: only the engine tests use it.
 
-#include "copy/CleanImage.h"
+#include "app/RemovalRun.h"
 #include "copy/CleaningArguments.h"
 #include "copy/CleaningCommand.h"
-#include "copy/ImageLook.h"
 #include "core/WindowPointer.h"
 #include "filelist/FileList.h"
-#include "app/RemovalRun.h"
+#include "image/CleanImage.h"
+#include "image/ImageLook.h"
 #include "run/ToolFolder.h"
 #include "testsupport/TestSupport.h"
 

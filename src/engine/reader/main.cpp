@@ -2,7 +2,7 @@
 // run starts like an ExifTool. It speaks the part of ExifTool's stay-open
 // protocol the run uses (arguments one a line, "-echo4" with "${status}",
 // "-executeN", "-stay_open False"), so one pool drives both, and answers a
-// read with an inspection frame (copy/Inspection.h): facts, not text the run
+// read with an inspection frame (inspect/Inspection.h): facts, not text the run
 // would have to parse. A read with "-fast" is a copy's, whose answer is what
 // it still holds; any other is a source's, whose answer is what it carried.
 //
@@ -11,8 +11,8 @@
 // the run fails that one file and starts a new reader for the next.
 
 #include "copy/FileBytes.h"
-#include "copy/Inspection.h"
-#include "copy/metadata/MetadataReader.h"
+#include "inspect/Inspection.h"
+#include "inspect/metadata/MetadataReader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -57,7 +57,9 @@ int readFile(const QList<QByteArray> &arguments)
     MetadataReading reading;
     const FileDescriptor file(path.isEmpty() ? -1
                                              : ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (path.isEmpty()) {
         reading.error = QStringLiteral("No file specified");
     } else if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -70,8 +72,7 @@ int readFile(const QList<QByteArray> &arguments)
         // copy's own walk, and a read is done where they begin (-fast or not).
         reading = ReadMetadata(bytes.bytes(), WalkDepth::UpToImageData);
     }
-    writeAll(STDOUT_FILENO,
-             InspectionFrame::toLine(Inspect(reading.fileType, reading.error, reading.fields, purpose)));
+    writeAll(STDOUT_FILENO, InspectionFrame::toLine(Inspect(reading.fileType, reading.error, reading.fields, purpose)));
     return reading.error.isEmpty() ? 0 : 1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copy/TiffCursor.h"
+#include "image/TiffCursor.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>

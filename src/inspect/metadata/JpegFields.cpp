@@ -7,7 +7,7 @@
 #include "NumberAt.h"
 #include "PhotoshopReader.h"
 #include "XmpReader.h"
-#include "copy/ByteCursor.h"
+#include "image/ByteCursor.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "ExifValues.h"
 
-#include "copy/TiffCursor.h"
+#include "image/TiffCursor.h"
 
 #include <QByteArrayList>
 #include <QRegularExpression>

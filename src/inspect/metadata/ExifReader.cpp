@@ -3,7 +3,7 @@
 #include "ExifTags.h"
 #include "ExifValues.h"
 #include "MakerNoteSerials.h"
-#include "copy/TiffCursor.h"
+#include "image/TiffCursor.h"
 
 #include <QCoreApplication>
 #include <QSet>

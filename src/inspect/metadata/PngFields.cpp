@@ -7,7 +7,7 @@
 #include "NumberAt.h"
 #include "PhotoshopReader.h"
 #include "XmpReader.h"
-#include "copy/ZlibStream.h"
+#include "image/ZlibStream.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "MakerNoteSerials.h"
 
 #include "ExifValues.h"
-#include "copy/CopyLogging.h"
+#include "image/CopyLogging.h"
 
 #include <QMutex>
 

@@ -1,8 +1,8 @@
 #include "Inspection.h"
 
-#include "BigEndian.h"
-#include "ByteCursor.h"
 #include "CopyCheck.h"
+#include "image/BigEndian.h"
+#include "image/ByteCursor.h"
 
 #include <algorithm>
 #include <limits>

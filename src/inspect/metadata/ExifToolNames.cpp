@@ -1040,7 +1040,9 @@ const QList<XmpTagName> &XmpTagNames()
         {"exifEX:LensMake", "", 'k'},
         {"exifEX:LensModel", "", 'k'},
         {"exifEX:LensSerialNumber", "", 'k'},
-        {"exifEX:LensSpec" "ification", "LensInfo", 'r'},
+        {"exifEX:LensSpec"
+         "ification",
+         "LensInfo", 'r'},
         {"exifEX:PhotographicSensitivity", "", 'k'},
         {"exifEX:Pressure", "", 'r'},
         {"exifEX:RecommendedExposureIndex", "", 'k'},

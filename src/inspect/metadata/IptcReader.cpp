@@ -2,7 +2,7 @@
 
 #include "ExifToolNames.h"
 #include "FieldList.h"
-#include "copy/ByteCursor.h"
+#include "image/ByteCursor.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "copy/ImageStructure.h"
-#include "copy/MetadataRead.h"
+#include "image/ImageStructure.h"
+#include "inspect/MetadataRead.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExifTags.h"
-#include "copy/TiffCursor.h"
+#include "image/TiffCursor.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

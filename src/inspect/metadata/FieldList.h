@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copy/MetadataRead.h"
+#include "inspect/MetadataRead.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -52,8 +52,7 @@ QByteArray InflateZlibPrefix(QByteArrayView stream, qsizetype size)
     z.avail_in = uInt(stream.size());
     z.next_out = reinterpret_cast<Bytef *>(out.data());
     z.avail_out = uInt(size);
-    while (z.avail_out > 0 && ::inflate(&z, Z_NO_FLUSH) == Z_OK) {
-    }
+    while (z.avail_out > 0 && ::inflate(&z, Z_NO_FLUSH) == Z_OK) { }
     out.resize(size - qsizetype(z.avail_out));
     ::inflateEnd(&z);
     return out;

@@ -6,7 +6,7 @@
 #include "IccFields.h"
 #include "IptcReader.h"
 #include "XmpReader.h"
-#include "copy/ByteCursor.h"
+#include "image/ByteCursor.h"
 
 #include <cstring>
 

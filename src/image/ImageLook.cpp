@@ -228,8 +228,8 @@ void ReadLookExif(QByteArrayView tiffBytes, ImageLook &look)
     const auto ifd0 = valid ? tiff.u32(4) : std::nullopt;
     if (!ifd0)
         return;
-    if (const auto orientation = shortValue(tiff, *ifd0, OrientationTag); orientation && *orientation >= 1
-        && *orientation <= 8)
+    if (const auto orientation = shortValue(tiff, *ifd0, OrientationTag);
+        orientation && *orientation >= 1 && *orientation <= 8)
         look.orientation = quint16(*orientation);
     const auto exif = pointer(tiff, *ifd0, ExifPointerTag);
     if (!exif)

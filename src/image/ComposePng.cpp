@@ -15,8 +15,7 @@ const QByteArray NeutralProfileName = QByteArrayLiteral("icm");
 // Chunks the look is put back from the photo's own (ExifTool's are passed
 // over), and chunks that hold nothing but how some viewers place or round
 // the picture: both go without a word.
-const char *const SilentlyReplaced[] = {"iCCP", "sRGB", "gAMA", "cHRM", "cICP", "eXIf",
-                                        "bKGD", "sBIT", "pHYs", "hIST"};
+const char *const SilentlyReplaced[] = {"iCCP", "sRGB", "gAMA", "cHRM", "cICP", "eXIf", "bKGD", "sBIT", "pHYs", "hIST"};
 
 QByteArray chunk(QByteArrayView type, QByteArrayView data)
 {
@@ -156,7 +155,8 @@ void PngComposer::readFrameControl(const StructurePart &part)
     ++m_nextSequence;
     Frame frame;
     frame.defaultImage = m_imageData == ImageDataState::Before;
-    if (!fits || (frame.defaultImage && (*x != 0 || *y != 0 || *width != m_header.width || *height != m_header.height))) {
+    if (!fits
+        || (frame.defaultImage && (*x != 0 || *y != 0 || *width != m_header.width || *height != m_header.height))) {
         m_animationBroken = true;
         return;
     }

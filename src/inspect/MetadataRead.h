@@ -17,10 +17,7 @@ struct MetadataField
     [[nodiscard]] QString text() const { return value.toString(); }
     // Part of a GPS position: its own group, or a GPS tag kept elsewhere
     // (XMP's exif:GPSLatitude, for one).
-    [[nodiscard]] bool isGps() const
-    {
-        return group == QLatin1String("GPS") || tag.startsWith(QLatin1String("GPS"));
-    }
+    [[nodiscard]] bool isGps() const { return group == QLatin1String("GPS") || tag.startsWith(QLatin1String("GPS")); }
 };
 
 // A field about the file rather than its content: the file system, the

@@ -2,7 +2,7 @@
 
 #include "JpegFields.h"
 #include "PngFields.h"
-#include "copy/ImageStructure.h"
+#include "image/ImageStructure.h"
 
 MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
 {
