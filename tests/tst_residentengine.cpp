@@ -5,6 +5,7 @@
 #include "testsupport/ToolRuns.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 #include <csignal>
@@ -203,8 +204,10 @@ private Q_SLOTS:
         const QString next = OutputPathFor(sources.last());
         QCOMPARE(runTool(ToolPath(), CleaningArguments(next, sources.last()), next).exitCode, 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_engine.pool().isIdle(), 60000);
+        // Side by side, either command may end first.
         QCOMPARE(ended.size(), 2);
-        QCOMPARE(ended.at(0).at(0).toByteArray(), QFile::encodeName(abandoned));
+        QCOMPARE(QSet<QByteArray>({ended.at(0).at(0).toByteArray(), ended.at(1).at(0).toByteArray()}),
+                 QSet<QByteArray>({QFile::encodeName(abandoned), QFile::encodeName(next)}));
         QVERIFY2(QFileInfo::exists(abandoned), "the engine removed a file it did not make");
         QVERIFY(QFileInfo::exists(next));
     }
