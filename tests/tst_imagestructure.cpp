@@ -105,7 +105,7 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     const QByteArray frame = jpegSegment(0xC0, QByteArray(9, '\1'));
     const QByteArray good = jpeg();
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("The file is empty");
-    QTest::newRow("text file") << QByteArray("hello, world") << QStringLiteral("neither a JPEG nor a PNG");
+    QTest::newRow("text file") << QByteArray("hello, world") << QStringLiteral("not a JPEG, PNG, WebP or GIF");
     QTest::newRow("JPEG: start marker only") << soi << QStringLiteral("ends at byte 2 without its end marker");
     QTest::newRow("JPEG: length past the end")
         << soi + QByteArray("\xFF\xE1\xFF\xFF", 4) + QByteArray(10, 'x') << QStringLiteral("claims 65533 bytes");
@@ -137,7 +137,7 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     const QByteArray end = pngChunk("IEND", {});
     QTest::newRow("PNG: signature only") << signature << QStringLiteral("without its end chunk");
     QTest::newRow("PNG: wrong signature")
-        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("neither a JPEG nor a PNG");
+        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("not a JPEG, PNG, WebP or GIF");
     QTest::newRow("PNG: length past the end")
         << signature + header + bigEndian32(1000) + "tEXtabc" << QStringLiteral("claims 1000 bytes");
     QTest::newRow("PNG: huge length") << signature + header + bigEndian32(0xFFFFFFFF) + "tEXt"

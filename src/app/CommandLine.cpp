@@ -16,10 +16,11 @@ CommandLine::CommandLine()
     , m_clean(QStringLiteral("clean"),
               tr("Clean the files and folders given without opening a window: write a clean copy "
                  "\"removed_<name>\" beside each file and print one line per file."))
-    , m_extension(QStringLiteral("ext"),
-                  tr("With --clean, take the files in folders whose names end in .PATTERN, as \"Add All JPG/PNG "
-                     "File(s) In Folder\" does (* for all files). Without it: .jpg, .jpeg and .png in any case."),
-                  tr("PATTERN"))
+    , m_extension(
+          QStringLiteral("ext"),
+          tr("With --clean, take the files in folders whose names end in .PATTERN, as \"Add All JPG/PNG "
+             "File(s) In Folder\" does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case."),
+          tr("PATTERN"))
     , m_colorScheme(QStringLiteral("color-scheme"),
                     tr("Show the window light or dark instead of following the desktop."), tr("light|dark"))
     , m_notify(QStringLiteral("notify"),
@@ -35,8 +36,9 @@ CommandLine::CommandLine()
                   tr("With --clean, also clean the paths listed in FILE, one a line (\"-\" for standard input)."),
                   tr("FILE"))
 {
-    m_parser.setApplicationDescription(tr("Removes hidden metadata (camera, GPS position, author, comments) "
-                                          "from JPEG and PNG photos, writing a clean copy beside each one."));
+    m_parser.setApplicationDescription(
+        tr("Removes hidden metadata (camera, GPS position, author, comments) "
+           "from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one."));
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
     m_parser.addOption(m_clean);

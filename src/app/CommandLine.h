@@ -20,7 +20,7 @@ struct CommandLineRequest
 
     Mode mode = Mode::Window;
     QStringList paths;
-    QString extension; // --ext; empty for JPEG and PNG
+    QString extension; // --ext; empty for the formats the program cleans
     QString colorScheme; // --color-scheme; empty to follow the desktop
     bool notify = false; // --notify: a desktop notification when the cleaning is over
     bool json = false; // --json

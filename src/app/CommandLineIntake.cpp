@@ -11,7 +11,8 @@
 CommandLineIntake::CommandLineIntake(const QString &extension)
 {
     const QStringList extensions = extension.isEmpty()
-        ? QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}
+        ? QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp"),
+                      QStringLiteral("gif")}
         : QStringList{extension};
     for (const QString &each : extensions)
         m_patterns.append(WildcardPattern(QStringLiteral("*.") + each));

@@ -8,13 +8,13 @@
 
 // The paths of a run without a window: files as they were given, folders
 // walked as "Add All JPG/PNG File(s) In Folder" walks them, keeping the names
-// that match the pattern (JPEG and PNG when there is none).
+// that match the pattern (the formats the program cleans when there is none).
 class CommandLineIntake
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLineIntake)
 
 public:
-    // extension as the "Add All…" prompt takes it ("jpg", "*"); empty for JPEG and PNG.
+    // extension as the "Add All…" prompt takes it ("jpg", "*"); empty for the formats the program cleans.
     explicit CommandLineIntake(const QString &extension);
 
     // The files to clean, in order: each file path as given, each folder's

@@ -19,11 +19,15 @@
 namespace {
 
 // The suffix stays, as ExifTool writes the type it names; one with a
-// pattern code, which ExifTool would expand, is left out.
+// pattern code, which ExifTool would expand, is left out, and so is "webp":
+// ExifTool 12.57 refuses to write a WebP under that ending, and writes it
+// under none.
 QString hiddenName(const QFileInfo &source)
 {
-    const bool patterned = source.suffix().contains(QLatin1Char(CleaningCommand::PatternCode));
-    return NewHiddenName(patterned ? QString() : source.suffix());
+    const QString suffix = source.suffix();
+    const bool patterned = suffix.contains(QLatin1Char(CleaningCommand::PatternCode));
+    const bool webp = suffix.compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0;
+    return NewHiddenName(patterned || webp ? QString() : suffix);
 }
 
 } // namespace

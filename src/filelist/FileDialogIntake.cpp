@@ -34,7 +34,9 @@ QStringList FileDialogIntake::nameFilters()
 {
     return {QStringLiteral("JPG (%1 %2)")
                 .arg(anyCasePattern(QStringLiteral("jpg")), anyCasePattern(QStringLiteral("jpeg"))),
-            QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))), tr("All Files (*)")};
+            QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))),
+            QStringLiteral("WebP (%1)").arg(anyCasePattern(QStringLiteral("webp"))),
+            QStringLiteral("GIF (%1)").arg(anyCasePattern(QStringLiteral("gif"))), tr("All Files (*)")};
 }
 
 void FileDialogIntake::PushButton1_Click()

@@ -28,6 +28,27 @@ KeptProfile KeepProfile(const ImageLook &look)
 
 namespace {
 
+CleanedImage composeFormat(const ImageStructure &structure, QByteArrayView written, const ImageLook &look)
+{
+    switch (structure.format) {
+    case ImageFormat::Jpeg:
+        return ComposeJpeg(structure, written, look);
+    case ImageFormat::Png:
+        return ComposePng(structure, written, look);
+    case ImageFormat::Webp:
+        return ComposeWebp(structure, written, look);
+    case ImageFormat::Gif:
+        return ComposeGif(structure, written, look);
+    case ImageFormat::Tiff:
+    case ImageFormat::Heif:
+    case ImageFormat::Unknown:
+        break;
+    }
+    CleanedImage none;
+    none.error = QCoreApplication::translate("CleanImage", "The program cannot compose a copy of this kind of file");
+    return none;
+}
+
 CleanedImage compose(QByteArrayView written, const StructureRead &read, const ImageLook &look)
 {
     CleanedImage composed;
@@ -36,8 +57,7 @@ CleanedImage compose(QByteArrayView written, const StructureRead &read, const Im
         composed.error = read.error;
         return composed;
     }
-    composed = read.structure.format == ImageFormat::Jpeg ? ComposeJpeg(read.structure, written, look)
-                                                          : ComposePng(read.structure, written, look);
+    composed = composeFormat(read.structure, written, look);
     composed.format = read.structure.format;
     if (read.structure.trailingBytes > 0)
         composed.removed.append(FindingForTrailingBytes(composed.format, written.sliced(read.structure.imageEnd)));

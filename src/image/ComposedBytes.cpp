@@ -20,6 +20,16 @@ void ComposedBytes::appendSpan(QByteArrayView span)
     m_size += span.size();
 }
 
+void ComposedBytes::append(const ComposedBytes &other)
+{
+    for (const Piece &piece : other.m_pieces) {
+        if (piece.isSpan)
+            appendSpan(piece.span);
+        else
+            append(piece.written);
+    }
+}
+
 QByteArray ComposedBytes::joined() const
 {
     QByteArray bytes;

@@ -17,6 +17,9 @@ public:
     void append(QByteArrayView bytes);
     // Bytes of the file composed from, referred to.
     void appendSpan(QByteArrayView span);
+    // Another composed part after these, its spans still spans: a container
+    // whose header gives the size of what it holds is composed inside out.
+    void append(const ComposedBytes &other);
 
     [[nodiscard]] qsizetype size() const { return m_size; }
     [[nodiscard]] bool isEmpty() const { return m_size == 0; }

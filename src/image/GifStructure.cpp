@@ -1,5 +1,6 @@
 #include "GifStructure.h"
 #include "ByteCursor.h"
+#include "ImageStructure.h"
 #include "TiffCursor.h"
 
 #include <QCoreApplication>
@@ -204,4 +205,43 @@ QString GifWalk::endedInside(const GifBlock &block) const
 GifStructureRead ReadGifStructure(QByteArrayView file)
 {
     return GifWalk(file).run();
+}
+
+QByteArray GifBlockName(GifBlockKind kind)
+{
+    switch (kind) {
+    case GifBlockKind::Header:
+        return "Header";
+    case GifBlockKind::GlobalColourTable:
+        return "GlobalColourTable";
+    case GifBlockKind::Image:
+        return "Image";
+    case GifBlockKind::GraphicControl:
+        return "GraphicControl";
+    case GifBlockKind::Comment:
+        return "Comment";
+    case GifBlockKind::PlainText:
+        return "PlainText";
+    case GifBlockKind::Application:
+        return "Application";
+    case GifBlockKind::OtherExtension:
+        return "Extension";
+    case GifBlockKind::Trailer:
+        return "Trailer";
+    }
+    return {};
+}
+
+StructureRead ReadGifParts(QByteArrayView file)
+{
+    const GifStructureRead walked = ReadGifStructure(file);
+    StructureRead read;
+    read.error = walked.error;
+    read.structure.format = ImageFormat::Gif;
+    for (const GifBlock &block : walked.structure.blocks)
+        read.structure.parts.append({block.offset, block.size, block.dataOffset, block.dataSize, block.label,
+                                     GifBlockName(block.kind), block.identifier});
+    read.structure.imageEnd = walked.structure.imageEnd;
+    read.structure.trailingBytes = walked.structure.trailingBytes;
+    return read;
 }

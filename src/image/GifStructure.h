@@ -53,3 +53,8 @@ struct GifStructureRead
 };
 
 [[nodiscard]] GifStructureRead ReadGifStructure(QByteArrayView file);
+
+// A block's name as a walked part carries it (StructurePart::name):
+// "Header", "GlobalColourTable", "Image", "GraphicControl", "Comment",
+// "PlainText", "Application", "Extension", "Trailer".
+[[nodiscard]] QByteArray GifBlockName(GifBlockKind kind);

@@ -4,9 +4,11 @@
 
 #include <optional>
 
-// The two halves of ComposeCopy, for a structure the reader walked through.
+// ComposeCopy for each format, for a structure the reader walked through.
 [[nodiscard]] CleanedImage ComposeJpeg(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
 [[nodiscard]] CleanedImage ComposePng(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
+[[nodiscard]] CleanedImage ComposeWebp(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
+[[nodiscard]] CleanedImage ComposeGif(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
 
 // The look's colour profile as a copy holds it: a published profile as it
 // is, any other written anew without names (AnonymiseIccProfile); nothing

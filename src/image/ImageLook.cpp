@@ -192,6 +192,44 @@ void readPngLook(QByteArrayView file, const ImageStructure &walked, ImageLook &l
     }
 }
 
+void readWebpLook(QByteArrayView file, const ImageStructure &walked, ImageLook &look)
+{
+    bool profileRead = false;
+    for (const StructurePart &part : walked.parts) {
+        QByteArrayView data = part.dataIn(file);
+        if (part.name == "EXIF" && !look.hasExif()) {
+            // Some writers put JPEG's "Exif\0\0" before the TIFF structure.
+            if (data.startsWith(QByteArrayView("Exif\0\0", 6)))
+                data = data.sliced(6);
+            ReadLookExif(data, look);
+        } else if (part.name == "ICCP" && !std::exchange(profileRead, true)) {
+            look.iccProfile = data.toByteArray();
+            look.damagedProfile = data.isEmpty();
+        }
+    }
+}
+
+// A GIF's profile: the data sub-blocks of its ICCRGBG1012 application
+// extension after the name, joined.
+void readGifLook(QByteArrayView file, const ImageStructure &walked, ImageLook &look)
+{
+    for (const StructurePart &part : walked.parts) {
+        if (part.name != "Application" || part.identifier != "ICCRGBG1012")
+            continue;
+        const QByteArrayView data = part.dataIn(file);
+        QByteArray profile;
+        qsizetype at = 1 + quint8(data.at(0)); // the walk saw every sub-block end in the file
+        while (at < data.size() && data.at(at) != 0) {
+            const qsizetype length = quint8(data.at(at));
+            profile.append(data.sliced(at + 1, length));
+            at += 1 + length;
+        }
+        look.iccProfile = profile;
+        look.damagedProfile = profile.isEmpty();
+        return;
+    }
+}
+
 struct OutEntry
 {
     quint16 tag;
@@ -303,6 +341,14 @@ ImageLook ReadImageLook(QByteArrayView file, const ImageStructure &walked)
     case ImageFormat::Png:
         readPngLook(file, walked, look);
         break;
+    case ImageFormat::Webp:
+        readWebpLook(file, walked, look);
+        break;
+    case ImageFormat::Gif:
+        readGifLook(file, walked, look);
+        break;
+    case ImageFormat::Tiff:
+    case ImageFormat::Heif:
     case ImageFormat::Unknown:
         break;
     }

@@ -14,14 +14,14 @@
 // carry more than a number of its kind; a field out of range is left out.
 struct ImageLook
 {
-    // EXIF, from a JPEG's first Exif APP1 or a PNG's eXIf chunk.
+    // EXIF, from a JPEG's first Exif APP1, a PNG's eXIf chunk or a WebP's EXIF chunk.
     std::optional<quint16> orientation; // 1-8
     std::optional<quint16> colorSpace; // 1 sRGB, 2 Adobe RGB, 0xFFFF uncalibrated
     std::optional<quint32> exifGamma; // ExifIFD Gamma in hundred-thousandths, 0.1 to 10
     QByteArray interopIndex; // "R98" or "R03": which space an uncalibrated photo is in
 
-    // The ICC profile as the photo holds it, put together (JPEG) or inflated
-    // (PNG); damagedProfile when it was there but could not be put together.
+    // The ICC profile as the photo holds it, put together (JPEG, GIF) or
+    // inflated (PNG); damagedProfile when it was there but could not be put together.
     QByteArray iccProfile;
     bool damagedProfile = false;
 
@@ -34,7 +34,7 @@ struct ImageLook
     [[nodiscard]] bool hasExif() const { return orientation || colorSpace || exifGamma || !interopIndex.isEmpty(); }
 };
 
-// Reads the look of a JPEG or PNG. Never fails: a part that cannot be read
+// Reads the look of a JPEG, PNG, WebP or GIF. Never fails: a part that cannot be read
 // leaves its values out.
 [[nodiscard]] ImageLook ReadImageLook(QByteArrayView file);
 // The same, from a walk of the file already made (ReadImageStructure, to its

@@ -9,10 +9,17 @@ enum class ImageFormat
 {
     Unknown,
     Jpeg,
-    Png
+    Png,
+    Webp,
+    Gif,
+    // Known by their first bytes, so the verdict can name them, but not yet
+    // composed: no copy of them is made.
+    Tiff,
+    Heif
 };
 
-// One segment of a JPEG or one chunk of a PNG, as offsets into the file read.
+// One segment of a JPEG, one chunk of a PNG or a WebP, or one block of a GIF,
+// as offsets into the file read.
 struct StructurePart
 {
     qsizetype offset = 0; // its first byte: the JPEG marker's 0xFF, the PNG chunk's length
@@ -20,9 +27,11 @@ struct StructurePart
                         // PNG chunk's length, type, data and CRC
     qsizetype dataOffset = 0; // the payload: after a JPEG segment's length, a PNG chunk's data
     qsizetype dataSize = 0;
-    quint8 marker = 0; // the JPEG marker (0xE1 for APP1); 0 in a PNG
-    QByteArray name; // "APP1", "SOF0", "SOS", "COM" ... or the PNG chunk type "iCCP"
-    QByteArray identifier; // a JPEG APPn's identifier ("Exif", "ICC_PROFILE"), printable ASCII only
+    quint8 marker = 0; // the JPEG marker (0xE1 for APP1), a GIF extension's label; 0 otherwise
+    QByteArray name; // "APP1", "SOF0", "SOS", "COM" ... the PNG chunk type "iCCP", the WebP FourCC
+                     // "VP8 ", or the GIF block (GifBlockName)
+    QByteArray identifier; // a JPEG APPn's identifier ("Exif", "ICC_PROFILE"), printable ASCII only;
+                           // a GIF application extension's ("NETSCAPE2.0")
 
     [[nodiscard]] QByteArrayView bytesIn(QByteArrayView file) const { return file.sliced(offset, size); }
     [[nodiscard]] QByteArrayView dataIn(QByteArrayView file) const { return file.sliced(dataOffset, dataSize); }
@@ -68,7 +77,7 @@ struct ByteExtent
     qsizetype size = 0;
 };
 
-// Walks a JPEG or a PNG, whichever the first bytes announce. `walkedCodedData`
+// Walks a JPEG, a PNG, a WebP or a GIF, whichever the first bytes announce. `walkedCodedData`
 // names a JPEG's scans whose coded data is already known to be just that
 // (the very bytes an earlier walk went through, written again): a scan
 // starting at one of them ends where it does, and the walk takes up at the
@@ -79,6 +88,13 @@ struct ByteExtent
 [[nodiscard]] StructureRead ReadJpegStructure(QByteArrayView file, WalkDepth depth = WalkDepth::Whole,
                                               const QList<ByteExtent> &walkedCodedData = {});
 [[nodiscard]] StructureRead ReadPngStructure(QByteArrayView file);
+// A WebP's top-level chunks and a GIF's blocks as parts (WebpStructure.h and
+// GifStructure.h walk them).
+[[nodiscard]] StructureRead ReadWebpParts(QByteArrayView file);
+[[nodiscard]] StructureRead ReadGifParts(QByteArrayView file);
+
+// The name of a format for people ("JPEG", "WebP").
+[[nodiscard]] QString ImageFormatName(ImageFormat format);
 
 // The CRC a PNG chunk carries, computed over its type and data.
 [[nodiscard]] quint32 PngChunkCrc(QByteArrayView typeAndData);

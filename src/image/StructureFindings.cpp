@@ -54,6 +54,19 @@ StructureFinding jpegFinding(const StructurePart &part, QByteArrayView file)
     return {Kind::OtherSegment, name, part.size};
 }
 
+StructureFinding webpFinding(const StructurePart &part)
+{
+    return {Kind::WebpChunk, QString::fromLatin1(part.name).trimmed(), part.size};
+}
+
+StructureFinding gifFinding(const StructurePart &part)
+{
+    QString name = QString::fromLatin1(part.name);
+    if (!part.identifier.isEmpty())
+        name += u' ' + QString::fromLatin1(part.identifier);
+    return {Kind::GifExtension, name, part.size};
+}
+
 QString listed(const QList<StructureFinding> &findings, Kind kind)
 {
     QStringList names;
@@ -109,7 +122,16 @@ QStringList profileWords(const QList<StructureFinding> &findings)
 
 StructureFinding FindingForRemovedPart(ImageFormat format, const StructurePart &part, QByteArrayView file)
 {
-    return format == ImageFormat::Png ? pngFinding(part) : jpegFinding(part, file);
+    switch (format) {
+    case ImageFormat::Png:
+        return pngFinding(part);
+    case ImageFormat::Webp:
+        return webpFinding(part);
+    case ImageFormat::Gif:
+        return gifFinding(part);
+    default:
+        return jpegFinding(part, file);
+    }
 }
 
 StructureFinding FindingForTrailingBytes(ImageFormat, QByteArrayView trailing)
@@ -130,8 +152,10 @@ QStringList StructureFindingWords(const QList<StructureFinding> &findings)
     add(Kind::ContentCredentials, QT_TRANSLATE_NOOP("StructureFindings", "content credentials (%1)"));
     add(Kind::PrivateOrUnknownChunk, QT_TRANSLATE_NOOP("StructureFindings", "private or unknown PNG chunks (%1)"));
     add(Kind::OtherChunk, QT_TRANSLATE_NOOP("StructureFindings", "PNG chunks a copy does not keep (%1)"));
+    add(Kind::WebpChunk, QT_TRANSLATE_NOOP("StructureFindings", "WebP chunks a copy does not keep (%1)"));
     if (!listed(findings, Kind::Comment).isEmpty())
         words.append(QCoreApplication::translate("StructureFindings", "JPEG comments"));
+    add(Kind::GifExtension, QT_TRANSLATE_NOOP("StructureFindings", "GIF extensions a copy does not keep (%1)"));
     add(Kind::OtherSegment, QT_TRANSLATE_NOOP("StructureFindings", "JPEG segments a copy does not keep (%1)"));
     add(Kind::Thumbnail, QT_TRANSLATE_NOOP("StructureFindings", "a JFIF thumbnail (%1)"));
     if (const qsizetype bytes = bytesOf(findings, Kind::BytesAfterEnd); bytes > 0) {

@@ -16,6 +16,8 @@ struct StructureFinding
         PrivateOrUnknownChunk, // a PNG chunk no standard names, or a private one
         OtherChunk, // a PNG chunk a standard names but a copy does not keep (tEXt, dSIG, vpAg, ...)
         Comment, // JPEG COM
+        WebpChunk, // a WebP chunk a copy does not keep (XMP, unknown)
+        GifExtension, // a GIF extension a copy does not keep (comment, plain text, XMP, unknown)
         OtherSegment, // any other JPEG segment a copy does not keep (APP13 Photoshop 3.0, APP15, ...)
         Thumbnail, // a JFIF APP0 with a thumbnail
         BytesAfterEnd,

@@ -1,4 +1,5 @@
 #include "WebpStructure.h"
+#include "ImageStructure.h"
 #include "TiffCursor.h"
 
 #include <QCoreApplication>
@@ -217,4 +218,17 @@ void WebpWalk::compareFlags()
 WebpStructureRead ReadWebpStructure(QByteArrayView file)
 {
     return WebpWalk(file).run();
+}
+
+StructureRead ReadWebpParts(QByteArrayView file)
+{
+    const WebpStructureRead walked = ReadWebpStructure(file);
+    StructureRead read;
+    read.error = walked.error;
+    read.structure.format = ImageFormat::Webp;
+    for (const WebpChunk &chunk : walked.structure.chunks)
+        read.structure.parts.append({chunk.offset, chunk.size, chunk.dataOffset, chunk.dataSize, 0, chunk.fourCC, {}});
+    read.structure.imageEnd = walked.structure.imageEnd;
+    read.structure.trailingBytes = walked.structure.trailingBytes;
+    return read;
 }

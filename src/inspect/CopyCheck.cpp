@@ -33,6 +33,8 @@ const QMap<QString, QSet<QString>> &keptFields()
               "GreenY",          "BlueX",           "BlueY",         "ICC_Profile",  "ProfileName",
               "BackgroundColor", "AnimationFrames", "AnimationPlays"})},
         {QStringLiteral("JFIF"), set({"JFIFVersion", "ResolutionUnit", "XResolution", "YResolution"})},
+        {QStringLiteral("RIFF"), set({"ImageWidth", "ImageHeight"})},
+        {QStringLiteral("GIF"), set({"GIFVersion", "ImageWidth", "ImageHeight", "FrameCount", "AnimationIterations"})},
         {QStringLiteral("Adobe"), {}},
         {QStringLiteral("PNG-cICP"), {}},
     };

@@ -2,6 +2,7 @@
 
 #include "JpegFields.h"
 #include "PngFields.h"
+#include "WebpGifFields.h"
 #include "image/ImageStructure.h"
 
 MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
@@ -9,15 +10,29 @@ MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
     MetadataReading reading;
     const StructureRead structure = ReadImageStructure(file, depth);
     const ImageFormat format = structure.structure.format;
-    if (format == ImageFormat::Unknown) {
+    switch (format) {
+    case ImageFormat::Jpeg:
+        reading.fileType = QStringLiteral("JPEG");
+        ReadJpegFields(file, structure.structure, reading.fields);
+        break;
+    case ImageFormat::Png:
+        reading.fileType = QStringLiteral("PNG");
+        ReadPngFields(file, structure.structure, reading.fields);
+        break;
+    case ImageFormat::Webp:
+        reading.fileType = QStringLiteral("WEBP");
+        ReadWebpFields(file, structure.structure, reading.fields);
+        break;
+    case ImageFormat::Gif:
+        reading.fileType = QStringLiteral("GIF");
+        ReadGifFields(file, structure.structure, reading.fields);
+        break;
+    case ImageFormat::Tiff:
+    case ImageFormat::Heif:
+    case ImageFormat::Unknown:
         reading.error = structure.error;
         return reading;
     }
-    reading.fileType = format == ImageFormat::Jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG");
-    if (format == ImageFormat::Jpeg)
-        ReadJpegFields(file, structure.structure, reading.fields);
-    else
-        ReadPngFields(file, structure.structure, reading.fields);
     // The parts before a break in the structure are read all the same, and
     // the break is a warning, as ExifTool reads a damaged file: what the photo
     // carried is still told, and the copy's own check fails the file.

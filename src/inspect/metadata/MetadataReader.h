@@ -14,12 +14,12 @@
 // copy's check read it exactly as they read ExifTool's output.
 struct MetadataReading
 {
-    QString fileType; // "JPEG" or "PNG"; empty when the file is neither
+    QString fileType; // "JPEG", "PNG", "WEBP" or "GIF"; empty when the file is none of them
     QString error; // why the file could not be read through; empty when it was
     QList<MetadataField> fields;
 };
 
-// Reads every field a JPEG or a PNG holds: EXIF (with the serials of the
+// Reads every field a JPEG, a PNG, a WebP or a GIF holds: EXIF (with the serials of the
 // maker notes), XMP, IPTC and Photoshop, comments, PNG text and the image's
 // own chunks, the ICC profile's header and text tags, trailing data. A JPEG
 // walked only up to its image data (ExifTool's -fast) gives the same fields

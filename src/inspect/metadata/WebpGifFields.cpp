@@ -1,0 +1,113 @@
+#include "WebpGifFields.h"
+
+#include "ExifReader.h"
+#include "FieldList.h"
+#include "IccFields.h"
+#include "NumberAt.h"
+#include "XmpReader.h"
+
+namespace {
+
+const QString Riff = QStringLiteral("RIFF");
+const QString Gif = QStringLiteral("GIF");
+
+void warn(FieldList &out, const QString &problem)
+{
+    if (!problem.isEmpty())
+        out.add(QStringLiteral("ExifTool"), QStringLiteral("Warning"), problem);
+}
+
+bool isImageChunk(const QByteArray &fourCC)
+{
+    for (const char *image : {"VP8 ", "VP8L", "VP8X", "ALPH", "ANIM", "ANMF"}) {
+        if (fourCC == image)
+            return true;
+    }
+    return false;
+}
+
+// The sub-blocks of a GIF extension after its first one, joined: an
+// application's data after its name, or a comment's text.
+QByteArray subBlocks(QByteArrayView data, bool afterFirst)
+{
+    QByteArray joined;
+    qsizetype at = afterFirst ? 1 + quint8(data.at(0)) : 0;
+    while (at < data.size() && data.at(at) != 0) {
+        const qsizetype length = quint8(data.at(at));
+        joined.append(data.sliced(at + 1, length));
+        at += 1 + length;
+    }
+    return joined;
+}
+
+// XMP in a GIF is written raw, its length bytes part of the text, and ends
+// in a "magic trailer" of 257 bytes that only makes the sub-blocks hold.
+QByteArrayView gifXmp(QByteArrayView data)
+{
+    QByteArrayView raw = data.sliced(1 + quint8(data.at(0)));
+    const qsizetype end = raw.lastIndexOf(QByteArrayView("<?xpacket end="));
+    if (end >= 0) {
+        const qsizetype close = raw.indexOf(QByteArrayView("?>"), end);
+        return close >= 0 ? raw.first(close + 2) : raw;
+    }
+    const qsizetype meta = raw.lastIndexOf(QByteArrayView("</x:xmpmeta>"));
+    return meta >= 0 ? raw.first(meta + 12) : raw;
+}
+
+} // namespace
+
+void ReadWebpFields(QByteArrayView file, const ImageStructure &structure, QList<MetadataField> &fields)
+{
+    FieldList out(fields);
+    for (const StructurePart &part : structure.parts) {
+        QByteArrayView data = part.dataIn(file);
+        if (part.name == "VP8X" && data.size() >= 10) {
+            out.add(Riff, QStringLiteral("ImageWidth"), QString::number((U32At(data, 4, true) & 0xFFFFFF) + 1));
+            out.add(Riff, QStringLiteral("ImageHeight"), QString::number((U32At(data, 6, true) >> 8) + 1));
+        } else if (part.name == "EXIF") {
+            if (data.startsWith(QByteArrayView("Exif\0\0", 6)))
+                data = data.sliced(6);
+            warn(out, ReadExifFields(data, fields));
+        } else if (part.name == "XMP ") {
+            warn(out, ReadXmpFields(data, fields));
+        } else if (part.name == "ICCP") {
+            warn(out, ReadIccFields(data, fields));
+        } else if (!isImageChunk(part.name)) {
+            out.addBinary(Riff, QStringLiteral("Chunk") + QString::fromLatin1(part.name).trimmed(), part.dataSize);
+        }
+    }
+}
+
+void ReadGifFields(QByteArrayView file, const ImageStructure &structure, QList<MetadataField> &fields)
+{
+    FieldList out(fields);
+    int frames = 0;
+    for (const StructurePart &part : structure.parts) {
+        const QByteArrayView data = part.dataIn(file);
+        if (part.name == "Header") {
+            const QByteArrayView bytes = part.bytesIn(file);
+            out.add(Gif, QStringLiteral("GIFVersion"), QString::fromLatin1(bytes.sliced(3, 3)));
+            out.add(Gif, QStringLiteral("ImageWidth"), QString::number(U16At(bytes, 6, true)));
+            out.add(Gif, QStringLiteral("ImageHeight"), QString::number(U16At(bytes, 8, true)));
+        } else if (part.name == "Image") {
+            ++frames;
+        } else if (part.name == "Comment") {
+            out.addText(Gif, QStringLiteral("Comment"), subBlocks(data, false));
+        } else if (part.name == "PlainText") {
+            out.addText(Gif, QStringLiteral("PlainText"), subBlocks(data, true));
+        } else if (part.name == "Application" && part.identifier == "XMP DataXMP") {
+            warn(out, ReadXmpFields(gifXmp(data), fields));
+        } else if (part.name == "Application" && part.identifier == "ICCRGBG1012") {
+            warn(out, ReadIccFields(subBlocks(data, true), fields));
+        } else if (part.name == "Application" && part.identifier == "NETSCAPE2.0") {
+            const QByteArray loop = subBlocks(data, true);
+            if (loop.size() == 3 && loop.at(0) == 1)
+                out.add(Gif, QStringLiteral("AnimationIterations"), QString::number(U16At(loop, 1, true)));
+        } else if (part.name == "Application" || part.name == "Extension") {
+            const QString name = part.identifier.isEmpty() ? QString::number(part.marker, 16).toUpper()
+                                                           : FieldList::Latin(part.identifier);
+            out.addBinary(Gif, QStringLiteral("Extension") + name, part.dataSize);
+        }
+    }
+    out.add(Gif, QStringLiteral("FrameCount"), QString::number(frames));
+}
