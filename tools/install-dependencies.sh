@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Kelvane needs to build, run, test and benchmark on Debian 12
-# (strace, time and procps count the benchmarks' processes and memory). Only the
+# (strace, time and procps count the benchmarks' processes and memory; webp,
+# ImageMagick and Qt's image plugins make and decode the WebP and GIF test files). Only the
 # missing packages are fetched; run as root or through sudo.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ packages=(
     xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon
     appstream desktop-file-utils dpkg-dev file
     strace time procps
+    webp imagemagick qt6-image-formats-plugins
 )
 
 missing=()

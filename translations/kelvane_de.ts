@@ -146,6 +146,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>Die Palette des PNG fehlt oder ist fehlerhaft</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>Von dieser Art Datei kann das Programm keine Kopie zusammensetzen</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -177,10 +181,6 @@
         <translation>Die angegebenen Dateien und Ordner ohne Fenster bereinigen: neben jede Datei eine bereinigte Kopie „removed_&lt;Name&gt;“ schreiben und je Datei eine Zeile ausgeben.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „JPG/PNG aus Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg und .png in beliebiger Schreibweise.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>MUSTER</translation>
     </message>
@@ -191,10 +191,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Entfernt versteckte Metadaten (Kamera, GPS-Position, Autor, Kommentare) aus JPEG- und PNG-Fotos und legt neben jedes eine bereinigte Kopie.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -264,6 +260,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from braucht eine Datei oder &quot;-&quot; für die Standardeingabe.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „JPG/PNG aus Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg, .png, .webp und .gif in beliebiger Schreibweise.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Entfernt versteckte Metadaten (Kamera, GPS-Position, Autor, Kommentare) aus JPEG-, PNG-, WebP- und GIF-Fotos und legt neben jedes eine bereinigte Kopie.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -274,6 +278,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (abgebrochen: niemand ist da, der gefragt werden kann)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>Die Grafiksteuerungserweiterung des GIF bei Byte %1 hat die falsche Länge</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>Der erweiterte Header (VP8X) des WebP hat die falsche Länge</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>Der Animations-Header (ANIM) des WebP ist nicht genau einer der richtigen Länge</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Ein Einzelbild (ANMF) des WebP ist kürzer als sein Header</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Ein Einzelbild (ANMF) des WebP enthält einen Chunk, der über sein Ende hinausreicht</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Ein Einzelbild (ANMF) des WebP enthält nicht genau ein Bild</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>Der Animation des WebP fehlt ihr Header (VP8X, ANIM) oder ihre Einzelbilder (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>Das WebP enthält nicht genau ein Bild</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>Das Bild des WebP beginnt nicht mit einem Header, den das Programm lesen kann</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>Die Leinwand des WebP ist zu groß für seinen erweiterten Header</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>Das WebP ist zu groß für seinen RIFF-Header</translation>
     </message>
 </context>
 <context>
@@ -575,10 +629,6 @@
     <message>
         <source>The file is empty</source>
         <translation>Die Datei ist leer</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>Die Datei ist weder ein JPEG noch ein PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -896,6 +946,14 @@
         <source>The WebP holds no image data</source>
         <translation>Das WebP enthält keine Bilddaten</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>Die Datei ist kein JPEG-, PNG-, WebP- oder GIF-Bild</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>Die Datei ist ein %1-Bild, das diese Version nicht bereinigen und prüfen kann</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -931,10 +989,6 @@
         <translation>Die zu bereinigenden Dateien, ein vollständiger Pfad pro Zeile. Entf oder ein Doppelklick nimmt die ausgewählte Zeile aus der Liste; zum Verschieben eine Zeile ziehen oder Strg+Nach-oben bzw. Strg+Nach-unten drücken.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>JPEG- oder PNG-Dateien auswählen, die der Liste hinzugefügt werden.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Alle Dateien mit einer gewählten Endung aus einem Ordner und allen seinen Unterordnern hinzufügen.</translation>
     </message>
@@ -957,6 +1011,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Zeigt, welche Datei gerade bereinigt wird und wie weit der Durchlauf ist.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>JPEG-, PNG-, WebP- oder GIF-Dateien auswählen, die der Liste hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1374,14 @@ Für %1 von %n Dateien entstand keine bereinigte Kopie. Die Details nennen den G
             <numerusform>ein weiteres Bild nach dem Ende des Bildes (%1 Byte)</numerusform>
             <numerusform>ein weiteres Bild nach dem Ende des Bildes (%1 Byte)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>WebP-Chunks, die eine Kopie nicht behält (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>GIF-Erweiterungen, die eine Kopie nicht behält (%1)</translation>
     </message>
 </context>
 <context>

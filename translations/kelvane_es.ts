@@ -146,6 +146,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>La paleta del PNG falta o está mal formada</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>El programa no puede componer una copia de este tipo de archivo</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -177,10 +181,6 @@
         <translation>Limpiar los archivos y carpetas indicados sin abrir ninguna ventana: escribir una copia limpia «removed_&lt;nombre&gt;» junto a cada archivo e imprimir una línea por archivo.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir JPG/PNG de una carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg y .png, en mayúsculas o minúsculas.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>PATRÓN</translation>
     </message>
@@ -191,10 +191,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Elimina los metadatos ocultos (cámara, posición GPS, autor, comentarios) de fotos JPEG y PNG y escribe una copia limpia junto a cada una.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -264,6 +260,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from necesita un archivo, o &quot;-&quot; para la entrada estándar.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir JPG/PNG de una carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg, .png, .webp y .gif, en mayúsculas o minúsculas.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Elimina los metadatos ocultos (cámara, posición GPS, autor, comentarios) de fotos JPEG, PNG, WebP y GIF y escribe una copia limpia junto a cada una.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -274,6 +278,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (cancelado: no hay nadie a quien preguntar)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>La extensión de control gráfico del GIF en el byte %1 tiene una longitud errónea</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>La cabecera extendida (VP8X) del WebP tiene una longitud errónea</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>La cabecera de animación (ANIM) del WebP no es una sola de la longitud correcta</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Un fotograma (ANMF) del WebP es más corto que su cabecera</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Un fotograma (ANMF) del WebP contiene un bloque que se sale de su final</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Un fotograma (ANMF) del WebP no contiene una sola imagen</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>A la animación del WebP le falta su cabecera (VP8X, ANIM) o sus fotogramas (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>El WebP no contiene una sola imagen</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>La imagen del WebP no empieza con una cabecera que el programa sepa leer</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>El lienzo del WebP es demasiado grande para su cabecera extendida</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>El WebP es demasiado grande para su cabecera RIFF</translation>
     </message>
 </context>
 <context>
@@ -575,10 +629,6 @@
     <message>
         <source>The file is empty</source>
         <translation>El archivo está vacío</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>El archivo no es ni un JPEG ni un PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -896,6 +946,14 @@
         <source>The WebP holds no image data</source>
         <translation>El WebP no contiene datos de imagen</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>El archivo no es una imagen JPEG, PNG, WebP ni GIF</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>El archivo es una imagen %1, que esta versión no puede limpiar ni comprobar</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -931,10 +989,6 @@
         <translation>Los archivos que se van a limpiar, una ruta completa por fila. Supr o un doble clic quita la fila seleccionada de la lista; arrastre una fila, o pulse Ctrl+Arriba o Ctrl+Abajo, para moverla.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>Elegir archivos JPEG o PNG para añadirlos a la lista.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Añadir todos los archivos con la extensión elegida de una carpeta y de todas sus subcarpetas.</translation>
     </message>
@@ -957,6 +1011,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Muestra qué archivo se está limpiando y cuánto ha avanzado el proceso.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>Elegir archivos JPEG, PNG, WebP o GIF para añadirlos a la lista.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1374,14 @@ No se pudo crear una copia limpia para %1 de los %n archivos. Los detalles expli
             <numerusform>otra imagen tras el final de la imagen (%1 byte)</numerusform>
             <numerusform>otra imagen tras el final de la imagen (%1 bytes)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>bloques WebP que una copia no conserva (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>extensiones GIF que una copia no conserva (%1)</translation>
     </message>
 </context>
 <context>

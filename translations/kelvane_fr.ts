@@ -146,6 +146,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>La palette du PNG est absente ou mal formée</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>Le programme ne sait pas composer une copie de ce genre de fichier</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -177,10 +181,6 @@
         <translation>Nettoyer les fichiers et dossiers indiqués sans ouvrir de fenêtre&#xa0;: écrire une copie nettoyée « removed_&lt;nom&gt; » à côté de chaque fichier et afficher une ligne par fichier.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option&#xa0;: .jpg, .jpeg et .png, en majuscules ou minuscules.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>MOTIF</translation>
     </message>
@@ -191,10 +191,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Supprime les métadonnées cachées (appareil, position GPS, auteur, commentaires) des photos JPEG et PNG en écrivant une copie nettoyée à côté de chacune.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -264,6 +260,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from attend un fichier, ou &quot;-&quot; pour l’entrée standard.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option&#xa0;: .jpg, .jpeg, .png, .webp et .gif, en majuscules ou minuscules.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Supprime les métadonnées cachées (appareil, position GPS, auteur, commentaires) des photos JPEG, PNG, WebP et GIF en écrivant une copie nettoyée à côté de chacune.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -274,6 +278,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (annulé&#xa0;: personne à qui demander)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>L’extension de contrôle graphique du GIF à l’octet %1 n’a pas la bonne longueur</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>L’en-tête étendu (VP8X) du WebP n’a pas la bonne longueur</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>L’en-tête d’animation (ANIM) du WebP n’est pas unique ou n’a pas la bonne longueur</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Une image (ANMF) du WebP est plus courte que son en-tête</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Une image (ANMF) du WebP contient un bloc qui dépasse sa fin</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Une image (ANMF) du WebP ne contient pas exactement une image</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>Il manque à l’animation du WebP son en-tête (VP8X, ANIM) ou ses images (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>Le WebP ne contient pas exactement une image</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>L’image du WebP ne commence pas par un en-tête que le programme sait lire</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>Le canevas du WebP est trop grand pour son en-tête étendu</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>Le WebP est trop grand pour son en-tête RIFF</translation>
     </message>
 </context>
 <context>
@@ -575,10 +629,6 @@
     <message>
         <source>The file is empty</source>
         <translation>Le fichier est vide</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>Le fichier n’est ni un JPEG ni un PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -896,6 +946,14 @@
         <source>The WebP holds no image data</source>
         <translation>Le WebP ne contient aucune donnée d’image</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>Le fichier n’est pas une image JPEG, PNG, WebP ou GIF</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>Le fichier est une image %1, que cette version ne sait pas nettoyer et vérifier</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -931,10 +989,6 @@
         <translation>Les fichiers à nettoyer, un chemin complet par ligne. Suppr ou un double-clic retire la ligne sélectionnée de la liste&#xa0;; faites glisser une ligne, ou appuyez sur Ctrl+Haut ou Ctrl+Bas, pour la déplacer.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>Choisir des fichiers JPEG ou PNG à ajouter à la liste.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Ajouter tous les fichiers ayant l’extension choisie dans un dossier et tous ses sous-dossiers.</translation>
     </message>
@@ -957,6 +1011,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Indique le fichier en cours de nettoyage et l’avancement du traitement.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>Choisir des fichiers JPEG, PNG, WebP ou GIF à ajouter à la liste.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1374,14 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
             <numerusform>une autre image après la fin de l’image (%1 octet)</numerusform>
             <numerusform>une autre image après la fin de l’image (%1 octets)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>blocs WebP qu’une copie ne garde pas (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>extensions GIF qu’une copie ne garde pas (%1)</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>La tavolozza del PNG manca o è malformata</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>Il programma non sa comporre una copia di questo tipo di file</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -177,10 +181,6 @@
         <translation>Pulisci i file e le cartelle indicati senza aprire una finestra: scrivi una copia pulita «removed_&lt;nome&gt;» accanto a ogni file e stampa una riga per file.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg e .png, maiuscoli o minuscoli.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>MODELLO</translation>
     </message>
@@ -191,10 +191,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Rimuove i metadati nascosti (fotocamera, posizione GPS, autore, commenti) dalle foto JPEG e PNG, scrivendo una copia pulita accanto a ciascuna.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -264,6 +260,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from richiede un file, o &quot;-&quot; per lo standard input.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg, .png, .webp e .gif, maiuscoli o minuscoli.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Rimuove i metadati nascosti (fotocamera, posizione GPS, autore, commenti) dalle foto JPEG, PNG, WebP e GIF, scrivendo una copia pulita accanto a ciascuna.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -274,6 +278,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (annullato: non c’è nessuno a cui chiedere)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>L’estensione di controllo grafico del GIF al byte %1 ha la lunghezza sbagliata</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>L’intestazione estesa (VP8X) del WebP ha la lunghezza sbagliata</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>L’intestazione di animazione (ANIM) del WebP non è una sola della lunghezza giusta</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Un fotogramma (ANMF) del WebP è più corto della sua intestazione</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Un fotogramma (ANMF) del WebP contiene un blocco che va oltre la sua fine</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Un fotogramma (ANMF) del WebP non contiene una sola immagine</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>All’animazione del WebP manca l’intestazione (VP8X, ANIM) o i fotogrammi (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>Il WebP non contiene una sola immagine</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>L’immagine del WebP non inizia con un’intestazione che il programma sa leggere</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>La tela del WebP è troppo grande per la sua intestazione estesa</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>Il WebP è troppo grande per la sua intestazione RIFF</translation>
     </message>
 </context>
 <context>
@@ -575,10 +629,6 @@
     <message>
         <source>The file is empty</source>
         <translation>Il file è vuoto</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>Il file non è né un JPEG né un PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -896,6 +946,14 @@
         <source>The WebP holds no image data</source>
         <translation>Il WebP non contiene dati immagine</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>Il file non è un’immagine JPEG, PNG, WebP o GIF</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>Il file è un’immagine %1, che questa versione non sa pulire e verificare</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -931,10 +989,6 @@
         <translation>I file da pulire, un percorso completo per riga. Canc o un doppio clic toglie la riga selezionata dall’elenco; trascina una riga, o premi Ctrl+Su o Ctrl+Giù, per spostarla.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>Scegli file JPEG o PNG da aggiungere all’elenco.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Aggiungi tutti i file con l’estensione scelta da una cartella e da tutte le sue sottocartelle.</translation>
     </message>
@@ -957,6 +1011,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Mostra quale file viene pulito e a che punto è l’elaborazione.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>Scegli file JPEG, PNG, WebP o GIF da aggiungere all’elenco.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1374,14 @@ Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusf
             <numerusform>un’altra immagine dopo la fine dell’immagine (%1 byte)</numerusform>
             <numerusform>un’altra immagine dopo la fine dell’immagine (%1 byte)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>blocchi WebP che una copia non conserva (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>estensioni GIF che una copia non conserva (%1)</translation>
     </message>
 </context>
 <context>

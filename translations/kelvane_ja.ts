@@ -144,6 +144,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>PNG のパレットがないか、形式が正しくありません</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>この種類のファイルのコピーは組み立てられません</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -175,10 +179,6 @@
         <translation>指定したファイルとフォルダーから、ウィンドウを開かずにメタデータを削除します。各ファイルの隣にメタデータを除いたコピー「removed_&lt;名前&gt;」を書き込み、ファイルごとに 1 行出力します。</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png です。</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>パターン</translation>
     </message>
@@ -189,10 +189,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>JPEG と PNG の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にメタデータを除いたコピーを書き込みます。</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -262,6 +258,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from にはファイル、または標準入力を表す &quot;-&quot; が必要です。</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png、.webp、.gif です。</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>JPEG、PNG、WebP、GIF の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にメタデータを除いたコピーを書き込みます。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -272,6 +276,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1（キャンセル：確認できる相手がいません）</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>GIF のバイト %1 にあるグラフィック制御拡張の長さが正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>WebP の拡張ヘッダー（VP8X）の長さが正しくありません</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>WebP のアニメーション ヘッダー（ANIM）が、正しい長さの 1 つだけになっていません</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>WebP のフレーム（ANMF）がそのヘッダーより短くなっています</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>WebP のフレーム（ANMF）に、その終わりを越えるチャンクがあります</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>WebP のフレーム（ANMF）に画像がちょうど 1 つ入っていません</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>WebP のアニメーションにヘッダー（VP8X、ANIM）またはフレーム（ANMF）がありません</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>WebP に画像がちょうど 1 つ入っていません</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>WebP の画像が、このプログラムで読めるヘッダーで始まっていません</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>WebP のキャンバスが拡張ヘッダーに収まらないほど大きすぎます</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>WebP が RIFF ヘッダーに収まらないほど大きすぎます</translation>
     </message>
 </context>
 <context>
@@ -572,10 +626,6 @@
     <message>
         <source>The file is empty</source>
         <translation>ファイルが空です</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>ファイルは JPEG でも PNG でもありません</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -889,6 +939,14 @@
         <source>The WebP holds no image data</source>
         <translation>WebP に画像データがありません</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>ファイルは JPEG、PNG、WebP、GIF のいずれの画像でもありません</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>ファイルは %1 画像で、このバージョンではクリーンにして検証することができません</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -924,10 +982,6 @@
         <translation>メタデータを削除するファイルです。1 行に 1 つのフルパスが入ります。Delete キーまたはダブルクリックで、選択した行をリストから外します。行をドラッグするか Ctrl+↑ または Ctrl+↓ キーを押すと、行を移動できます。</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>リストに追加する JPEG または PNG ファイルを選びます。</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>フォルダーとそのすべてのサブフォルダーから、選んだ拡張子のファイルをすべて追加します。</translation>
     </message>
@@ -950,6 +1004,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>メタデータを削除しているファイルと、処理の進み具合を示します。</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>リストに追加する JPEG、PNG、WebP、GIF ファイルを選びます。</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1345,14 @@
         <translation>
             <numerusform>画像の終端より後ろにある別の画像（%1 バイト）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>コピーに残さない WebP チャンク（%1）</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>コピーに残さない GIF 拡張（%1）</translation>
     </message>
 </context>
 <context>

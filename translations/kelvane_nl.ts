@@ -146,6 +146,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>Het palet van de PNG ontbreekt of is ongeldig</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>Het programma kan van dit soort bestand geen kopie samenstellen</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -177,10 +181,6 @@
         <translation>De opgegeven bestanden en mappen opschonen zonder venster: naast elk bestand een opgeschoonde kopie ‘removed_&lt;naam&gt;’ schrijven en per bestand één regel tonen.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘JPG/PNG uit map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg en .png, in hoofd- of kleine letters.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>PATROON</translation>
     </message>
@@ -191,10 +191,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Verwijdert verborgen metadata (camera, gps-positie, auteur, opmerkingen) uit JPEG- en PNG-foto’s en schrijft naast elke foto een opgeschoonde kopie.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -264,6 +260,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from heeft een bestand nodig, of &quot;-&quot; voor standaardinvoer.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘JPG/PNG uit map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg, .png, .webp en .gif, in hoofd- of kleine letters.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Verwijdert verborgen metadata (camera, gps-positie, auteur, opmerkingen) uit JPEG-, PNG-, WebP- en GIF-foto’s en schrijft naast elke foto een opgeschoonde kopie.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -274,6 +278,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (geannuleerd: er is niemand om het te vragen)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>De grafische besturingsextensie van de GIF op byte %1 heeft de verkeerde lengte</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>De uitgebreide header (VP8X) van de WebP heeft de verkeerde lengte</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>De animatieheader (ANIM) van de WebP is niet één enkele van de juiste lengte</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Een frame (ANMF) van de WebP is korter dan zijn header</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Een frame (ANMF) van de WebP bevat een chunk die voorbij zijn einde loopt</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Een frame (ANMF) van de WebP bevat niet precies één afbeelding</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>De animatie van de WebP mist haar header (VP8X, ANIM) of haar frames (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>De WebP bevat niet precies één afbeelding</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>De afbeelding van de WebP begint niet met een header die het programma kan lezen</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>Het canvas van de WebP is te groot voor zijn uitgebreide header</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>De WebP is te groot voor zijn RIFF-header</translation>
     </message>
 </context>
 <context>
@@ -575,10 +629,6 @@
     <message>
         <source>The file is empty</source>
         <translation>Het bestand is leeg</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>Het bestand is geen JPEG en ook geen PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -896,6 +946,14 @@
         <source>The WebP holds no image data</source>
         <translation>De WebP bevat geen beeldgegevens</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>Het bestand is geen JPEG-, PNG-, WebP- of GIF-afbeelding</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>Het bestand is een %1-afbeelding, die deze versie niet kan opschonen en controleren</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -931,10 +989,6 @@
         <translation>De bestanden die worden opgeschoond, één volledig pad per rij. Delete of dubbelklikken haalt de geselecteerde rij uit de lijst; sleep een rij, of druk op Ctrl+Omhoog of Ctrl+Omlaag, om hem te verplaatsen.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>JPEG- of PNG-bestanden kiezen om aan de lijst toe te voegen.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Alle bestanden met een gekozen extensie uit een map en alle onderliggende mappen toevoegen.</translation>
     </message>
@@ -957,6 +1011,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Toont welk bestand wordt opgeschoond en hoe ver de verwerking is.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>JPEG-, PNG-, WebP- of GIF-bestanden kiezen om aan de lijst toe te voegen.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1374,14 @@ Geen opgeschoonde kopie voor %1 van de %n bestanden. De details vermelden waarom
             <numerusform>nog een afbeelding na het einde van de afbeelding (%1 byte)</numerusform>
             <numerusform>nog een afbeelding na het einde van de afbeelding (%1 bytes)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>WebP-chunks die een kopie niet behoudt (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>GIF-extensies die een kopie niet behoudt (%1)</translation>
     </message>
 </context>
 <context>

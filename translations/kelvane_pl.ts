@@ -148,6 +148,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>Brak palety pliku PNG lub jest ona nieprawidłowa</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>Program nie potrafi złożyć kopii pliku tego rodzaju</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -179,10 +183,6 @@
         <translation>Oczyść podane pliki i foldery bez otwierania okna: zapisz obok każdego pliku oczyszczoną kopię „removed_&lt;nazwa&gt;” i wypisz jeden wiersz na plik.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg i .png, wielkimi lub małymi literami.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>WZORZEC</translation>
     </message>
@@ -193,10 +193,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Usuwa ukryte metadane (aparat, pozycja GPS, autor, komentarze) ze zdjęć JPEG i PNG, zapisując obok każdego oczyszczoną kopię.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -266,6 +262,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from wymaga pliku lub &quot;-&quot; dla standardowego wejścia.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg, .png, .webp i .gif, wielkimi lub małymi literami.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Usuwa ukryte metadane (aparat, pozycja GPS, autor, komentarze) ze zdjęć JPEG, PNG, WebP i GIF, zapisując obok każdego oczyszczoną kopię.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -276,6 +280,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (anulowano: nie ma kogo zapytać)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>Rozszerzenie sterowania grafiką w GIF-ie na bajcie %1 ma złą długość</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>Rozszerzony nagłówek (VP8X) pliku WebP ma złą długość</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>Nagłówek animacji (ANIM) pliku WebP nie jest jednym nagłówkiem właściwej długości</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Klatka (ANMF) pliku WebP jest krótsza niż jej nagłówek</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Klatka (ANMF) pliku WebP zawiera fragment wychodzący poza jej koniec</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Klatka (ANMF) pliku WebP nie zawiera dokładnie jednego obrazu</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>Animacji pliku WebP brakuje nagłówka (VP8X, ANIM) lub klatek (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>Plik WebP nie zawiera dokładnie jednego obrazu</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>Obraz pliku WebP nie zaczyna się nagłówkiem, który program potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>Płótno pliku WebP jest za duże dla jego rozszerzonego nagłówka</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>Plik WebP jest za duży dla swojego nagłówka RIFF</translation>
     </message>
 </context>
 <context>
@@ -578,10 +632,6 @@
     <message>
         <source>The file is empty</source>
         <translation>Plik jest pusty</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>Plik nie jest ani plikiem JPEG, ani PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -903,6 +953,14 @@
         <source>The WebP holds no image data</source>
         <translation>Plik WebP nie zawiera danych obrazu</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>Plik nie jest obrazem JPEG, PNG, WebP ani GIF</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>Plik jest obrazem %1, którego ta wersja nie potrafi oczyścić i sprawdzić</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -938,10 +996,6 @@
         <translation>Pliki do oczyszczenia, jedna pełna ścieżka w wierszu. Delete lub dwukrotne kliknięcie usuwa zaznaczony wiersz z listy; przeciągnij wiersz albo naciśnij Ctrl+Strzałka w górę lub Ctrl+Strzałka w dół, aby go przesunąć.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>Wybierz pliki JPEG lub PNG do dodania do listy.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Dodaj wszystkie pliki o wybranym rozszerzeniu z folderu i wszystkich jego podfolderów.</translation>
     </message>
@@ -964,6 +1018,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Pokazuje, który plik jest oczyszczany i jak daleko zaszło przetwarzanie.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>Wybierz pliki JPEG, PNG, WebP lub GIF do dodania do listy.</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1403,14 @@ Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły po
             <numerusform>kolejny obraz za końcem obrazu (%1 bajty)</numerusform>
             <numerusform>kolejny obraz za końcem obrazu (%1 bajtów)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>fragmenty WebP, których kopia nie zachowuje (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>rozszerzenia GIF, których kopia nie zachowuje (%1)</translation>
     </message>
 </context>
 <context>

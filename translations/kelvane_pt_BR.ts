@@ -146,6 +146,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>A paleta do PNG está ausente ou malformada</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>O programa não consegue compor uma cópia deste tipo de arquivo</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -177,10 +181,6 @@
         <translation>Limpar os arquivos e pastas indicados sem abrir uma janela: gravar uma cópia limpa “removed_&lt;nome&gt;” ao lado de cada arquivo e imprimir uma linha por arquivo.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg e .png, em maiúsculas ou minúsculas.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>PADRÃO</translation>
     </message>
@@ -191,10 +191,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Remove metadados ocultos (câmera, posição GPS, autor, comentários) de fotos JPEG e PNG, gravando uma cópia limpa ao lado de cada uma.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -264,6 +260,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from precisa de um arquivo, ou &quot;-&quot; para a entrada padrão.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg, .png, .webp e .gif, em maiúsculas ou minúsculas.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Remove metadados ocultos (câmera, posição GPS, autor, comentários) de fotos JPEG, PNG, WebP e GIF, gravando uma cópia limpa ao lado de cada uma.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -274,6 +278,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (cancelado: não há ninguém a quem perguntar)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>A extensão de controle gráfico do GIF no byte %1 tem o comprimento errado</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>O cabeçalho estendido (VP8X) do WebP tem o comprimento errado</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>O cabeçalho de animação (ANIM) do WebP não é um só, com o comprimento certo</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Um quadro (ANMF) do WebP é mais curto que seu cabeçalho</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Um quadro (ANMF) do WebP contém um bloco que passa do seu fim</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Um quadro (ANMF) do WebP não contém uma única imagem</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>Falta à animação do WebP seu cabeçalho (VP8X, ANIM) ou seus quadros (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>O WebP não contém uma única imagem</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>A imagem do WebP não começa com um cabeçalho que o programa saiba ler</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>A tela do WebP é grande demais para seu cabeçalho estendido</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>O WebP é grande demais para seu cabeçalho RIFF</translation>
     </message>
 </context>
 <context>
@@ -575,10 +629,6 @@
     <message>
         <source>The file is empty</source>
         <translation>O arquivo está vazio</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>O arquivo não é nem um JPEG nem um PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -896,6 +946,14 @@
         <source>The WebP holds no image data</source>
         <translation>O WebP não contém dados de imagem</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>O arquivo não é uma imagem JPEG, PNG, WebP nem GIF</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>O arquivo é uma imagem %1, que esta versão não consegue limpar e comprovar</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -931,10 +989,6 @@
         <translation>Os arquivos a limpar, um caminho completo por linha. Delete ou um clique duplo tira a linha selecionada da lista; arraste uma linha, ou pressione Ctrl+Seta para cima ou Ctrl+Seta para baixo, para movê-la.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>Escolher arquivos JPEG ou PNG para adicionar à lista.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Adicionar todos os arquivos com a extensão escolhida de uma pasta e de todas as suas subpastas.</translation>
     </message>
@@ -957,6 +1011,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Mostra qual arquivo está sendo limpo e quanto o processo já avançou.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>Escolher arquivos JPEG, PNG, WebP ou GIF para adicionar à lista.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1374,14 @@ Não foi possível gerar uma cópia limpa de %1 dos %n arquivos. Os detalhes exp
             <numerusform>outra imagem após o fim da imagem (%1 byte)</numerusform>
             <numerusform>outra imagem após o fim da imagem (%1 bytes)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>blocos WebP que uma cópia não mantém (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>extensões GIF que uma cópia não mantém (%1)</translation>
     </message>
 </context>
 <context>

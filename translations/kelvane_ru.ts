@@ -148,6 +148,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>Палитра PNG отсутствует или имеет неверный формат</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>Программа не умеет составлять копию файла такого вида</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -179,10 +183,6 @@
         <translation>Очистить указанные файлы и папки без открытия окна: записать рядом с каждым файлом очищенную копию «removed_&lt;имя&gt;» и вывести по строке на файл.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>С --clean брать из папок файлы, имена которых оканчиваются на .ШАБЛОН, как это делает «Добавить все JPG/PNG из папки» (* — все файлы). Без этого параметра: .jpg, .jpeg и .png в любом регистре.</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>ШАБЛОН</translation>
     </message>
@@ -193,10 +193,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>Удаляет скрытые метаданные (камера, GPS-координаты, автор, комментарии) из фотографий JPEG и PNG, записывая рядом с каждой очищенную копию.</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -266,6 +262,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from требует файл или &quot;-&quot; для стандартного ввода.</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>С --clean брать из папок файлы, имена которых оканчиваются на .ШАБЛОН, как это делает «Добавить все JPG/PNG из папки» (* — все файлы). Без этого параметра: .jpg, .jpeg, .png, .webp и .gif в любом регистре.</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>Удаляет скрытые метаданные (камера, GPS-координаты, автор, комментарии) из фотографий JPEG, PNG, WebP и GIF, записывая рядом с каждой очищенную копию.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -276,6 +280,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1 (отменено: спросить некого)</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>Расширение управления графикой в GIF на байте %1 имеет неверную длину</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>Расширенный заголовок (VP8X) WebP имеет неверную длину</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>Заголовок анимации (ANIM) WebP не единственный или неверной длины</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>Кадр (ANMF) WebP короче своего заголовка</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>Кадр (ANMF) WebP содержит блок, выходящий за его конец</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>Кадр (ANMF) WebP не содержит ровно одного изображения</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>В анимации WebP нет заголовка (VP8X, ANIM) или кадров (ANMF)</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>WebP не содержит ровно одного изображения</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>Изображение WebP не начинается с заголовка, который программа может прочитать</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>Холст WebP слишком велик для его расширенного заголовка</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>WebP слишком велик для своего заголовка RIFF</translation>
     </message>
 </context>
 <context>
@@ -578,10 +632,6 @@
     <message>
         <source>The file is empty</source>
         <translation>Файл пуст</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>Файл не является ни JPEG, ни PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -903,6 +953,14 @@
         <source>The WebP holds no image data</source>
         <translation>WebP не содержит данных изображения</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>Файл не является изображением JPEG, PNG, WebP или GIF</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>Файл является изображением %1, которое эта версия не умеет очищать и проверять</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -938,10 +996,6 @@
         <translation>Файлы для очистки, по одному полному пути в строке. Delete или двойной щелчок убирает выбранную строку из списка; чтобы переместить строку, перетащите её или нажмите Ctrl+Вверх или Ctrl+Вниз.</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>Выбрать файлы JPEG или PNG для добавления в список.</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>Добавить все файлы с выбранным расширением из папки и всех вложенных папок.</translation>
     </message>
@@ -964,6 +1018,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>Показывает, какой файл очищается и насколько продвинулась обработка.</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>Выбрать файлы JPEG, PNG, WebP или GIF для добавления в список.</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1403,14 @@
             <numerusform>ещё одно изображение после конца изображения (%1 байта)</numerusform>
             <numerusform>ещё одно изображение после конца изображения (%1 байт)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>блоки WebP, которые копия не сохраняет (%1)</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>расширения GIF, которые копия не сохраняет (%1)</translation>
     </message>
 </context>
 <context>

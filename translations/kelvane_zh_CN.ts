@@ -144,6 +144,10 @@
         <source>The PNG&apos;s palette is missing or malformed</source>
         <translation>PNG 的调色板缺失或格式不正确</translation>
     </message>
+    <message>
+        <source>The program cannot compose a copy of this kind of file</source>
+        <translation>程序无法为这类文件组合副本</translation>
+    </message>
 </context>
 <context>
     <name>CleaningRun</name>
@@ -175,10 +179,6 @@
         <translation>不打开窗口，清理给定的文件和文件夹：在每个文件旁写入干净副本“removed_&lt;名称&gt;”，每个文件输出一行。</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg and .png in any case.</source>
-        <translation>与 --clean 一起使用时，像“添加文件夹中的 JPG/PNG”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg 和 .png，不区分大小写。</translation>
-    </message>
-    <message>
         <source>PATTERN</source>
         <translation>模式</translation>
     </message>
@@ -189,10 +189,6 @@
     <message>
         <source>light|dark</source>
         <translation>light|dark</translation>
-    </message>
-    <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG and PNG photos, writing a clean copy beside each one.</source>
-        <translation>移除 JPEG 和 PNG 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
     </message>
     <message>
         <source>Files and folders to list or clean.</source>
@@ -262,6 +258,14 @@
         <source>--files-from needs a file, or &quot;-&quot; for standard input.</source>
         <translation>--files-from 需要一个文件，或用 &quot;-&quot; 表示标准输入。</translation>
     </message>
+    <message>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
+        <translation>与 --clean 一起使用时，像“添加文件夹中的 JPG/PNG”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg、.png、.webp 和 .gif，不区分大小写。</translation>
+    </message>
+    <message>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
+        <translation>移除 JPEG、PNG、WebP 和 GIF 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLinePrompts</name>
@@ -272,6 +276,56 @@
     <message>
         <source>%1 (cancelled: there is nobody to ask)</source>
         <translation>%1（已取消：无人可询问）</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeGif</name>
+    <message>
+        <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
+        <translation>GIF 在第 %1 字节处的图形控制扩展长度不对</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeWebp</name>
+    <message>
+        <source>The WebP&apos;s extended header (VP8X) has the wrong length</source>
+        <translation>WebP 的扩展头（VP8X）长度不对</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation header (ANIM) is not one of the right length</source>
+        <translation>WebP 的动画头（ANIM）不是唯一一个长度正确的头</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP is shorter than its header</source>
+        <translation>WebP 的一帧（ANMF）比其帧头还短</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP holds a chunk that runs past its end</source>
+        <translation>WebP 的一帧（ANMF）含有超出其末尾的块</translation>
+    </message>
+    <message>
+        <source>A frame (ANMF) of the WebP does not hold one image</source>
+        <translation>WebP 的一帧（ANMF）并非恰好含有一幅图像</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s animation lacks its header (VP8X, ANIM) or its frames (ANMF)</source>
+        <translation>WebP 的动画缺少其头（VP8X、ANIM）或其帧（ANMF）</translation>
+    </message>
+    <message>
+        <source>The WebP does not hold one image</source>
+        <translation>该 WebP 并非恰好含有一幅图像</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s image does not begin with a header this program can read</source>
+        <translation>WebP 的图像开头不是本程序能读取的头</translation>
+    </message>
+    <message>
+        <source>The WebP&apos;s canvas is too large for its extended header</source>
+        <translation>WebP 的画布对其扩展头来说太大</translation>
+    </message>
+    <message>
+        <source>The WebP is too large for its RIFF header</source>
+        <translation>该 WebP 对其 RIFF 头来说太大</translation>
     </message>
 </context>
 <context>
@@ -572,10 +626,6 @@
     <message>
         <source>The file is empty</source>
         <translation>文件为空</translation>
-    </message>
-    <message>
-        <source>The file is neither a JPEG nor a PNG</source>
-        <translation>该文件既不是 JPEG 也不是 PNG</translation>
     </message>
     <message>
         <source>The JPEG ends inside the image data that begins at byte %1, before its end marker</source>
@@ -889,6 +939,14 @@
         <source>The WebP holds no image data</source>
         <translation>WebP 不含图像数据</translation>
     </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
+        <translation>该文件不是 JPEG、PNG、WebP 或 GIF 图像</translation>
+    </message>
+    <message>
+        <source>The file is a %1 image, which this version cannot clean and prove</source>
+        <translation>该文件是 %1 图像，此版本无法清理并验证它</translation>
+    </message>
 </context>
 <context>
     <name>Joiners</name>
@@ -924,10 +982,6 @@
         <translation>要清理的文件，每行一个完整路径。按 Delete 键或双击可将所选行从列表中移除；拖动某行，或按 Ctrl+上 或 Ctrl+下，可移动该行。</translation>
     </message>
     <message>
-        <source>Choose JPEG or PNG files to add to the list.</source>
-        <translation>选择要添加到列表的 JPEG 或 PNG 文件。</translation>
-    </message>
-    <message>
         <source>Add every file with a chosen extension in a folder and all folders below it.</source>
         <translation>添加某个文件夹及其所有子文件夹中具有所选扩展名的全部文件。</translation>
     </message>
@@ -950,6 +1004,10 @@
     <message>
         <source>Shows which file is being cleaned and how far the run has come.</source>
         <translation>显示正在清理的文件以及处理进度。</translation>
+    </message>
+    <message>
+        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
+        <translation>选择要添加到列表的 JPEG、PNG、WebP 或 GIF 文件。</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1345,14 @@
         <translation>
             <numerusform>图像结束之后的另一幅图像（%1 字节）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>WebP chunks a copy does not keep (%1)</source>
+        <translation>副本不保留的 WebP 块（%1）</translation>
+    </message>
+    <message>
+        <source>GIF extensions a copy does not keep (%1)</source>
+        <translation>副本不保留的 GIF 扩展（%1）</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,9 @@ QString GifComposer::graphicControl(const StructurePart &part)
 {
     const QByteArrayView bytes = part.bytesIn(m_file);
     if (bytes.size() != GraphicControlSize || bytes.at(2) != 4)
-        return problem("The GIF's graphic control extension at byte %1 has the wrong length", part.offset);
+        return problem(
+            QT_TRANSLATE_NOOP("ComposeGif", "The GIF's graphic control extension at byte %1 has the wrong length"),
+            part.offset);
     QByteArray written = bytes.first(3).toByteArray();
     written.append(char(quint8(bytes.at(3)) & 0x1F)).append(bytes.sliced(4, 3)).append('\0');
     m_cleaned.bytes.append(written);

@@ -100,11 +100,13 @@ QString WebpComposer::read(const ImageStructure &structure)
             const auto width = bytes.u32(4);
             const auto height = bytes.u32(6);
             if (part.dataSize != ExtendedHeaderSize || !flags || !width || !height)
-                return problem("The WebP's extended header (VP8X) has the wrong length");
+                return problem(
+                    QT_TRANSLATE_NOOP("ComposeWebp", "The WebP's extended header (VP8X) has the wrong length"));
             m_extended = Canvas{(*width & Largest24) + 1, (*height >> 8 & Largest24) + 1, (*flags & AlphaFlag) != 0};
         } else if (part.name == "ANIM") {
             if (part.dataSize != AnimationSize || !m_animation.isEmpty())
-                return problem("The WebP's animation header (ANIM) is not one of the right length");
+                return problem(QT_TRANSLATE_NOOP("ComposeWebp",
+                                                 "The WebP's animation header (ANIM) is not one of the right length"));
             m_animation = data.toByteArray();
             ++m_animationParts;
         } else if (part.name == "ANMF") {
@@ -126,7 +128,7 @@ QString WebpComposer::readFrame(const StructurePart &part)
     const TiffCursor frame(part.dataIn(m_file), true);
     const auto header = frame.slice(0, FrameHeaderSize);
     if (!header)
-        return problem("A frame (ANMF) of the WebP is shorter than its header");
+        return problem(QT_TRANSLATE_NOOP("ComposeWebp", "A frame (ANMF) of the WebP is shorter than its header"));
     QByteArray rewritten = header->first(FrameHeaderSize - 1).toByteArray();
     rewritten.append(char(quint8(header->at(FrameHeaderSize - 1)) & 0x03)); // blending and disposal
     QList<StructurePart> images;
@@ -136,7 +138,8 @@ QString WebpComposer::readFrame(const StructurePart &part)
         const auto length = frame.u32(offset + 4);
         const qint64 padded = length ? qint64(*length) + (*length & 1) : 0;
         if (!fourCC || !length || !frame.contains(offset + 8, padded))
-            return problem("A frame (ANMF) of the WebP holds a chunk that runs past its end");
+            return problem(
+                QT_TRANSLATE_NOOP("ComposeWebp", "A frame (ANMF) of the WebP holds a chunk that runs past its end"));
         const StructurePart inner{part.dataOffset + qsizetype(offset),
                                   qsizetype(8 + padded),
                                   part.dataOffset + qsizetype(offset + 8),
@@ -152,7 +155,7 @@ QString WebpComposer::readFrame(const StructurePart &part)
     }
     const bool withAlpha = images.size() == 2 && images.first().name == "ALPH" && images.last().name == "VP8 ";
     if (!withAlpha && (images.size() != 1 || images.first().name == "ALPH"))
-        return problem("A frame (ANMF) of the WebP does not hold one image");
+        return problem(QT_TRANSLATE_NOOP("ComposeWebp", "A frame (ANMF) of the WebP does not hold one image"));
     m_frameHeaders.append(rewritten);
     m_frameImages.append(images);
     ++m_animationParts;
@@ -163,14 +166,16 @@ QString WebpComposer::checkImage() const
 {
     if (!m_animation.isEmpty() || !m_frameHeaders.isEmpty()) {
         if (m_animation.isEmpty() || m_frameHeaders.isEmpty() || !m_still.isEmpty() || !m_extended)
-            return problem("The WebP's animation lacks its header (VP8X, ANIM) or its frames (ANMF)");
+            return problem(QT_TRANSLATE_NOOP(
+                "ComposeWebp", "The WebP's animation lacks its header (VP8X, ANIM) or its frames (ANMF)"));
         return {};
     }
     const bool withAlpha = m_still.size() == 2 && m_still.first().name == "ALPH" && m_still.last().name == "VP8 ";
     if (!withAlpha && (m_still.size() != 1 || m_still.first().name == "ALPH"))
-        return problem("The WebP does not hold one image");
+        return problem(QT_TRANSLATE_NOOP("ComposeWebp", "The WebP does not hold one image"));
     if (!m_extended && !bitstreamCanvas(m_still.last().name, m_still.last().dataIn(m_file)))
-        return problem("The WebP's image does not begin with a header this program can read");
+        return problem(
+            QT_TRANSLATE_NOOP("ComposeWebp", "The WebP's image does not begin with a header this program can read"));
     return {};
 }
 
@@ -199,7 +204,7 @@ QString WebpComposer::write(const ImageLook &look)
     const bool alpha = canvas.alpha || (!m_still.isEmpty() && m_still.first().name == "ALPH");
     const bool extended = animated || alpha || !profile.bytes.isEmpty() || !exif.isEmpty();
     if (extended && (canvas.width - 1 > Largest24 || canvas.height - 1 > Largest24))
-        return problem("The WebP's canvas is too large for its extended header");
+        return problem(QT_TRANSLATE_NOOP("ComposeWebp", "The WebP's canvas is too large for its extended header"));
 
     if (extended) {
         QByteArray header;
@@ -230,7 +235,7 @@ QString WebpComposer::write(const ImageLook &look)
     if (!exif.isEmpty())
         appendChunk("EXIF", exif, false);
     if (m_body.size() > qsizetype(0xFFFFFFFF) - 4)
-        return problem("The WebP is too large for its RIFF header");
+        return problem(QT_TRANSLATE_NOOP("ComposeWebp", "The WebP is too large for its RIFF header"));
     QByteArray riff = chunkHeader("RIFF", 4 + m_body.size());
     riff.append("WEBP");
     m_cleaned.bytes.append(riff);

@@ -1,0 +1,157 @@
+#include "image/CleanImage.h"
+#include "image/ImageLook.h"
+#include "testsupport/FormatFixtures.h"
+#include "testsupport/LcmsFixtures.h"
+#include "testsupport/TestSupport.h"
+
+#include <QTest>
+
+using namespace FormatFixtures;
+
+namespace {
+
+const QByteArray Planted = QByteArrayLiteral("Jane Planted");
+
+QByteArray frame(const QByteArray &chunks)
+{
+    // Position 0,0; a 16 x 16 frame; 100 ms; reserved bits set, to be cleared.
+    const QByteArray header =
+        QByteArray(6, '\0') + QByteArray("\x0F\0\0\x0F\0\0", 6) + QByteArray("\x64\0\0", 3) + QByteArray(1, char(0xFD));
+    return riffChunk("ANMF", header + chunks);
+}
+
+QByteArray stillWebp()
+{
+    return webp(vp8x(0x0C) + vp8() + riffChunk("EXIF", "MM\0*" + Planted) + riffChunk("XMP ", Planted)
+                + riffChunk("zzZZ", Planted));
+}
+
+QByteArray gif(const QByteArray &blocks, const QByteArray &after = {})
+{
+    return gifHeader() + blocks + '\x3B' + after;
+}
+
+ImageLook turned()
+{
+    ImageLook look;
+    look.orientation = 6;
+    return look;
+}
+
+} // namespace
+
+// A WebP's or a GIF's copy holds its image and the look put back, nothing
+// else; composed again from itself it comes out the same; and a file whose
+// parts do not make one image gets a reason, never a copy.
+class TestWebpGifCompose : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void composesWhatHolds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("withLook");
+        QTest::addColumn<QByteArray>("kept"); // a part the copy keeps as it stands
+        QTest::newRow("WebP, planted everywhere") << stillWebp() << true << vp8();
+        QTest::newRow("WebP lossless, no VP8X, turned") << webp(vp8l()) << true << vp8l();
+        QTest::newRow("WebP lossless, no VP8X, as it is") << webp(vp8l()) << false << vp8l();
+        QTest::newRow("WebP with alpha") << webp(vp8x(0x10) + riffChunk("ALPH", "\x00\x01\x02") + vp8()) << false
+                                         << riffChunk("ALPH", "\x00\x01\x02");
+        QTest::newRow("WebP animated, a planted chunk in a frame")
+            << webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\x01')) + frame(vp8() + riffChunk("zzZZ", Planted))
+                    + frame(vp8l()))
+            << true << vp8l();
+        QTest::newRow("GIF, planted everywhere")
+            << gif(gifExtension(0xFE, Planted) + gifApplication("XMP DataXMP", Planted) + graphicControl()
+                       + gifExtension(0x01, QByteArray(12, '\0') + Planted) + gifImage() + gifExtension(0x99, Planted),
+                   Planted)
+            << true << gifImage().mid(10);
+        QTest::newRow("GIF animated, looping kept")
+            << gif(gifApplication("NETSCAPE2.0", QByteArray("\x01\x05\x00", 3)) + graphicControl() + gifImage()
+                   + graphicControl() + gifImage("ZWL", 1))
+            << false << gifApplication("NETSCAPE2.0", QByteArray("\x01\x05\x00", 3));
+        QTest::newRow("GIF87a, no colour table") << "GIF87a" + littleEndian32(0x00100010) + QByteArray(3, '\0')
+                + gifImage() + '\x3B' << false << gifImage().mid(10);
+    }
+
+    void composesWhatHolds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, withLook);
+        QFETCH(QByteArray, kept);
+        const CleanedImage composed = ComposeCopy(file, withLook ? turned() : ImageLook());
+        QVERIFY2(composed.ok(), qPrintable(composed.error));
+        const QByteArray copy = composed.changed ? composed.bytes.joined() : file;
+        QVERIFY2(!copy.contains(Planted), copy.toHex().constData());
+        QVERIFY(copy.contains(kept));
+        QCOMPARE(ProveComposedCopy(copy), QString());
+        // A GIF has no place for an orientation.
+        const bool turnable = copy.startsWith("RIFF");
+        QCOMPARE(ReadImageLook(copy).orientation.value_or(0), withLook && turnable ? 6 : 0);
+    }
+
+    void refusesWhatDoesNotHold_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("two images") << webp(vp8() + vp8l()) << QStringLiteral("does not hold one image");
+        QTest::newRow("alpha alone") << webp(vp8x(0x10) + riffChunk("ALPH", "\x00") + riffChunk("zzZZ", "x"))
+                                     << QStringLiteral("no image data");
+        QTest::newRow("alpha after its image")
+            << webp(vp8x(0x10) + vp8() + riffChunk("ALPH", "\x00")) << QStringLiteral("does not hold one image");
+        QTest::newRow("long VP8X") << webp(riffChunk("VP8X", QByteArray(12, '\0')) + vp8())
+                                   << QStringLiteral("wrong length");
+        QTest::newRow("unreadable VP8 header")
+            << webp(riffChunk("VP8 ", QByteArray(10, '\x01'))) << QStringLiteral("header this program can read");
+        QTest::newRow("frame shorter than its header")
+            << webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\0')) + riffChunk("ANMF", QByteArray(8, '\0')))
+            << QStringLiteral("shorter than its header");
+        QTest::newRow("frame's chunk runs past it")
+            << webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\0'))
+                    + riffChunk("ANMF", QByteArray(16, '\0') + "VP8 " + littleEndian32(400) + "abc"))
+            << QStringLiteral("runs past its end");
+        QTest::newRow("frame without an image")
+            << webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\0')) + frame(riffChunk("ALPH", "\x00")))
+            << QStringLiteral("does not hold one image");
+        QTest::newRow("frames without ANIM") << webp(vp8x(0x02) + frame(vp8())) << QStringLiteral("lacks its header");
+        QTest::newRow("two ANIMs") << webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\0'))
+                                           + riffChunk("ANIM", QByteArray(6, '\0')) + frame(vp8()))
+                                   << QStringLiteral("not one of the right length");
+        QTest::newRow("GIF graphic control of the wrong length")
+            << gif(gifExtension(0xF9, QByteArray("\x00\x0A\x00\x00\x00", 5)) + gifImage())
+            << QStringLiteral("wrong length");
+        QTest::newRow("GIF cut in an image") << gifHeader() + gifImage().left(12) << QStringLiteral("ends inside");
+    }
+
+    void refusesWhatDoesNotHold()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        const CleanedImage composed = ComposeCopy(file, turned());
+        QVERIFY2(composed.error.contains(reason), qPrintable(composed.error));
+        QVERIFY(composed.bytes.isEmpty());
+        QVERIFY(!ProveComposedCopy(file).isEmpty());
+    }
+
+    // A named profile goes in anonymised, where each format keeps it.
+    void keepsTheProfileWhereItsFormatDoes()
+    {
+        ImageLook look;
+        look.iccProfile = LcmsFixtures::namedProfile(Planted);
+        QVERIFY(look.iccProfile.contains(Planted));
+        for (const QByteArray &file : {webp(vp8l()), gif(gifImage())}) {
+            const CleanedImage composed = ComposeCopy(file, look);
+            QVERIFY2(composed.ok(), qPrintable(composed.error));
+            const QByteArray copy = composed.bytes.joined();
+            const ImageLook again = ReadImageLook(copy);
+            QVERIFY(!again.iccProfile.isEmpty());
+            QCOMPARE(again.iccProfile.mid(16, 4), look.iccProfile.mid(16, 4)); // the colour space
+            QVERIFY(!copy.contains(Planted));
+            QCOMPARE(ProveComposedCopy(copy), QString());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWebpGifCompose)
+#include "tst_webpgifcompose.moc"

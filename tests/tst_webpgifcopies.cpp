@@ -1,0 +1,261 @@
+#include "copy/CleanCopy.h"
+#include "image/ImageLook.h"
+#include "inspect/CopyCheck.h"
+#include "inspect/MetadataRead.h"
+#include "inspect/metadata/MetadataReader.h"
+#include "testsupport/ExifToolArgs.h"
+#include "testsupport/LcmsFixtures.h"
+#include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QByteArray Planted = QByteArrayLiteral("Jane Planted");
+
+// A tool the fixtures are made with; its output, or a failure that names it.
+bool tool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+QList<MetadataField> exiftoolFields(const QString &path)
+{
+    QByteArray output;
+    tool(QStringLiteral("exiftool"), MetadataReadArguments() << path, &output);
+    return ParseMetadataRead(output);
+}
+
+QString valueIn(const QList<MetadataField> &fields, const char *group, const char *tag)
+{
+    for (const MetadataField &field : fields) {
+        if (field.group == QLatin1String(group) && field.tag == QLatin1String(tag))
+            return field.text();
+    }
+    return {};
+}
+
+// Every frame as decoded, in one pixel format.
+QList<QImage> frames(const QString &path)
+{
+    QImageReader reader(path);
+    QList<QImage> images;
+    for (int i = 0; i < 100; ++i) {
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        images.append(image.convertToFormat(QImage::Format_ARGB32));
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    return images;
+}
+
+QByteArray profileOf(const QString &path)
+{
+    QByteArray profile;
+    tool(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), path}, &profile);
+    return profile;
+}
+
+// A picture with a gradient and a see-through corner, so that colours,
+// alpha and a turn all show in the decoded pixels.
+bool writePicture(const QString &path, int shade)
+{
+    QImage image(24, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (int x = 0; x < 24; ++x)
+        painter.fillRect(x, 0, 1, 12, QColor(x * 10, shade, 255 - x * 10));
+    painter.end();
+    return image.save(path);
+}
+
+// A chunk no reader knows, holding a name, at the end of a WebP.
+bool appendWebpChunk(const QString &path)
+{
+    QByteArray bytes = readAll(path);
+    bytes += "zzZZ" + QByteArray("\x0C\0\0\0", 4) + Planted;
+    const quint32 size = quint32(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = char(size >> (8 * i) & 0xFF);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// WebPs and GIFs through the run: each copy is cleaned with nothing planted
+// left (by a byte search, and by ExifTool's reading and the program's own),
+// shows the same frames, keeps its orientation, its profile's colours and its
+// looping.
+class TestWebpGifCopies : public QObject
+{
+    Q_OBJECT
+
+    TemporaryTemp m_temp;
+    QString m_made; // the fixtures
+    QString m_profile; // a named laptop profile
+    int m_runs = 0;
+
+    QString path(const QString &name) const { return m_made + u'/' + name; }
+
+    // EXIF with a position, an author, a camera and an orientation; XMP.
+    bool plantMetadata(const QString &file, bool exif)
+    {
+        QStringList arguments{QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                              QStringLiteral("-XMP-dc:Creator=") + QString::fromLatin1(Planted)};
+        if (exif)
+            arguments << QStringLiteral("-GPSLatitude=51.5") << QStringLiteral("-GPSLatitudeRef=N")
+                      << QStringLiteral("-Artist=") + QString::fromLatin1(Planted) << QStringLiteral("-Make=Planted")
+                      << QStringLiteral("-IFD0:Orientation#=6");
+        else
+            arguments << QStringLiteral("-Comment=") + QString::fromLatin1(Planted);
+        return tool(QStringLiteral("exiftool"), arguments << file);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!InstalledExifTool().isEmpty(), "ExifTool is not installed");
+        QVERIFY2(QImageReader::supportedImageFormats().contains("webp"), "Qt's WebP plugin is not installed");
+        m_made = m_temp.filePath(QStringLiteral("made"));
+        QVERIFY(QDir().mkpath(m_made));
+        m_profile = path(QStringLiteral("laptop.icc"));
+        QFile profile(m_profile);
+        QVERIFY(profile.open(QIODevice::WriteOnly));
+        profile.write(LcmsFixtures::namedProfile(Planted));
+        profile.close();
+        QVERIFY(writePicture(path(QStringLiteral("a.png")), 40));
+        QVERIFY(writePicture(path(QStringLiteral("b.png")), 200));
+    }
+
+    void copies_data()
+    {
+        QTest::addColumn<QString>("source");
+        const QString a = path(QStringLiteral("a.png"));
+        const QString b = path(QStringLiteral("b.png"));
+        const QString icc = m_profile;
+
+        const QString lossy = path(QStringLiteral("lossy.webp"));
+        QVERIFY(tool(QStringLiteral("cwebp"), {QStringLiteral("-quiet"), a, QStringLiteral("-o"), lossy}));
+        QVERIFY(tool(QStringLiteral("webpmux"),
+                     {QStringLiteral("-set"), QStringLiteral("icc"), icc, lossy, QStringLiteral("-o"), lossy}));
+        QVERIFY(plantMetadata(lossy, true));
+        QVERIFY(appendWebpChunk(lossy));
+        QTest::newRow("WebP lossy with alpha: EXIF, XMP, a named profile, an unknown chunk") << lossy;
+
+        // webpmux, unlike ExifTool 12.57, keeps VP8X's alpha flag when it adds EXIF
+        // to a lossless image with alpha, so decoders that go by the flag show both alike.
+        const QString lossless = path(QStringLiteral("lossless.webp"));
+        QVERIFY(tool(QStringLiteral("cwebp"),
+                     {QStringLiteral("-quiet"), QStringLiteral("-lossless"), a, QStringLiteral("-o"), lossless}));
+        for (const char *kind : {"EXIF", "XMP"}) {
+            const QString extracted = path(QString::fromLatin1(kind));
+            QByteArray bytes;
+            QVERIFY(tool(QStringLiteral("exiftool"), {QStringLiteral("-b"), u'-' + QString::fromLatin1(kind), lossy},
+                         &bytes));
+            QFile file(extracted);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            file.close();
+            QVERIFY(tool(QStringLiteral("webpmux"),
+                         {QStringLiteral("-set"), QString::fromLatin1(kind).toLower(), extracted, lossless,
+                          QStringLiteral("-o"), lossless}));
+        }
+        QTest::newRow("WebP lossless with alpha: EXIF and XMP") << lossless;
+
+        const QString animatedWebp = path(QStringLiteral("animated.webp"));
+        QVERIFY(tool(QStringLiteral("img2webp"),
+                     {QStringLiteral("-loop"), QStringLiteral("3"), QStringLiteral("-d"), QStringLiteral("80"), a, b,
+                      QStringLiteral("-o"), animatedWebp}));
+        QVERIFY(tool(
+            QStringLiteral("webpmux"),
+            {QStringLiteral("-set"), QStringLiteral("icc"), icc, animatedWebp, QStringLiteral("-o"), animatedWebp}));
+        QVERIFY(plantMetadata(animatedWebp, false));
+        QTest::newRow("WebP animated: XMP and a named profile") << animatedWebp;
+
+        const QString still = path(QStringLiteral("still.gif"));
+        QVERIFY(tool(QStringLiteral("convert"), {a, still}));
+        QVERIFY(plantMetadata(still, false));
+        QVERIFY(tool(QStringLiteral("exiftool"),
+                     {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                      QStringLiteral("-ICC_Profile<=") + icc, still}));
+        QTest::newRow("GIF: a comment, XMP and a named profile") << still;
+
+        const QString animatedGif = path(QStringLiteral("animated.gif"));
+        QVERIFY(tool(QStringLiteral("convert"),
+                     {QStringLiteral("-delay"), QStringLiteral("10"), a, b, QStringLiteral("-loop"),
+                      QStringLiteral("4"), animatedGif}));
+        QVERIFY(plantMetadata(animatedGif, false));
+        QTest::newRow("GIF animated: a comment and XMP") << animatedGif;
+    }
+
+    void copies()
+    {
+        QFETCH(QString, source);
+        QVERIFY(readAll(source).contains(Planted));
+        const QString place = m_temp.filePath(QStringLiteral("run%1").arg(++m_runs));
+        QVERIFY(QDir().mkpath(place));
+        const QString photo = place + u'/' + QFileInfo(source).fileName();
+        QVERIFY(QFile::copy(source, photo));
+        HeadlessRun run({photo}, QStringLiteral(KELVANE_PROGRAM_FOLDER));
+        QVERIFY(run.runToEnd());
+        QVERIFY(!run.prompts.asked.isEmpty());
+        const ScriptedPrompts::Asked &closing = run.prompts.asked.constLast();
+        QVERIFY2(closing.text == QStringLiteral("Done."), qPrintable(closing.text + u'\n' + closing.details));
+        const QString copy = OutputPathFor(photo);
+        const QByteArray copyBytes = readAll(copy);
+        QVERIFY2(!copyBytes.isEmpty(), qPrintable(copy));
+        QVERIFY2(!copyBytes.contains(Planted) && !copyBytes.contains("Jane"), qPrintable(copy));
+
+        // Nothing either reader names is left.
+        const QList<MetadataField> byExifTool = exiftoolFields(copy);
+        QCOMPARE(CopyLeftovers(byExifTool).join(u';'), QString());
+        const MetadataReading byProgram = ReadMetadata(copyBytes);
+        QVERIFY2(byProgram.error.isEmpty(), qPrintable(byProgram.error));
+        QCOMPARE(CopyLeftovers(byProgram.fields).join(u';'), QString());
+
+        // The same frames, the same turn, the same looping.
+        const QList<QImage> before = frames(source);
+        const QList<QImage> after = frames(copy);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("frame %1").arg(i)));
+        const QList<MetadataField> sourceFields = exiftoolFields(source);
+        QCOMPARE(valueIn(byExifTool, "IFD0", "Orientation"), valueIn(sourceFields, "IFD0", "Orientation"));
+        QCOMPARE(valueIn(byExifTool, "GIF", "AnimationIterations"),
+                 valueIn(sourceFields, "GIF", "AnimationIterations"));
+        QCOMPARE(valueIn(byExifTool, "RIFF", "AnimationLoopCount"),
+                 valueIn(sourceFields, "RIFF", "AnimationLoopCount"));
+
+        // The profile's colours stay, without its names.
+        const QByteArray sourceProfile = profileOf(source);
+        const QByteArray copyProfile = profileOf(copy);
+        QCOMPARE(copyProfile.isEmpty(), sourceProfile.isEmpty());
+        if (!sourceProfile.isEmpty()) {
+            const QList<quint16> grid = LcmsFixtures::sampleGrid(LcmsFixtures::channelsOf(sourceProfile), 5);
+            const int difference =
+                LcmsFixtures::largestColourDifference(sourceProfile, copyProfile, grid, {INTENT_RELATIVE_COLORIMETRIC});
+            QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QString::number(difference)));
+        }
+    }
+};
+
+QTEST_MAIN(TestWebpGifCopies)
+#include "tst_webpgifcopies.moc"
