@@ -112,7 +112,8 @@ void TestFileActions::dolphinServiceMenu()
     const QMap<QString, QString> entry = group(path, QStringLiteral("Desktop Entry"));
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Service"));
     QCOMPARE(entry.value(QStringLiteral("X-KDE-ServiceTypes")), QStringLiteral("KonqPopupMenu/Plugin"));
-    QCOMPARE(entry.value(QStringLiteral("MimeType")), QStringLiteral("image/jpeg;image/png;inode/directory;"));
+    QCOMPARE(entry.value(QStringLiteral("MimeType")),
+             QStringLiteral("image/jpeg;image/png;image/webp;image/gif;inode/directory;"));
     QCOMPARE(entry.value(QStringLiteral("Actions")), QStringLiteral("remove-metadata;"));
     const QString application = sourcePath(QStringLiteral("packaging/app.kelvane.Kelvane.desktop"));
     QCOMPARE(group(application, QStringLiteral("Desktop Entry")).value(QStringLiteral("Actions")),
@@ -125,7 +126,8 @@ void TestFileActions::nemoAction()
     const QMap<QString, QString> action = group(path, QStringLiteral("Nemo Action"));
     QCOMPARE(action.value(QStringLiteral("Active")), QStringLiteral("true"));
     QCOMPARE(action.value(QStringLiteral("Selection")), QStringLiteral("notnone"));
-    QCOMPARE(action.value(QStringLiteral("Mimetypes")), QStringLiteral("image/jpeg;image/png;inode/directory;"));
+    QCOMPARE(action.value(QStringLiteral("Mimetypes")),
+             QStringLiteral("image/jpeg;image/png;image/webp;image/gif;inode/directory;"));
     QCOMPARE(action.value(QStringLiteral("Quote")), QStringLiteral("double"));
     QCOMPARE(action.value(QStringLiteral("Icon-Name")), QStringLiteral("kelvane"));
     QVERIFY(!action.value(QStringLiteral("Comment")).isEmpty());

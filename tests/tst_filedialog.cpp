@@ -38,9 +38,10 @@ private Q_SLOTS:
 
 namespace {
 
-const QStringList SpelledNames{QStringLiteral("PHOTO.JPG"), QStringLiteral("a.Jpeg"),   QStringLiteral("c.jpg"),
-                               QStringLiteral("B.PNG"),     QStringLiteral("e.png"),    QStringLiteral("notes.txt"),
-                               QStringLiteral("jpg"),       QStringLiteral("x.jpg.txt")};
+const QStringList SpelledNames{QStringLiteral("PHOTO.JPG"), QStringLiteral("a.Jpeg"),    QStringLiteral("c.jpg"),
+                               QStringLiteral("B.PNG"),     QStringLiteral("e.png"),     QStringLiteral("notes.txt"),
+                               QStringLiteral("jpg"),       QStringLiteral("x.jpg.txt"), QStringLiteral("Anim.WebP"),
+                               QStringLiteral("f.webp"),    QStringLiteral("LOOP.GIF")};
 
 // "a|b|c" as a list, for short table rows.
 QStringList names(const char *joined)
@@ -139,10 +140,12 @@ void TestFileDialog::filtersMatchAnyCase_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("matching");
     const QStringList filters = FileDialogIntake::nameFilters();
-    QCOMPARE(filters.size(), 3);
+    QCOMPARE(filters.size(), 5);
     QTest::newRow("JPG") << 0 << QStringLiteral("JPG") << names("PHOTO.JPG|a.Jpeg|c.jpg");
     QTest::newRow("PNG") << 1 << QStringLiteral("PNG") << names("B.PNG|e.png");
-    QTest::newRow("All Files") << 2 << QStringLiteral("All Files") << SpelledNames;
+    QTest::newRow("WebP") << 2 << QStringLiteral("WebP") << names("Anim.WebP|f.webp");
+    QTest::newRow("GIF") << 3 << QStringLiteral("GIF") << names("LOOP.GIF");
+    QTest::newRow("All Files") << 4 << QStringLiteral("All Files") << SpelledNames;
 }
 
 void TestFileDialog::filtersMatchAnyCase()
@@ -182,6 +185,7 @@ void TestFileDialog::realDialog()
     QStringList everything = SpelledNames;
     everything.sort();
     const QStringList expectedListing{QStringLiteral("JPG: PHOTO.JPG a.Jpeg c.jpg"), QStringLiteral("PNG: B.PNG e.png"),
+                                      QStringLiteral("WebP: Anim.WebP f.webp"), QStringLiteral("GIF: LOOP.GIF"),
                                       QStringLiteral("All Files: ") + everything.join(u' ')};
     QWidget owner;
     DialogPrompts prompts(&owner);
