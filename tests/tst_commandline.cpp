@@ -1,4 +1,5 @@
 #include "testsupport/CommandLineFixture.h"
+#include "testsupport/FormatFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,16 +43,22 @@ void TestCommandLine::cleansFilesAndWalksFolders()
     QFile note(m_photos + QStringLiteral("/deeper/note.txt"));
     QVERIFY(note.open(QIODevice::WriteOnly));
     note.close();
+    QFile wave(m_photos + QStringLiteral("/deeper/Wave.Gif"));
+    QVERIFY(wave.open(QIODevice::WriteOnly));
+    wave.write(FormatFixtures::gifHeader() + FormatFixtures::gifExtension(0xFE, "a comment")
+               + FormatFixtures::gifImage() + '\x3B');
+    wave.close();
     const Result result = run({QStringLiteral("--clean"), QStringLiteral("given.jpg"), QStringLiteral("deeper")});
     QCOMPARE(result.err, QStringList());
     QCOMPARE(result.out,
              QStringList({QStringLiteral("cleaned given.jpg"), QStringLiteral("cleaned deeper/Nikon.JPEG"),
-                          QStringLiteral("cleaned deeper/Picture.PNG")}));
+                          QStringLiteral("cleaned deeper/Picture.PNG"), QStringLiteral("cleaned deeper/Wave.Gif")}));
     QCOMPARE(result.status, 0);
     QCOMPARE(tree(),
              QStringList({QStringLiteral("Apple.jpg"), QStringLiteral("deeper/Nikon.JPEG"),
-                          QStringLiteral("deeper/Picture.PNG"), QStringLiteral("deeper/note.txt"),
-                          QStringLiteral("deeper/removed_Nikon.JPEG"), QStringLiteral("deeper/removed_Picture.PNG"),
+                          QStringLiteral("deeper/Picture.PNG"), QStringLiteral("deeper/Wave.Gif"),
+                          QStringLiteral("deeper/note.txt"), QStringLiteral("deeper/removed_Nikon.JPEG"),
+                          QStringLiteral("deeper/removed_Picture.PNG"), QStringLiteral("deeper/removed_Wave.Gif"),
                           QStringLiteral("given.jpg"), QStringLiteral("removed_given.jpg")}));
     // The run's tool folder goes when the run is over.
     QCOMPARE(QDir(m_root->filePath(QStringLiteral("temp"))).entryList(QDir::Files | QDir::Hidden), QStringList());

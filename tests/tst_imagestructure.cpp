@@ -106,6 +106,12 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     const QByteArray good = jpeg();
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("The file is empty");
     QTest::newRow("text file") << QByteArray("hello, world") << QStringLiteral("not a JPEG, PNG, WebP or GIF");
+    QTest::newRow("TIFF") << QByteArray("II*\0\x08\0\0\0", 8)
+                          << QStringLiteral("a TIFF image, which this version cannot clean and prove");
+    QTest::newRow("HEIC") << QByteArray("\0\0\0\x18"
+                                        "ftypheic",
+                                        12)
+                          << QStringLiteral("a HEIF image, which this version cannot clean and prove");
     QTest::newRow("JPEG: start marker only") << soi << QStringLiteral("ends at byte 2 without its end marker");
     QTest::newRow("JPEG: length past the end")
         << soi + QByteArray("\xFF\xE1\xFF\xFF", 4) + QByteArray(10, 'x') << QStringLiteral("claims 65533 bytes");
