@@ -41,7 +41,8 @@ namespace {
 const QStringList SpelledNames{QStringLiteral("PHOTO.JPG"), QStringLiteral("a.Jpeg"),    QStringLiteral("c.jpg"),
                                QStringLiteral("B.PNG"),     QStringLiteral("e.png"),     QStringLiteral("notes.txt"),
                                QStringLiteral("jpg"),       QStringLiteral("x.jpg.txt"), QStringLiteral("Anim.WebP"),
-                               QStringLiteral("f.webp"),    QStringLiteral("LOOP.GIF")};
+                               QStringLiteral("f.webp"),    QStringLiteral("LOOP.GIF"),  QStringLiteral("scan.TIF"),
+                               QStringLiteral("page.tiff")};
 
 // "a|b|c" as a list, for short table rows.
 QStringList names(const char *joined)
@@ -140,12 +141,13 @@ void TestFileDialog::filtersMatchAnyCase_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("matching");
     const QStringList filters = FileDialogIntake::nameFilters();
-    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.size(), 6);
     QTest::newRow("JPG") << 0 << QStringLiteral("JPG") << names("PHOTO.JPG|a.Jpeg|c.jpg");
     QTest::newRow("PNG") << 1 << QStringLiteral("PNG") << names("B.PNG|e.png");
     QTest::newRow("WebP") << 2 << QStringLiteral("WebP") << names("Anim.WebP|f.webp");
     QTest::newRow("GIF") << 3 << QStringLiteral("GIF") << names("LOOP.GIF");
-    QTest::newRow("All Files") << 4 << QStringLiteral("All Files") << SpelledNames;
+    QTest::newRow("TIFF") << 4 << QStringLiteral("TIFF") << names("scan.TIF|page.tiff");
+    QTest::newRow("All Files") << 5 << QStringLiteral("All Files") << SpelledNames;
 }
 
 void TestFileDialog::filtersMatchAnyCase()
@@ -184,9 +186,10 @@ void TestFileDialog::realDialog()
     }
     QStringList everything = SpelledNames;
     everything.sort();
-    const QStringList expectedListing{QStringLiteral("JPG: PHOTO.JPG a.Jpeg c.jpg"), QStringLiteral("PNG: B.PNG e.png"),
-                                      QStringLiteral("WebP: Anim.WebP f.webp"), QStringLiteral("GIF: LOOP.GIF"),
-                                      QStringLiteral("All Files: ") + everything.join(u' ')};
+    const QStringList expectedListing{
+        QStringLiteral("JPG: PHOTO.JPG a.Jpeg c.jpg"), QStringLiteral("PNG: B.PNG e.png"),
+        QStringLiteral("WebP: Anim.WebP f.webp"),      QStringLiteral("GIF: LOOP.GIF"),
+        QStringLiteral("TIFF: page.tiff scan.TIF"),    QStringLiteral("All Files: ") + everything.join(u' ')};
     QWidget owner;
     DialogPrompts prompts(&owner);
     QString title;

@@ -105,9 +105,7 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     const QByteArray frame = jpegSegment(0xC0, QByteArray(9, '\1'));
     const QByteArray good = jpeg();
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("The file is empty");
-    QTest::newRow("text file") << QByteArray("hello, world") << QStringLiteral("not a JPEG, PNG, WebP or GIF");
-    QTest::newRow("TIFF") << QByteArray("II*\0\x08\0\0\0", 8)
-                          << QStringLiteral("a TIFF image, which this version cannot clean and prove");
+    QTest::newRow("text file") << QByteArray("hello, world") << QStringLiteral("not a JPEG, PNG, WebP, GIF or TIFF");
     QTest::newRow("HEIC") << QByteArray("\0\0\0\x18"
                                         "ftypheic",
                                         12)
@@ -143,7 +141,7 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     const QByteArray end = pngChunk("IEND", {});
     QTest::newRow("PNG: signature only") << signature << QStringLiteral("without its end chunk");
     QTest::newRow("PNG: wrong signature")
-        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("not a JPEG, PNG, WebP or GIF");
+        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("not a JPEG, PNG, WebP, GIF or TIFF");
     QTest::newRow("PNG: length past the end")
         << signature + header + bigEndian32(1000) + "tEXtabc" << QStringLiteral("claims 1000 bytes");
     QTest::newRow("PNG: huge length") << signature + header + bigEndian32(0xFFFFFFFF) + "tEXt"

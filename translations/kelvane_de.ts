@@ -261,12 +261,12 @@
         <translation>--files-from braucht eine Datei oder &quot;-&quot; für die Standardeingabe.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „JPG/PNG aus Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg, .png, .webp und .gif in beliebiger Schreibweise.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „JPG/PNG aus Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg, .png, .webp, .gif, .tif und .tiff in beliebiger Schreibweise.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Entfernt versteckte Metadaten (Kamera, GPS-Position, Autor, Kommentare) aus JPEG-, PNG-, WebP- und GIF-Fotos und legt neben jedes eine bereinigte Kopie.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Entfernt versteckte Metadaten (Kamera, GPS-Position, Autor, Kommentare) aus JPEG-, PNG-, WebP-, GIF- und TIFF-Fotos und legt neben jedes eine bereinigte Kopie.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>Die Grafiksteuerungserweiterung des GIF bei Byte %1 hat die falsche Länge</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Ein Tag auf Seite %1 des TIFF hat einen Typ, den es nicht haben kann</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>Seite %1 des TIFF ist ein JPEG alter Art, das dieses Programm nicht kopieren kann</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>Die JPEG-Tabellen von Seite %1 des TIFF enthalten mehr als Tabellen</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>Seite %1 des TIFF hat keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Ein JPEG-Streifen oder -Kachel von Seite %1 des TIFF enthält mehr als sein Bild</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>Das TIFF wächst bei Seite %1 über 4 GB hinaus</translation>
     </message>
 </context>
 <context>
@@ -947,12 +974,12 @@
         <translation>Das WebP enthält keine Bilddaten</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>Die Datei ist kein JPEG-, PNG-, WebP- oder GIF-Bild</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>Die Datei ist ein %1-Bild, das diese Version nicht bereinigen und prüfen kann</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>Die Datei ist kein JPEG-, PNG-, WebP-, GIF- oder TIFF-Bild</translation>
     </message>
 </context>
 <context>
@@ -1013,8 +1040,8 @@
         <translation>Zeigt, welche Datei gerade bereinigt wird und wie weit der Durchlauf ist.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>JPEG-, PNG-, WebP- oder GIF-Dateien auswählen, die der Liste hinzugefügt werden.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>JPEG-, PNG-, WebP-, GIF- oder TIFF-Dateien auswählen, die der Liste hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1409,10 @@ Für %1 von %n Dateien entstand keine bereinigte Kopie. Die Details nennen den G
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>GIF-Erweiterungen, die eine Kopie nicht behält (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>TIFF-Tags, die eine Kopie nicht behält (%1)</translation>
     </message>
 </context>
 <context>

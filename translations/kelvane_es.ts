@@ -261,12 +261,12 @@
         <translation>--files-from necesita un archivo, o &quot;-&quot; para la entrada estándar.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir JPG/PNG de una carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg, .png, .webp y .gif, en mayúsculas o minúsculas.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir JPG/PNG de una carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg, .png, .webp, .gif, .tif y .tiff, en mayúsculas o minúsculas.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Elimina los metadatos ocultos (cámara, posición GPS, autor, comentarios) de fotos JPEG, PNG, WebP y GIF y escribe una copia limpia junto a cada una.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Elimina los metadatos ocultos (cámara, posición GPS, autor, comentarios) de fotos JPEG, PNG, WebP, GIF y TIFF y escribe una copia limpia junto a cada una.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>La extensión de control gráfico del GIF en el byte %1 tiene una longitud errónea</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Una etiqueta de la página %1 del TIFF tiene un tipo que no puede tener</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>La página %1 del TIFF es un JPEG de estilo antiguo, que este programa no puede copiar</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>Las tablas JPEG de la página %1 del TIFF contienen más que tablas</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>La página %1 del TIFF no tiene datos de imagen</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Una franja o tesela JPEG de la página %1 del TIFF contiene más que su imagen</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>El TIFF supera los 4 GB en la página %1</translation>
     </message>
 </context>
 <context>
@@ -947,12 +974,12 @@
         <translation>El WebP no contiene datos de imagen</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>El archivo no es una imagen JPEG, PNG, WebP ni GIF</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>El archivo es una imagen %1, que esta versión no puede limpiar ni comprobar</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>El archivo no es una imagen JPEG, PNG, WebP, GIF ni TIFF</translation>
     </message>
 </context>
 <context>
@@ -1013,8 +1040,8 @@
         <translation>Muestra qué archivo se está limpiando y cuánto ha avanzado el proceso.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>Elegir archivos JPEG, PNG, WebP o GIF para añadirlos a la lista.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>Elegir archivos JPEG, PNG, WebP, GIF o TIFF para añadirlos a la lista.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1409,10 @@ No se pudo crear una copia limpia para %1 de los %n archivos. Los detalles expli
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>extensiones GIF que una copia no conserva (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>etiquetas TIFF que una copia no conserva (%1)</translation>
     </message>
 </context>
 <context>

@@ -261,12 +261,12 @@
         <translation>--files-from attend un fichier, ou &quot;-&quot; pour l’entrée standard.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option&#xa0;: .jpg, .jpeg, .png, .webp et .gif, en majuscules ou minuscules.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option&#xa0;: .jpg, .jpeg, .png, .webp, .gif, .tif et .tiff, en majuscules ou minuscules.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Supprime les métadonnées cachées (appareil, position GPS, auteur, commentaires) des photos JPEG, PNG, WebP et GIF en écrivant une copie nettoyée à côté de chacune.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Supprime les métadonnées cachées (appareil, position GPS, auteur, commentaires) des photos JPEG, PNG, WebP, GIF et TIFF en écrivant une copie nettoyée à côté de chacune.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>L’extension de contrôle graphique du GIF à l’octet %1 n’a pas la bonne longueur</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Une balise de la page %1 du TIFF a un type qu’elle ne peut pas avoir</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>La page %1 du TIFF est un JPEG à l’ancienne, que ce programme ne sait pas copier</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>Les tables JPEG de la page %1 du TIFF contiennent plus que des tables</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>La page %1 du TIFF n’a pas de données d’image</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Une bande ou une tuile JPEG de la page %1 du TIFF contient plus que son image</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>Le TIFF dépasse 4 Go à la page %1</translation>
     </message>
 </context>
 <context>
@@ -947,12 +974,12 @@
         <translation>Le WebP ne contient aucune donnée d’image</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>Le fichier n’est pas une image JPEG, PNG, WebP ou GIF</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>Le fichier est une image %1, que cette version ne sait pas nettoyer et vérifier</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>Le fichier n’est pas une image JPEG, PNG, WebP, GIF ou TIFF</translation>
     </message>
 </context>
 <context>
@@ -1013,8 +1040,8 @@
         <translation>Indique le fichier en cours de nettoyage et l’avancement du traitement.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>Choisir des fichiers JPEG, PNG, WebP ou GIF à ajouter à la liste.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>Choisir des fichiers JPEG, PNG, WebP, GIF ou TIFF à ajouter à la liste.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1409,10 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>extensions GIF qu’une copie ne garde pas (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>balises TIFF qu’une copie ne garde pas (%1)</translation>
     </message>
 </context>
 <context>

@@ -261,12 +261,12 @@
         <translation>--files-from richiede un file, o &quot;-&quot; per lo standard input.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg, .png, .webp e .gif, maiuscoli o minuscoli.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg, .png, .webp, .gif, .tif e .tiff, maiuscoli o minuscoli.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Rimuove i metadati nascosti (fotocamera, posizione GPS, autore, commenti) dalle foto JPEG, PNG, WebP e GIF, scrivendo una copia pulita accanto a ciascuna.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Rimuove i metadati nascosti (fotocamera, posizione GPS, autore, commenti) dalle foto JPEG, PNG, WebP, GIF e TIFF, scrivendo una copia pulita accanto a ciascuna.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>L’estensione di controllo grafico del GIF al byte %1 ha la lunghezza sbagliata</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Un tag della pagina %1 del TIFF ha un tipo che non può avere</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>La pagina %1 del TIFF è un JPEG vecchio stile, che questo programma non sa copiare</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>Le tabelle JPEG della pagina %1 del TIFF contengono più che tabelle</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>La pagina %1 del TIFF non ha dati d’immagine</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Una striscia o un riquadro JPEG della pagina %1 del TIFF contiene più della sua immagine</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>Il TIFF supera i 4 GB alla pagina %1</translation>
     </message>
 </context>
 <context>
@@ -947,12 +974,12 @@
         <translation>Il WebP non contiene dati immagine</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>Il file non è un’immagine JPEG, PNG, WebP o GIF</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>Il file è un’immagine %1, che questa versione non sa pulire e verificare</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>Il file non è un’immagine JPEG, PNG, WebP, GIF o TIFF</translation>
     </message>
 </context>
 <context>
@@ -1013,8 +1040,8 @@
         <translation>Mostra quale file viene pulito e a che punto è l’elaborazione.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>Scegli file JPEG, PNG, WebP o GIF da aggiungere all’elenco.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>Scegli file JPEG, PNG, WebP, GIF o TIFF da aggiungere all’elenco.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1409,10 @@ Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusf
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>estensioni GIF che una copia non conserva (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>tag TIFF che una copia non conserva (%1)</translation>
     </message>
 </context>
 <context>

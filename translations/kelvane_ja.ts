@@ -259,12 +259,12 @@
         <translation>--files-from にはファイル、または標準入力を表す &quot;-&quot; が必要です。</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png、.webp、.gif です。</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png、.webp、.gif、.tif、.tiff です。</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>JPEG、PNG、WebP、GIF の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にメタデータを除いたコピーを書き込みます。</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>JPEG、PNG、WebP、GIF、TIFF の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にメタデータを除いたコピーを書き込みます。</translation>
     </message>
 </context>
 <context>
@@ -283,6 +283,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>GIF のバイト %1 にあるグラフィック制御拡張の長さが正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>TIFF の %1 ページ目のタグが、あり得ない型になっています</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>TIFF の %1 ページ目は旧形式の JPEG で、このプログラムではコピーできません</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>TIFF の %1 ページ目の JPEG テーブルに、テーブル以外のものが入っています</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>TIFF の %1 ページ目に画像データがありません</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>TIFF の %1 ページ目の JPEG ストリップまたはタイルに、画像以外のものが入っています</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>TIFF が %1 ページ目で 4 GB を超えます</translation>
     </message>
 </context>
 <context>
@@ -940,12 +967,12 @@
         <translation>WebP に画像データがありません</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>ファイルは JPEG、PNG、WebP、GIF のいずれの画像でもありません</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>ファイルは %1 画像で、このバージョンではクリーンにして検証することができません</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>ファイルは JPEG、PNG、WebP、GIF、TIFF のいずれの画像でもありません</translation>
     </message>
 </context>
 <context>
@@ -1006,8 +1033,8 @@
         <translation>メタデータを削除しているファイルと、処理の進み具合を示します。</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>リストに追加する JPEG、PNG、WebP、GIF ファイルを選びます。</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>リストに追加する JPEG、PNG、WebP、GIF、TIFF ファイルを選びます。</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1380,10 @@
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>コピーに残さない GIF 拡張（%1）</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>コピーに残さない TIFF タグ（%1）</translation>
     </message>
 </context>
 <context>

@@ -261,12 +261,12 @@
         <translation>--files-from heeft een bestand nodig, of &quot;-&quot; voor standaardinvoer.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘JPG/PNG uit map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg, .png, .webp en .gif, in hoofd- of kleine letters.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘JPG/PNG uit map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg, .png, .webp, .gif, .tif en .tiff, in hoofd- of kleine letters.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Verwijdert verborgen metadata (camera, gps-positie, auteur, opmerkingen) uit JPEG-, PNG-, WebP- en GIF-foto’s en schrijft naast elke foto een opgeschoonde kopie.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Verwijdert verborgen metadata (camera, gps-positie, auteur, opmerkingen) uit JPEG-, PNG-, WebP-, GIF- en TIFF-foto’s en schrijft naast elke foto een opgeschoonde kopie.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>De grafische besturingsextensie van de GIF op byte %1 heeft de verkeerde lengte</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Een tag op pagina %1 van de TIFF heeft een type dat hij niet kan hebben</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>Pagina %1 van de TIFF is een JPEG oude stijl, die dit programma niet kan kopiëren</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>De JPEG-tabellen van pagina %1 van de TIFF bevatten meer dan tabellen</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>Pagina %1 van de TIFF heeft geen afbeeldingsgegevens</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Een JPEG-strook of -tegel van pagina %1 van de TIFF bevat meer dan zijn afbeelding</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>De TIFF wordt groter dan 4 GB bij pagina %1</translation>
     </message>
 </context>
 <context>
@@ -947,12 +974,12 @@
         <translation>De WebP bevat geen beeldgegevens</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>Het bestand is geen JPEG-, PNG-, WebP- of GIF-afbeelding</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>Het bestand is een %1-afbeelding, die deze versie niet kan opschonen en controleren</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>Het bestand is geen JPEG-, PNG-, WebP-, GIF- of TIFF-afbeelding</translation>
     </message>
 </context>
 <context>
@@ -1013,8 +1040,8 @@
         <translation>Toont welk bestand wordt opgeschoond en hoe ver de verwerking is.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>JPEG-, PNG-, WebP- of GIF-bestanden kiezen om aan de lijst toe te voegen.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>JPEG-, PNG-, WebP-, GIF- of TIFF-bestanden kiezen om aan de lijst toe te voegen.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1409,10 @@ Geen opgeschoonde kopie voor %1 van de %n bestanden. De details vermelden waarom
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>GIF-extensies die een kopie niet behoudt (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>TIFF-tags die een kopie niet behoudt (%1)</translation>
     </message>
 </context>
 <context>

@@ -263,12 +263,12 @@
         <translation>--files-from wymaga pliku lub &quot;-&quot; dla standardowego wejścia.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg, .png, .webp i .gif, wielkimi lub małymi literami.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg, .png, .webp, .gif, .tif i .tiff, wielkimi lub małymi literami.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Usuwa ukryte metadane (aparat, pozycja GPS, autor, komentarze) ze zdjęć JPEG, PNG, WebP i GIF, zapisując obok każdego oczyszczoną kopię.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Usuwa ukryte metadane (aparat, pozycja GPS, autor, komentarze) ze zdjęć JPEG, PNG, WebP, GIF i TIFF, zapisując obok każdego oczyszczoną kopię.</translation>
     </message>
 </context>
 <context>
@@ -287,6 +287,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>Rozszerzenie sterowania grafiką w GIF-ie na bajcie %1 ma złą długość</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Znacznik na stronie %1 pliku TIFF ma typ, którego nie może mieć</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>Strona %1 pliku TIFF to JPEG w starym stylu, którego ten program nie potrafi skopiować</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>Tabele JPEG strony %1 pliku TIFF zawierają więcej niż tabele</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>Strona %1 pliku TIFF nie ma danych obrazu</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Pasek lub kafelek JPEG strony %1 pliku TIFF zawiera więcej niż swój obraz</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>Plik TIFF przekracza 4 GB na stronie %1</translation>
     </message>
 </context>
 <context>
@@ -954,12 +981,12 @@
         <translation>Plik WebP nie zawiera danych obrazu</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>Plik nie jest obrazem JPEG, PNG, WebP ani GIF</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>Plik jest obrazem %1, którego ta wersja nie potrafi oczyścić i sprawdzić</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>Plik nie jest obrazem JPEG, PNG, WebP, GIF ani TIFF</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1047,8 @@
         <translation>Pokazuje, który plik jest oczyszczany i jak daleko zaszło przetwarzanie.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>Wybierz pliki JPEG, PNG, WebP lub GIF do dodania do listy.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>Wybierz pliki JPEG, PNG, WebP, GIF lub TIFF do dodania do listy.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1438,10 @@ Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły po
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>rozszerzenia GIF, których kopia nie zachowuje (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>znaczniki TIFF, których kopia nie zachowuje (%1)</translation>
     </message>
 </context>
 <context>

@@ -261,12 +261,12 @@
         <translation>--files-from precisa de um arquivo, ou &quot;-&quot; para a entrada padrão.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg, .png, .webp e .gif, em maiúsculas ou minúsculas.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg, .png, .webp, .gif, .tif e .tiff, em maiúsculas ou minúsculas.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Remove metadados ocultos (câmera, posição GPS, autor, comentários) de fotos JPEG, PNG, WebP e GIF, gravando uma cópia limpa ao lado de cada uma.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Remove metadados ocultos (câmera, posição GPS, autor, comentários) de fotos JPEG, PNG, WebP, GIF e TIFF, gravando uma cópia limpa ao lado de cada uma.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>A extensão de controle gráfico do GIF no byte %1 tem o comprimento errado</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Uma tag da página %1 do TIFF tem um tipo que não pode ter</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>A página %1 do TIFF é um JPEG no estilo antigo, que este programa não consegue copiar</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>As tabelas JPEG da página %1 do TIFF contêm mais que tabelas</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>A página %1 do TIFF não tem dados de imagem</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Uma faixa ou bloco JPEG da página %1 do TIFF contém mais que sua imagem</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>O TIFF passa de 4 GB na página %1</translation>
     </message>
 </context>
 <context>
@@ -947,12 +974,12 @@
         <translation>O WebP não contém dados de imagem</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>O arquivo não é uma imagem JPEG, PNG, WebP nem GIF</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>O arquivo é uma imagem %1, que esta versão não consegue limpar e comprovar</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>O arquivo não é uma imagem JPEG, PNG, WebP, GIF nem TIFF</translation>
     </message>
 </context>
 <context>
@@ -1013,8 +1040,8 @@
         <translation>Mostra qual arquivo está sendo limpo e quanto o processo já avançou.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>Escolher arquivos JPEG, PNG, WebP ou GIF para adicionar à lista.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>Escolher arquivos JPEG, PNG, WebP, GIF ou TIFF para adicionar à lista.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1409,10 @@ Não foi possível gerar uma cópia limpa de %1 dos %n arquivos. Os detalhes exp
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>extensões GIF que uma cópia não mantém (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>tags TIFF que uma cópia não mantém (%1)</translation>
     </message>
 </context>
 <context>

@@ -263,12 +263,12 @@
         <translation>--files-from требует файл или &quot;-&quot; для стандартного ввода.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>С --clean брать из папок файлы, имена которых оканчиваются на .ШАБЛОН, как это делает «Добавить все JPG/PNG из папки» (* — все файлы). Без этого параметра: .jpg, .jpeg, .png, .webp и .gif в любом регистре.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>С --clean брать из папок файлы, имена которых оканчиваются на .ШАБЛОН, как это делает «Добавить все JPG/PNG из папки» (* — все файлы). Без этого параметра: .jpg, .jpeg, .png, .webp, .gif, .tif и .tiff в любом регистре.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>Удаляет скрытые метаданные (камера, GPS-координаты, автор, комментарии) из фотографий JPEG, PNG, WebP и GIF, записывая рядом с каждой очищенную копию.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>Удаляет скрытые метаданные (камера, GPS-координаты, автор, комментарии) из фотографий JPEG, PNG, WebP, GIF и TIFF, записывая рядом с каждой очищенную копию.</translation>
     </message>
 </context>
 <context>
@@ -287,6 +287,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>Расширение управления графикой в GIF на байте %1 имеет неверную длину</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>Тег на странице %1 TIFF имеет тип, которого у него быть не может</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>Страница %1 TIFF — JPEG старого образца, который эта программа не умеет копировать</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>Таблицы JPEG страницы %1 TIFF содержат не только таблицы</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>На странице %1 TIFF нет данных изображения</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>Полоса или плитка JPEG страницы %1 TIFF содержит больше, чем своё изображение</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>TIFF превышает 4 ГБ на странице %1</translation>
     </message>
 </context>
 <context>
@@ -954,12 +981,12 @@
         <translation>WebP не содержит данных изображения</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>Файл не является изображением JPEG, PNG, WebP или GIF</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>Файл является изображением %1, которое эта версия не умеет очищать и проверять</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>Файл не является изображением JPEG, PNG, WebP, GIF или TIFF</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1047,8 @@
         <translation>Показывает, какой файл очищается и насколько продвинулась обработка.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>Выбрать файлы JPEG, PNG, WebP или GIF для добавления в список.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>Выбрать файлы JPEG, PNG, WebP, GIF или TIFF для добавления в список.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1438,10 @@
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>расширения GIF, которые копия не сохраняет (%1)</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>теги TIFF, которые копия не сохраняет (%1)</translation>
     </message>
 </context>
 <context>

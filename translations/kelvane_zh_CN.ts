@@ -259,12 +259,12 @@
         <translation>--files-from 需要一个文件，或用 &quot;-&quot; 表示标准输入。</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp and .gif in any case.</source>
-        <translation>与 --clean 一起使用时，像“添加文件夹中的 JPG/PNG”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg、.png、.webp 和 .gif，不区分大小写。</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
+        <translation>与 --clean 一起使用时，像“添加文件夹中的 JPG/PNG”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg、.png、.webp、.gif、.tif 和 .tiff，不区分大小写。</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP and GIF photos, writing a clean copy beside each one.</source>
-        <translation>移除 JPEG、PNG、WebP 和 GIF 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
+        <translation>移除 JPEG、PNG、WebP、GIF 和 TIFF 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
     </message>
 </context>
 <context>
@@ -283,6 +283,33 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>GIF 在第 %1 字节处的图形控制扩展长度不对</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeTiff</name>
+    <message>
+        <source>A tag on page %1 of the TIFF has a type it cannot have</source>
+        <translation>TIFF 第 %1 页的某个标签具有它不可能有的类型</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF is an old-style JPEG, which this program cannot copy</source>
+        <translation>TIFF 第 %1 页是旧式 JPEG，本程序无法复制</translation>
+    </message>
+    <message>
+        <source>The JPEG tables of page %1 of the TIFF hold more than tables</source>
+        <translation>TIFF 第 %1 页的 JPEG 表中含有表以外的内容</translation>
+    </message>
+    <message>
+        <source>Page %1 of the TIFF has no image data</source>
+        <translation>TIFF 第 %1 页没有图像数据</translation>
+    </message>
+    <message>
+        <source>A JPEG strip or tile of page %1 of the TIFF holds more than its image</source>
+        <translation>TIFF 第 %1 页的某个 JPEG 条带或图块含有图像以外的内容</translation>
+    </message>
+    <message>
+        <source>The TIFF grows past 4 GB at page %1</source>
+        <translation>TIFF 在第 %1 页超过 4 GB</translation>
     </message>
 </context>
 <context>
@@ -940,12 +967,12 @@
         <translation>WebP 不含图像数据</translation>
     </message>
     <message>
-        <source>The file is not a JPEG, PNG, WebP or GIF image</source>
-        <translation>该文件不是 JPEG、PNG、WebP 或 GIF 图像</translation>
-    </message>
-    <message>
         <source>The file is a %1 image, which this version cannot clean and prove</source>
         <translation>该文件是 %1 图像，此版本无法清理并验证它</translation>
+    </message>
+    <message>
+        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
+        <translation>该文件不是 JPEG、PNG、WebP、GIF 或 TIFF 图像</translation>
     </message>
 </context>
 <context>
@@ -1006,8 +1033,8 @@
         <translation>显示正在清理的文件以及处理进度。</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP or GIF files to add to the list.</source>
-        <translation>选择要添加到列表的 JPEG、PNG、WebP 或 GIF 文件。</translation>
+        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
+        <translation>选择要添加到列表的 JPEG、PNG、WebP、GIF 或 TIFF 文件。</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1380,10 @@
     <message>
         <source>GIF extensions a copy does not keep (%1)</source>
         <translation>副本不保留的 GIF 扩展（%1）</translation>
+    </message>
+    <message>
+        <source>TIFF tags a copy does not keep (%1)</source>
+        <translation>副本不保留的 TIFF 标签（%1）</translation>
     </message>
 </context>
 <context>

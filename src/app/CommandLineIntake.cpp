@@ -12,7 +12,7 @@ CommandLineIntake::CommandLineIntake(const QString &extension)
 {
     const QStringList extensions = extension.isEmpty()
         ? QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp"),
-                      QStringLiteral("gif")}
+                      QStringLiteral("gif"), QStringLiteral("tif"),  QStringLiteral("tiff")}
         : QStringList{extension};
     for (const QString &each : extensions)
         m_patterns.append(WildcardPattern(QStringLiteral("*.") + each));

@@ -36,7 +36,10 @@ QStringList FileDialogIntake::nameFilters()
                 .arg(anyCasePattern(QStringLiteral("jpg")), anyCasePattern(QStringLiteral("jpeg"))),
             QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))),
             QStringLiteral("WebP (%1)").arg(anyCasePattern(QStringLiteral("webp"))),
-            QStringLiteral("GIF (%1)").arg(anyCasePattern(QStringLiteral("gif"))), tr("All Files (*)")};
+            QStringLiteral("GIF (%1)").arg(anyCasePattern(QStringLiteral("gif"))),
+            QStringLiteral("TIFF (%1 %2)")
+                .arg(anyCasePattern(QStringLiteral("tif")), anyCasePattern(QStringLiteral("tiff"))),
+            tr("All Files (*)")};
 }
 
 void FileDialogIntake::PushButton1_Click()

@@ -40,6 +40,7 @@ CleanedImage composeFormat(const ImageStructure &structure, QByteArrayView writt
     case ImageFormat::Gif:
         return ComposeGif(structure, written, look);
     case ImageFormat::Tiff:
+        return ComposeTiff(written, look);
     case ImageFormat::Heif:
     case ImageFormat::Unknown:
         break;

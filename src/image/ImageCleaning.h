@@ -9,6 +9,8 @@
 [[nodiscard]] CleanedImage ComposePng(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
 [[nodiscard]] CleanedImage ComposeWebp(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
 [[nodiscard]] CleanedImage ComposeGif(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
+// A TIFF is walked by its own walker (TiffStructure.h), page by page.
+[[nodiscard]] CleanedImage ComposeTiff(QByteArrayView file, const ImageLook &look);
 
 // The look's colour profile as a copy holds it: a published profile as it
 // is, any other written anew without names (AnonymiseIccProfile); nothing

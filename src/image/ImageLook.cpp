@@ -1,4 +1,5 @@
 #include "ImageLook.h"
+#include "TiffStructure.h"
 
 #include "BigEndian.h"
 #include "ByteCursor.h"
@@ -230,6 +231,25 @@ void readGifLook(QByteArrayView file, const ImageStructure &walked, ImageLook &l
     }
 }
 
+// A TIFF's look is its first page's: the orientation and the Exif colour
+// fields as in any EXIF, and the profile its tag 34675 holds.
+void readTiffLook(QByteArrayView file, ImageLook &look)
+{
+    ReadLookExif(file, look);
+    const TiffStructureRead walked = ReadTiffStructure(file);
+    for (const TiffIfd &ifd : walked.structure.ifds) {
+        if (ifd.kind != TiffIfdKind::Page)
+            continue;
+        for (const TiffEntry &entry : ifd.entries) {
+            if (entry.tag == TiffProfileTag && (entry.type == 1 || entry.type == 7)) {
+                look.iccProfile = file.sliced(entry.valueOffset, entry.valueSize).toByteArray();
+                look.damagedProfile = look.iccProfile.isEmpty();
+            }
+        }
+        return;
+    }
+}
+
 struct OutEntry
 {
     quint16 tag;
@@ -348,6 +368,8 @@ ImageLook ReadImageLook(QByteArrayView file, const ImageStructure &walked)
         readGifLook(file, walked, look);
         break;
     case ImageFormat::Tiff:
+        readTiffLook(file, look);
+        break;
     case ImageFormat::Heif:
     case ImageFormat::Unknown:
         break;

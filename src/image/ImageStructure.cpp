@@ -75,6 +75,7 @@ StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth, const QLi
     case ImageFormat::Gif:
         return ReadGifParts(file);
     case ImageFormat::Tiff:
+        return ReadTiffParts(file);
     case ImageFormat::Heif:
     case ImageFormat::Unknown:
         break;
@@ -83,7 +84,7 @@ StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth, const QLi
     if (file.isEmpty())
         read.error = QCoreApplication::translate("ImageStructure", "The file is empty");
     else if (format == ImageFormat::Unknown)
-        read.error = QCoreApplication::translate("ImageStructure", "The file is not a JPEG, PNG, WebP or GIF image");
+        read.error = QCoreApplication::translate("ImageStructure", "The file is not a JPEG, PNG, WebP, GIF or TIFF image");
     else
         read.error = QCoreApplication::translate("ImageStructure",
                                                  "The file is a %1 image, which this version cannot clean and prove")

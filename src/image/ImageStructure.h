@@ -92,6 +92,9 @@ struct ByteExtent
 // GifStructure.h walk them).
 [[nodiscard]] StructureRead ReadWebpParts(QByteArrayView file);
 [[nodiscard]] StructureRead ReadGifParts(QByteArrayView file);
+// A TIFF has no parts in this sense: its walk (TiffStructure.h) only says
+// whether it holds.
+[[nodiscard]] StructureRead ReadTiffParts(QByteArrayView file);
 
 // The name of a format for people ("JPEG", "WebP").
 [[nodiscard]] QString ImageFormatName(ImageFormat format);

@@ -1,4 +1,5 @@
 #include "TiffStructure.h"
+#include "ImageStructure.h"
 #include "TiffCursor.h"
 
 #include <QCoreApplication>
@@ -310,4 +311,33 @@ QString TiffWalk::readNumbers(const TiffEntry &entry, QList<quint64> &numbers) c
 TiffStructureRead ReadTiffStructure(QByteArrayView file)
 {
     return TiffWalk(file).run();
+}
+
+QString TiffTagName(quint16 tag)
+{
+    static const struct
+    {
+        quint16 tag;
+        const char *name;
+    } Names[] = {{269, "DocumentName"}, {270, "ImageDescription"}, {271, "Make"},
+                 {272, "Model"},        {285, "PageName"},         {297, "PageNumber"},
+                 {305, "Software"},     {306, "DateTime"},         {315, "Artist"},
+                 {316, "HostComputer"}, {330, "SubIFDs"},          {700, "XMP"},
+                 {33432, "Copyright"},  {33723, "IPTC"},           {34377, "Photoshop"},
+                 {34665, "ExifIFD"},    {34853, "GPSInfo"},        {37724, "ImageSourceData"},
+                 {40965, "InteropIFD"}, {50341, "PrintIM"}};
+    for (const auto &known : Names) {
+        if (known.tag == tag)
+            return QString::fromLatin1(known.name);
+    }
+    return QString::number(tag);
+}
+
+StructureRead ReadTiffParts(QByteArrayView file)
+{
+    StructureRead read;
+    read.structure.format = ImageFormat::Tiff;
+    read.error = ReadTiffStructure(file).error;
+    read.structure.imageEnd = file.size();
+    return read;
 }

@@ -71,3 +71,9 @@ struct TiffStructureRead
 };
 
 [[nodiscard]] TiffStructureRead ReadTiffStructure(QByteArrayView file);
+
+// The tag of a page's ICC profile.
+inline constexpr quint16 TiffProfileTag = 34675;
+
+// A tag's name, for the summary ("Artist", "GPSInfo"), or its number.
+[[nodiscard]] QString TiffTagName(quint16 tag);

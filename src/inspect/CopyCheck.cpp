@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -20,8 +21,44 @@ QSet<QString> set(std::initializer_list<const char *> tags)
 const QMap<QString, QSet<QString>> &keptFields()
 {
     static const QMap<QString, QSet<QString>> kept{
+        // A TIFF's pages are IFD0, IFD1 and on, each with what decodes it.
         {QStringLiteral("IFD0"),
-         set({"Orientation", "XResolution", "YResolution", "ResolutionUnit", "YCbCrPositioning"})},
+         set({"Orientation",
+              "XResolution",
+              "YResolution",
+              "ResolutionUnit",
+              "YCbCrPositioning",
+              "SubfileType",
+              "ImageWidth",
+              "ImageHeight",
+              "BitsPerSample",
+              "Compression",
+              "PhotometricInterpretation",
+              "FillOrder",
+              "StripOffsets",
+              "SamplesPerPixel",
+              "RowsPerStrip",
+              "StripByteCounts",
+              "PlanarConfiguration",
+              "Predictor",
+              "WhitePoint",
+              "PrimaryChromaticities",
+              "ColorMap",
+              "TileWidth",
+              "TileLength",
+              "TileOffsets",
+              "TileByteCounts",
+              "ExtraSamples",
+              "SampleFormat",
+              "JPEGTables",
+              "YCbCrCoefficients",
+              "YCbCrSubSampling",
+              "ReferenceBlackWhite",
+              "ICC_Profile",
+              // ExifTool's names for a JPEG-compressed page's one strip
+              "PreviewImageStart",
+              "PreviewImageLength",
+              "PreviewImage"})},
         {QStringLiteral("ExifIFD"),
          set({"ColorSpace", "Gamma", "ExifVersion", "ComponentsConfiguration", "FlashpixVersion"})},
         {QStringLiteral("InteropIFD"), set({"InteropIndex", "InteropVersion"})},
@@ -70,7 +107,9 @@ bool IsKeptField(const MetadataField &field)
     // The profile and every field ExifTool reads out of it.
     if (field.group == QLatin1String("ICC_Profile") || field.group.startsWith(QLatin1String("ICC-")))
         return true;
-    const auto kept = keptFields().constFind(field.group);
+    static const QRegularExpression page(QStringLiteral("^IFD[1-9][0-9]*$"));
+    const QString group = page.match(field.group).hasMatch() ? QStringLiteral("IFD0") : field.group;
+    const auto kept = keptFields().constFind(group);
     return kept != keptFields().constEnd() && (kept->isEmpty() || kept->contains(field.tag));
 }
 

@@ -2,7 +2,7 @@
 
 #include "JpegFields.h"
 #include "PngFields.h"
-#include "WebpGifFields.h"
+#include "WebpGifTiffFields.h"
 #include "image/ImageStructure.h"
 
 MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
@@ -28,6 +28,9 @@ MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
         ReadGifFields(file, structure.structure, reading.fields);
         break;
     case ImageFormat::Tiff:
+        reading.fileType = QStringLiteral("TIFF");
+        ReadTiffFields(file, reading.fields);
+        break;
     case ImageFormat::Heif:
     case ImageFormat::Unknown:
         reading.error = structure.error;

@@ -100,11 +100,11 @@ bool appendWebpChunk(const QString &path)
 
 } // namespace
 
-// WebPs and GIFs through the run: each copy is cleaned with nothing planted
+// WebPs, GIFs and TIFFs through the run: each copy is cleaned with nothing planted
 // left (by a byte search, and by ExifTool's reading and the program's own),
 // shows the same frames, keeps its orientation, its profile's colours and its
 // looping.
-class TestWebpGifCopies : public QObject
+class TestFormatCopies : public QObject
 {
     Q_OBJECT
 
@@ -203,6 +203,34 @@ private Q_SLOTS:
                       QStringLiteral("4"), animatedGif}));
         QVERIFY(plantMetadata(animatedGif, false));
         QTest::newRow("GIF animated: a comment and XMP") << animatedGif;
+
+        const QString tiff = path(QStringLiteral("scan.tif"));
+        QVERIFY(tool(QStringLiteral("convert"), {a, QStringLiteral("-compress"), QStringLiteral("lzw"), tiff}));
+        QVERIFY(plantMetadata(tiff, true));
+        QVERIFY(
+            tool(QStringLiteral("exiftool"),
+                 {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-ICC_Profile<=") + icc,
+                  QStringLiteral("-IPTC:By-line=") + QString::fromLatin1(Planted),
+                  QStringLiteral("-Software=") + QString::fromLatin1(Planted), tiff}));
+        QTest::newRow("TIFF with alpha: IFD0 texts, EXIF, GPS, XMP, IPTC, a named profile") << tiff;
+
+        const QString pages = path(QStringLiteral("pages.tiff"));
+        QVERIFY(tool(QStringLiteral("convert"), {a, b, QStringLiteral("-compress"), QStringLiteral("zip"), pages}));
+        QVERIFY(plantMetadata(pages, true));
+        QTest::newRow("TIFF of two pages") << pages;
+
+        const QString jpeg = path(QStringLiteral("jpeg.tif"));
+        QVERIFY(tool(QStringLiteral("convert"),
+                     {a, QStringLiteral("-alpha"), QStringLiteral("off"), QStringLiteral("-compress"),
+                      QStringLiteral("jpeg"), jpeg}));
+        QVERIFY(plantMetadata(jpeg, true));
+        QTest::newRow("TIFF, JPEG-compressed") << jpeg;
+
+        const QString tiled = path(QStringLiteral("tiled.tif"));
+        QVERIFY(tool(QStringLiteral("convert"),
+                     {a, QStringLiteral("-define"), QStringLiteral("tiff:tile-geometry=16x16"), tiled}));
+        QVERIFY(plantMetadata(tiled, false));
+        QTest::newRow("TIFF in tiles") << tiled;
     }
 
     void copies()
@@ -257,5 +285,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWebpGifCopies)
-#include "tst_webpgifcopies.moc"
+QTEST_MAIN(TestFormatCopies)
+#include "tst_formatcopies.moc"

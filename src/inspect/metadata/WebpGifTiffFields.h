@@ -14,4 +14,8 @@ void ReadWebpFields(QByteArrayView file, const ImageStructure &structure, QList<
 // Appends the fields of a walked GIF's blocks: the screen, the frames and
 // their looping, comments, plain text, XMP, the ICC profile, and one field
 // for each other application extension.
+// Appends the fields of a TIFF: its first two pages' tags as EXIF, with the
+// Exif, GPS and Interop directories, and the texts of its colour profile.
+void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields);
+
 void ReadGifFields(QByteArrayView file, const ImageStructure &structure, QList<MetadataField> &fields);

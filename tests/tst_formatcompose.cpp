@@ -1,10 +1,13 @@
 #include "image/CleanImage.h"
 #include "image/ImageLook.h"
+#include "inspect/metadata/MetadataReader.h"
 #include "testsupport/FormatFixtures.h"
 #include "testsupport/LcmsFixtures.h"
 #include "testsupport/TestSupport.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace FormatFixtures;
 
@@ -31,6 +34,47 @@ QByteArray gif(const QByteArray &blocks, const QByteArray &after = {})
     return gifHeader() + blocks + '\x3B' + after;
 }
 
+// A page of 16 x 16 with two strips, an Artist and an Exif directory.
+QByteArray plantedTiff(bool littleEndian, const QList<TiffBuilder::Field> &more = {})
+{
+    TiffBuilder tiff(littleEndian);
+    const quint32 first = tiff.append("AAAA");
+    const quint32 second = tiff.append("BBBBBB");
+    const quint32 exif = tiff.addIfd({TiffBuilder::ascii(36867, "2024:01:01 " + Planted)});
+    QList<TiffBuilder::Field> fields{tiff.shorts(256, {16}),   tiff.shorts(257, {16}),
+                                     tiff.shorts(259, {1}),    tiff.longs(273, {first, second}),
+                                     tiff.shorts(279, {4, 6}), TiffBuilder::ascii(315, Planted),
+                                     tiff.longs(34665, {exif})};
+    fields += more;
+    std::sort(fields.begin(), fields.end(), [](const auto &a, const auto &b) { return a.tag < b.tag; });
+    tiff.setFirstIfd(tiff.addIfd(fields));
+    return tiff.bytes();
+}
+
+QByteArray twoPageTiff()
+{
+    TiffBuilder tiff(false);
+    const quint32 tile = tiff.append("TILE");
+    const quint32 second =
+        tiff.addIfd({tiff.shorts(256, {16}), tiff.shorts(257, {16}), tiff.shorts(322, {16}), tiff.shorts(323, {16}),
+                     tiff.longs(324, {tile}), tiff.longs(325, {4}), TiffBuilder::ascii(65000, Planted)});
+    const quint32 strip = tiff.append("STRIP");
+    tiff.setFirstIfd(tiff.addIfd({tiff.shorts(256, {16}), tiff.shorts(257, {16}), tiff.longs(273, {strip}),
+                                  tiff.shorts(279, {5}), TiffBuilder::ascii(305, Planted)},
+                                 second));
+    return tiff.bytes();
+}
+
+// A JPEG-compressed page whose strip's stream begins with an Exif APP1.
+QByteArray jpegStripTiff()
+{
+    TiffBuilder tiff;
+    const QByteArray strip("\xFF\xD8\xFF\xE1\x00\x06JaneXX\xFF\xDA", 14);
+    const quint32 at = tiff.append(strip);
+    tiff.setFirstIfd(tiff.addIfd({tiff.shorts(259, {7}), tiff.longs(273, {at}), tiff.longs(279, {14})}));
+    return tiff.bytes();
+}
+
 ImageLook turned()
 {
     ImageLook look;
@@ -43,7 +87,7 @@ ImageLook turned()
 // A WebP's or a GIF's copy holds its image and the look put back, nothing
 // else; composed again from itself it comes out the same; and a file whose
 // parts do not make one image gets a reason, never a copy.
-class TestWebpGifCompose : public QObject
+class TestFormatCompose : public QObject
 {
     Q_OBJECT
 
@@ -73,6 +117,9 @@ private Q_SLOTS:
             << false << gifApplication("NETSCAPE2.0", QByteArray("\x01\x05\x00", 3));
         QTest::newRow("GIF87a, no colour table") << "GIF87a" + littleEndian32(0x00100010) + QByteArray(3, '\0')
                 + gifImage() + '\x3B' << false << gifImage().mid(10);
+        QTest::newRow("TIFF little-endian, planted tags and Exif") << plantedTiff(true) << true << QByteArray("BBBBBB");
+        QTest::newRow("TIFF big-endian, as it is") << plantedTiff(false) << false << QByteArray("AAAABBBBBB");
+        QTest::newRow("TIFF of two pages, striped and tiled") << twoPageTiff() << true << QByteArray("TILE");
     }
 
     void composesWhatHolds()
@@ -87,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(copy.contains(kept));
         QCOMPARE(ProveComposedCopy(copy), QString());
         // A GIF has no place for an orientation.
-        const bool turnable = copy.startsWith("RIFF");
+        const bool turnable = !copy.startsWith("GIF");
         QCOMPARE(ReadImageLook(copy).orientation.value_or(0), withLook && turnable ? 6 : 0);
     }
 
@@ -122,6 +169,18 @@ private Q_SLOTS:
             << gif(gifExtension(0xF9, QByteArray("\x00\x0A\x00\x00\x00", 5)) + gifImage())
             << QStringLiteral("wrong length");
         QTest::newRow("GIF cut in an image") << gifHeader() + gifImage().left(12) << QStringLiteral("ends inside");
+        const TiffBuilder numbers;
+        QTest::newRow("TIFF width as text")
+            << plantedTiff(true, {TiffBuilder::ascii(256, "16")}) << QStringLiteral("has a type it cannot have");
+        QTest::newRow("TIFF old-style JPEG")
+            << tiff({numbers.shorts(259, {6}), numbers.longs(273, {8}), numbers.shorts(279, {4})})
+            << QStringLiteral("old-style JPEG");
+        QTest::newRow("TIFF JPEG tables with a comment")
+            << plantedTiff(true, {{347, 7, 12, QByteArray("\xFF\xD8\xFF\xFE\x00\x06Jane\xFF\xD9", 12)}})
+            << QStringLiteral("JPEG tables");
+        QTest::newRow("TIFF JPEG strip with an APP1") << jpegStripTiff() << QStringLiteral("strip or tile");
+        QTest::newRow("TIFF without image data")
+            << tiff({numbers.shorts(256, {16})}) << QStringLiteral("has no image data");
     }
 
     void refusesWhatDoesNotHold()
@@ -134,13 +193,35 @@ private Q_SLOTS:
         QVERIFY(!ProveComposedCopy(file).isEmpty());
     }
 
+    // Every cut of every well-formed file is read and composed without a
+    // read outside its bytes (the sanitizer build shows any), and never
+    // composes into a copy that holds what was planted.
+    void cutFilesNeverCrashOrLeak()
+    {
+        const QList<QByteArray> files{
+            stillWebp(), webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\x01')) + frame(vp8())),
+            gif(gifExtension(0xFE, Planted) + gifApplication("ICCRGBG1012", Planted)
+                + gifXmp("<x:xmpmeta>" + Planted + "</x:xmpmeta>") + graphicControl() + gifImage()),
+            plantedTiff(true), twoPageTiff()};
+        for (const QByteArray &file : files) {
+            for (qsizetype size = 0; size <= file.size(); ++size) {
+                const QByteArray cut = file.left(size);
+                const MetadataReading reading = ReadMetadata(cut);
+                Q_UNUSED(reading);
+                const CleanedImage composed = ComposeCopy(cut, ReadImageLook(cut));
+                if (composed.ok() && composed.changed)
+                    QVERIFY2(!composed.bytes.joined().contains(Planted), cut.toHex().constData());
+            }
+        }
+    }
+
     // A named profile goes in anonymised, where each format keeps it.
     void keepsTheProfileWhereItsFormatDoes()
     {
         ImageLook look;
         look.iccProfile = LcmsFixtures::namedProfile(Planted);
         QVERIFY(look.iccProfile.contains(Planted));
-        for (const QByteArray &file : {webp(vp8l()), gif(gifImage())}) {
+        for (const QByteArray &file : {webp(vp8l()), gif(gifImage()), plantedTiff(false)}) {
             const CleanedImage composed = ComposeCopy(file, look);
             QVERIFY2(composed.ok(), qPrintable(composed.error));
             const QByteArray copy = composed.bytes.joined();
@@ -153,5 +234,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWebpGifCompose)
-#include "tst_webpgifcompose.moc"
+QTEST_GUILESS_MAIN(TestFormatCompose)
+#include "tst_formatcompose.moc"

@@ -1,10 +1,11 @@
-#include "WebpGifFields.h"
+#include "WebpGifTiffFields.h"
 
 #include "ExifReader.h"
 #include "FieldList.h"
 #include "IccFields.h"
 #include "NumberAt.h"
 #include "XmpReader.h"
+#include "image/ImageLook.h"
 
 namespace {
 
@@ -110,4 +111,13 @@ void ReadGifFields(QByteArrayView file, const ImageStructure &structure, QList<M
         }
     }
     out.add(Gif, QStringLiteral("FrameCount"), QString::number(frames));
+}
+
+void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields)
+{
+    FieldList out(fields);
+    warn(out, ReadExifFields(file, fields));
+    const ImageLook look = ReadImageLook(file);
+    if (!look.iccProfile.isEmpty())
+        warn(out, ReadIccFields(look.iccProfile, fields));
 }
