@@ -113,7 +113,7 @@ void TestFileActions::dolphinServiceMenu()
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Service"));
     QCOMPARE(entry.value(QStringLiteral("X-KDE-ServiceTypes")), QStringLiteral("KonqPopupMenu/Plugin"));
     QCOMPARE(entry.value(QStringLiteral("MimeType")),
-             QStringLiteral("image/jpeg;image/png;image/webp;image/gif;image/tiff;inode/directory;"));
+             QStringLiteral("image/jpeg;image/png;image/webp;image/gif;image/tiff;image/heic;image/heif;image/avif;inode/directory;"));
     QCOMPARE(entry.value(QStringLiteral("Actions")), QStringLiteral("remove-metadata;"));
     const QString application = sourcePath(QStringLiteral("packaging/app.kelvane.Kelvane.desktop"));
     QCOMPARE(group(application, QStringLiteral("Desktop Entry")).value(QStringLiteral("Actions")),
@@ -127,7 +127,7 @@ void TestFileActions::nemoAction()
     QCOMPARE(action.value(QStringLiteral("Active")), QStringLiteral("true"));
     QCOMPARE(action.value(QStringLiteral("Selection")), QStringLiteral("notnone"));
     QCOMPARE(action.value(QStringLiteral("Mimetypes")),
-             QStringLiteral("image/jpeg;image/png;image/webp;image/gif;image/tiff;inode/directory;"));
+             QStringLiteral("image/jpeg;image/png;image/webp;image/gif;image/tiff;image/heic;image/heif;image/avif;inode/directory;"));
     QCOMPARE(action.value(QStringLiteral("Quote")), QStringLiteral("double"));
     QCOMPARE(action.value(QStringLiteral("Icon-Name")), QStringLiteral("kelvane"));
     QVERIFY(!action.value(QStringLiteral("Comment")).isEmpty());

@@ -38,11 +38,11 @@ private Q_SLOTS:
 
 namespace {
 
-const QStringList SpelledNames{QStringLiteral("PHOTO.JPG"), QStringLiteral("a.Jpeg"),    QStringLiteral("c.jpg"),
-                               QStringLiteral("B.PNG"),     QStringLiteral("e.png"),     QStringLiteral("notes.txt"),
-                               QStringLiteral("jpg"),       QStringLiteral("x.jpg.txt"), QStringLiteral("Anim.WebP"),
-                               QStringLiteral("f.webp"),    QStringLiteral("LOOP.GIF"),  QStringLiteral("scan.TIF"),
-                               QStringLiteral("page.tiff")};
+const QStringList SpelledNames{
+    QStringLiteral("PHOTO.JPG"), QStringLiteral("a.Jpeg"),     QStringLiteral("c.jpg"),    QStringLiteral("B.PNG"),
+    QStringLiteral("e.png"),     QStringLiteral("notes.txt"),  QStringLiteral("jpg"),      QStringLiteral("x.jpg.txt"),
+    QStringLiteral("Anim.WebP"), QStringLiteral("f.webp"),     QStringLiteral("LOOP.GIF"), QStringLiteral("scan.TIF"),
+    QStringLiteral("page.tiff"), QStringLiteral("IMG_1.HEIC"), QStringLiteral("a.heif"),   QStringLiteral("b.avif")};
 
 // "a|b|c" as a list, for short table rows.
 QStringList names(const char *joined)
@@ -141,13 +141,14 @@ void TestFileDialog::filtersMatchAnyCase_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("matching");
     const QStringList filters = FileDialogIntake::nameFilters();
-    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters.size(), 7);
     QTest::newRow("JPG") << 0 << QStringLiteral("JPG") << names("PHOTO.JPG|a.Jpeg|c.jpg");
     QTest::newRow("PNG") << 1 << QStringLiteral("PNG") << names("B.PNG|e.png");
     QTest::newRow("WebP") << 2 << QStringLiteral("WebP") << names("Anim.WebP|f.webp");
     QTest::newRow("GIF") << 3 << QStringLiteral("GIF") << names("LOOP.GIF");
     QTest::newRow("TIFF") << 4 << QStringLiteral("TIFF") << names("scan.TIF|page.tiff");
-    QTest::newRow("All Files") << 5 << QStringLiteral("All Files") << SpelledNames;
+    QTest::newRow("HEIC/AVIF") << 5 << QStringLiteral("HEIC/AVIF") << names("IMG_1.HEIC|a.heif|b.avif");
+    QTest::newRow("All Files") << 6 << QStringLiteral("All Files") << SpelledNames;
 }
 
 void TestFileDialog::filtersMatchAnyCase()
@@ -186,10 +187,13 @@ void TestFileDialog::realDialog()
     }
     QStringList everything = SpelledNames;
     everything.sort();
-    const QStringList expectedListing{
-        QStringLiteral("JPG: PHOTO.JPG a.Jpeg c.jpg"), QStringLiteral("PNG: B.PNG e.png"),
-        QStringLiteral("WebP: Anim.WebP f.webp"),      QStringLiteral("GIF: LOOP.GIF"),
-        QStringLiteral("TIFF: page.tiff scan.TIF"),    QStringLiteral("All Files: ") + everything.join(u' ')};
+    const QStringList expectedListing{QStringLiteral("JPG: PHOTO.JPG a.Jpeg c.jpg"),
+                                      QStringLiteral("PNG: B.PNG e.png"),
+                                      QStringLiteral("WebP: Anim.WebP f.webp"),
+                                      QStringLiteral("GIF: LOOP.GIF"),
+                                      QStringLiteral("TIFF: page.tiff scan.TIF"),
+                                      QStringLiteral("HEIC/AVIF: IMG_1.HEIC a.heif b.avif"),
+                                      QStringLiteral("All Files: ") + everything.join(u' ')};
     QWidget owner;
     DialogPrompts prompts(&owner);
     QString title;

@@ -120,6 +120,19 @@ private Q_SLOTS:
         QTest::newRow("TIFF little-endian, planted tags and Exif") << plantedTiff(true) << true << QByteArray("BBBBBB");
         QTest::newRow("TIFF big-endian, as it is") << plantedTiff(false) << false << QByteArray("AAAABBBBBB");
         QTest::newRow("TIFF of two pages, striped and tiled") << twoPageTiff() << true << QByteArray("TILE");
+        const QList<HeifItem> planted{
+            {1, "hvc1", "coded picture"},
+            {2, "Exif", "\0\0\0\0MM\0*" + Planted},
+            {3, "mime", "<x:xmpmeta>" + Planted + "</x:xmpmeta>", false, "application/rdf+xml"},
+            {4, "zzzz", Planted}};
+        QTest::newRow("HEIC, its turn kept, Exif, XMP and an unknown item out")
+            << heif(planted) << false << box("irot", "\1");
+        QTest::newRow("AVIF, 32-bit ids, mdat of 64 bits")
+            << heif(planted, "avif", 2, 64) << false << QByteArray("coded picture");
+        QList<HeifItem> inItemData = planted;
+        inItemData[0].inItemData = true;
+        QTest::newRow("HEIC, its picture in idat")
+            << heif(inItemData, "heic", 1, 0) << false << QByteArray("coded picture");
     }
 
     void composesWhatHolds()
@@ -179,6 +192,8 @@ private Q_SLOTS:
             << plantedTiff(true, {{347, 7, 12, QByteArray("\xFF\xD8\xFF\xFE\x00\x06Jane\xFF\xD9", 12)}})
             << QStringLiteral("JPEG tables");
         QTest::newRow("TIFF JPEG strip with an APP1") << jpegStripTiff() << QStringLiteral("strip or tile");
+        QTest::newRow("HEIF whose picture is a JPEG item")
+            << heif({{1, "jpeg", "\xFF\xD8 Jane"}}) << QStringLiteral("an item this program cannot copy");
         QTest::newRow("TIFF without image data")
             << tiff({numbers.shorts(256, {16})}) << QStringLiteral("has no image data");
     }
@@ -221,7 +236,8 @@ private Q_SLOTS:
         ImageLook look;
         look.iccProfile = LcmsFixtures::namedProfile(Planted);
         QVERIFY(look.iccProfile.contains(Planted));
-        for (const QByteArray &file : {webp(vp8l()), gif(gifImage()), plantedTiff(false)}) {
+        for (const QByteArray &file :
+             {webp(vp8l()), gif(gifImage()), plantedTiff(false), heif({{1, "av01", "coded"}}, "avif")}) {
             const CleanedImage composed = ComposeCopy(file, look);
             QVERIFY2(composed.ok(), qPrintable(composed.error));
             const QByteArray copy = composed.bytes.joined();

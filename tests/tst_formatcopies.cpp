@@ -50,11 +50,19 @@ QString valueIn(const QList<MetadataField> &fields, const char *group, const cha
     return {};
 }
 
-// Every frame as decoded, in one pixel format.
+// Every frame as decoded, in one pixel format; a HEIF, which Qt does not
+// read, as ImageMagick (through libheif) decodes it.
 QList<QImage> frames(const QString &path)
 {
     QImageReader reader(path);
     QList<QImage> images;
+    if (!reader.canRead()) {
+        QByteArray pixels;
+        if (tool(QStringLiteral("convert"),
+                 {path, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-")}, &pixels))
+            images.append(QImage::fromData(pixels, "PPM").convertToFormat(QImage::Format_ARGB32));
+        return images;
+    }
     for (int i = 0; i < 100; ++i) {
         const QImage image = reader.read();
         if (image.isNull())
@@ -116,14 +124,14 @@ class TestFormatCopies : public QObject
     QString path(const QString &name) const { return m_made + u'/' + name; }
 
     // EXIF with a position, an author, a camera and an orientation; XMP.
-    bool plantMetadata(const QString &file, bool exif)
+    bool plantMetadata(const QString &file, bool exif, bool turned = true)
     {
         QStringList arguments{QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
                               QStringLiteral("-XMP-dc:Creator=") + QString::fromLatin1(Planted)};
         if (exif)
             arguments << QStringLiteral("-GPSLatitude=51.5") << QStringLiteral("-GPSLatitudeRef=N")
                       << QStringLiteral("-Artist=") + QString::fromLatin1(Planted) << QStringLiteral("-Make=Planted")
-                      << QStringLiteral("-IFD0:Orientation#=6");
+                      << (turned ? QStringLiteral("-IFD0:Orientation#=6") : QStringLiteral("-IFD0:Orientation="));
         else
             arguments << QStringLiteral("-Comment=") + QString::fromLatin1(Planted);
         return tool(QStringLiteral("exiftool"), arguments << file);
@@ -231,6 +239,15 @@ private Q_SLOTS:
                      {a, QStringLiteral("-define"), QStringLiteral("tiff:tile-geometry=16x16"), tiled}));
         QVERIFY(plantMetadata(tiled, false));
         QTest::newRow("TIFF in tiles") << tiled;
+
+        // A HEIF turns by its irot property; an EXIF orientation in it is not
+        // to be followed, so none is planted.
+        for (const char *format : {"heic", "avif"}) {
+            const QString heif = path(QStringLiteral("photo.") + QLatin1String(format));
+            QVERIFY(tool(QStringLiteral("convert"), {a, QStringLiteral("-quality"), QStringLiteral("60"), heif}));
+            QVERIFY(plantMetadata(heif, true, false));
+            QTest::newRow(qPrintable(QStringLiteral("%1: EXIF with GPS, XMP").arg(QLatin1String(format)))) << heif;
+        }
     }
 
     void copies()

@@ -49,7 +49,7 @@ void TestHiddenCopyFailures::failuresLeaveNoCopyToName_data()
     QTest::newRow("unknown critical PNG chunk") << withChunks(png(), pngChunk("CrIt", "x")) << none << 0 << inPlace
                                                 << QStringLiteral("critical chunk 'CrIt'") << false;
     QTest::newRow("not an image") << QByteArray("text") << none << 0 << inPlace
-                                  << QStringLiteral("not a JPEG, PNG, WebP, GIF or TIFF") << false;
+                                  << QStringLiteral("not a JPEG, PNG, WebP, GIF, TIFF or HEIF") << false;
     QTest::newRow("in place: disk full at once")
         << dirty << int(RewriteStep::Write) << ENOSPC << inPlace << cannotWrite << false;
     QTest::newRow("in place: disk full midway")

@@ -105,11 +105,12 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     const QByteArray frame = jpegSegment(0xC0, QByteArray(9, '\1'));
     const QByteArray good = jpeg();
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("The file is empty");
-    QTest::newRow("text file") << QByteArray("hello, world") << QStringLiteral("not a JPEG, PNG, WebP, GIF or TIFF");
-    QTest::newRow("HEIC") << QByteArray("\0\0\0\x18"
-                                        "ftypheic",
-                                        12)
-                          << QStringLiteral("a HEIF image, which this version cannot clean and prove");
+    QTest::newRow("text file") << QByteArray("hello, world")
+                               << QStringLiteral("not a JPEG, PNG, WebP, GIF, TIFF or HEIF");
+    QTest::newRow("HEIC cut in its ftyp") << QByteArray("\0\0\0\x18"
+                                                        "ftypheic",
+                                                        12)
+                                          << QStringLiteral("The HEIF's ftyp box at byte 0 claims 24 bytes");
     QTest::newRow("JPEG: start marker only") << soi << QStringLiteral("ends at byte 2 without its end marker");
     QTest::newRow("JPEG: length past the end")
         << soi + QByteArray("\xFF\xE1\xFF\xFF", 4) + QByteArray(10, 'x') << QStringLiteral("claims 65533 bytes");
@@ -141,7 +142,7 @@ void TestImageStructure::givesReasonsForMalformedStructures_data()
     const QByteArray end = pngChunk("IEND", {});
     QTest::newRow("PNG: signature only") << signature << QStringLiteral("without its end chunk");
     QTest::newRow("PNG: wrong signature")
-        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("not a JPEG, PNG, WebP, GIF or TIFF");
+        << QByteArray("\x89PNX\r\n\x1a\n") + header << QStringLiteral("not a JPEG, PNG, WebP, GIF, TIFF or HEIF");
     QTest::newRow("PNG: length past the end")
         << signature + header + bigEndian32(1000) + "tEXtabc" << QStringLiteral("claims 1000 bytes");
     QTest::newRow("PNG: huge length") << signature + header + bigEndian32(0xFFFFFFFF) + "tEXt"

@@ -265,7 +265,7 @@ private Q_SLOTS:
                                 << QStringLiteral("The PNG ends at byte 40\nwithout its end chunk")
                                 << texts({"PNG", "ImageWidth", "16"}) << texts({"PNG", "ImageWidth", "16"});
         QTest::newRow("neither JPEG nor PNG")
-            << QString() << QStringLiteral("The file is not a JPEG, PNG, WebP, GIF or TIFF") << QStringList() << QStringList();
+            << QString() << QStringLiteral("The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF") << QStringList() << QStringList();
     }
 
     void argsRoundTrip()

@@ -261,12 +261,12 @@
         <translation>--files-from braucht eine Datei oder &quot;-&quot; für die Standardeingabe.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „JPG/PNG aus Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg, .png, .webp, .gif, .tif und .tiff in beliebiger Schreibweise.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>Mit --clean aus Ordnern die Dateien nehmen, deren Namen auf .MUSTER enden, wie „JPG/PNG aus Ordner hinzufügen“ (* für alle Dateien). Ohne diese Option: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif und .avif in beliebiger Schreibweise.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Entfernt versteckte Metadaten (Kamera, GPS-Position, Autor, Kommentare) aus JPEG-, PNG-, WebP-, GIF- und TIFF-Fotos und legt neben jedes eine bereinigte Kopie.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Entfernt versteckte Metadaten (Kamera, GPS-Position, Autor, Kommentare) aus JPEG-, PNG-, WebP-, GIF-, TIFF-, HEIC- und AVIF-Fotos und legt neben jedes eine bereinigte Kopie.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>Die Grafiksteuerungserweiterung des GIF bei Byte %1 hat die falsche Länge</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>Das HEIF nennt kein Hauptbild</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>Das Bild des HEIF besteht aus einem Element, das dieses Programm nicht kopieren kann</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>Das Bild des HEIF braucht ein Element, das es nicht beschreibt</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>Das HEIF verknüpft ein Element mit einer Eigenschaft, die es nicht hat</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>Das Bild des HEIF braucht eine Eigenschaft, die dieses Programm nicht kopieren kann</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>Das HEIF enthält zu viele Elemente</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>Die Marke des HEIF ist keine eines Bildes</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>Das HEIF ist zu groß für die Kopie dieses Programms</translation>
     </message>
 </context>
 <context>
@@ -974,12 +1009,8 @@
         <translation>Das WebP enthält keine Bilddaten</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>Die Datei ist ein %1-Bild, das diese Version nicht bereinigen und prüfen kann</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>Die Datei ist kein JPEG-, PNG-, WebP-, GIF- oder TIFF-Bild</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>Die Datei ist kein JPEG-, PNG-, WebP-, GIF-, TIFF- oder HEIF-Bild</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1071,8 @@
         <translation>Zeigt, welche Datei gerade bereinigt wird und wie weit der Durchlauf ist.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>JPEG-, PNG-, WebP-, GIF- oder TIFF-Dateien auswählen, die der Liste hinzugefügt werden.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>JPEG-, PNG-, WebP-, GIF-, TIFF-, HEIC- oder AVIF-Dateien auswählen, die der Liste hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1444,10 @@ Für %1 von %n Dateien entstand keine bereinigte Kopie. Die Details nennen den G
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>TIFF-Tags, die eine Kopie nicht behält (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>HEIF-Elemente, die eine Kopie nicht behält (%1)</translation>
     </message>
 </context>
 <context>

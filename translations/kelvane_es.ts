@@ -261,12 +261,12 @@
         <translation>--files-from necesita un archivo, o &quot;-&quot; para la entrada estándar.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir JPG/PNG de una carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg, .png, .webp, .gif, .tif y .tiff, en mayúsculas o minúsculas.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>Con --clean, tomar de las carpetas los archivos cuyo nombre termine en .PATRÓN, como hace «Añadir JPG/PNG de una carpeta» (* para todos los archivos). Sin esta opción: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif y .avif, en mayúsculas o minúsculas.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Elimina los metadatos ocultos (cámara, posición GPS, autor, comentarios) de fotos JPEG, PNG, WebP, GIF y TIFF y escribe una copia limpia junto a cada una.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Elimina los metadatos ocultos (cámara, posición GPS, autor, comentarios) de fotos JPEG, PNG, WebP, GIF, TIFF, HEIC y AVIF y escribe una copia limpia junto a cada una.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>La extensión de control gráfico del GIF en el byte %1 tiene una longitud errónea</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>El HEIF no indica ninguna imagen principal</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>La imagen del HEIF está hecha de un elemento que este programa no puede copiar</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>La imagen del HEIF necesita un elemento que no describe</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>El HEIF vincula un elemento a una propiedad que no tiene</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>La imagen del HEIF necesita una propiedad que este programa no puede copiar</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>El HEIF contiene demasiados elementos</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>La marca del HEIF no es de una imagen</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>El HEIF es demasiado grande para la copia de este programa</translation>
     </message>
 </context>
 <context>
@@ -974,12 +1009,8 @@
         <translation>El WebP no contiene datos de imagen</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>El archivo es una imagen %1, que esta versión no puede limpiar ni comprobar</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>El archivo no es una imagen JPEG, PNG, WebP, GIF ni TIFF</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>El archivo no es una imagen JPEG, PNG, WebP, GIF, TIFF ni HEIF</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1071,8 @@
         <translation>Muestra qué archivo se está limpiando y cuánto ha avanzado el proceso.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>Elegir archivos JPEG, PNG, WebP, GIF o TIFF para añadirlos a la lista.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>Elegir archivos JPEG, PNG, WebP, GIF, TIFF, HEIC o AVIF para añadirlos a la lista.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1444,10 @@ No se pudo crear una copia limpia para %1 de los %n archivos. Los detalles expli
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>etiquetas TIFF que una copia no conserva (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>elementos HEIF que una copia no conserva (%1)</translation>
     </message>
 </context>
 <context>

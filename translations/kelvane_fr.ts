@@ -261,12 +261,12 @@
         <translation>--files-from attend un fichier, ou &quot;-&quot; pour l’entrée standard.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option&#xa0;: .jpg, .jpeg, .png, .webp, .gif, .tif et .tiff, en majuscules ou minuscules.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>Avec --clean, prendre dans les dossiers les fichiers dont le nom se termine par .MOTIF, comme le fait « Ajouter les JPG/PNG du dossier » (* pour tous les fichiers). Sans cette option&#xa0;: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif et .avif, en majuscules ou minuscules.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Supprime les métadonnées cachées (appareil, position GPS, auteur, commentaires) des photos JPEG, PNG, WebP, GIF et TIFF en écrivant une copie nettoyée à côté de chacune.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Supprime les métadonnées cachées (appareil, position GPS, auteur, commentaires) des photos JPEG, PNG, WebP, GIF, TIFF, HEIC et AVIF en écrivant une copie nettoyée à côté de chacune.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>L’extension de contrôle graphique du GIF à l’octet %1 n’a pas la bonne longueur</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>Le HEIF ne désigne aucune image principale</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>L’image du HEIF est faite d’un élément que ce programme ne sait pas copier</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>L’image du HEIF a besoin d’un élément qu’il ne décrit pas</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>Le HEIF lie un élément à une propriété qu’il n’a pas</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>L’image du HEIF a besoin d’une propriété que ce programme ne sait pas copier</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>Le HEIF contient trop d’éléments</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>La marque du HEIF n’est pas celle d’une image</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>Le HEIF est trop grand pour la copie de ce programme</translation>
     </message>
 </context>
 <context>
@@ -974,12 +1009,8 @@
         <translation>Le WebP ne contient aucune donnée d’image</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>Le fichier est une image %1, que cette version ne sait pas nettoyer et vérifier</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>Le fichier n’est pas une image JPEG, PNG, WebP, GIF ou TIFF</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>Le fichier n’est pas une image JPEG, PNG, WebP, GIF, TIFF ou HEIF</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1071,8 @@
         <translation>Indique le fichier en cours de nettoyage et l’avancement du traitement.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>Choisir des fichiers JPEG, PNG, WebP, GIF ou TIFF à ajouter à la liste.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>Choisir des fichiers JPEG, PNG, WebP, GIF, TIFF, HEIC ou AVIF à ajouter à la liste.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1444,10 @@ Aucune copie nettoyée pour %1 des %n fichiers. Les détails en donnent la raiso
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>balises TIFF qu’une copie ne garde pas (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>éléments HEIF qu’une copie ne garde pas (%1)</translation>
     </message>
 </context>
 <context>

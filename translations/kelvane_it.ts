@@ -261,12 +261,12 @@
         <translation>--files-from richiede un file, o &quot;-&quot; per lo standard input.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg, .png, .webp, .gif, .tif e .tiff, maiuscoli o minuscoli.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>Con --clean, prendi dalle cartelle i file il cui nome termina con .MODELLO, come fa «Aggiungi JPG/PNG da cartella» (* per tutti i file). Senza questa opzione: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif e .avif, maiuscoli o minuscoli.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Rimuove i metadati nascosti (fotocamera, posizione GPS, autore, commenti) dalle foto JPEG, PNG, WebP, GIF e TIFF, scrivendo una copia pulita accanto a ciascuna.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Rimuove i metadati nascosti (fotocamera, posizione GPS, autore, commenti) dalle foto JPEG, PNG, WebP, GIF, TIFF, HEIC e AVIF, scrivendo una copia pulita accanto a ciascuna.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>L’estensione di controllo grafico del GIF al byte %1 ha la lunghezza sbagliata</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>L’HEIF non indica alcuna immagine principale</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>L’immagine dell’HEIF è fatta di un elemento che questo programma non sa copiare</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>L’immagine dell’HEIF ha bisogno di un elemento che non descrive</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>L’HEIF lega un elemento a una proprietà che non ha</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>L’immagine dell’HEIF ha bisogno di una proprietà che questo programma non sa copiare</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>L’HEIF contiene troppi elementi</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>Il marchio dell’HEIF non è quello di un’immagine</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>L’HEIF è troppo grande per la copia di questo programma</translation>
     </message>
 </context>
 <context>
@@ -974,12 +1009,8 @@
         <translation>Il WebP non contiene dati immagine</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>Il file è un’immagine %1, che questa versione non sa pulire e verificare</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>Il file non è un’immagine JPEG, PNG, WebP, GIF o TIFF</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>Il file non è un’immagine JPEG, PNG, WebP, GIF, TIFF o HEIF</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1071,8 @@
         <translation>Mostra quale file viene pulito e a che punto è l’elaborazione.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>Scegli file JPEG, PNG, WebP, GIF o TIFF da aggiungere all’elenco.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>Scegli file JPEG, PNG, WebP, GIF, TIFF, HEIC o AVIF da aggiungere all’elenco.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1444,10 @@ Nessuna copia pulita per %1 file su %n. I dettagli spiegano il motivo.</numerusf
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>tag TIFF che una copia non conserva (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>elementi HEIF che una copia non conserva (%1)</translation>
     </message>
 </context>
 <context>

@@ -259,12 +259,12 @@
         <translation>--files-from にはファイル、または標準入力を表す &quot;-&quot; が必要です。</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png、.webp、.gif、.tif、.tiff です。</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>--clean と併用すると、「フォルダーの JPG/PNG を追加」と同じように、名前が .パターン で終わるフォルダー内のファイルを対象にします（* はすべてのファイル）。省略時は大文字・小文字を問わず .jpg、.jpeg、.png、.webp、.gif、.tif、.tiff、.heic、.heif、.avif です。</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>JPEG、PNG、WebP、GIF、TIFF の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にメタデータを除いたコピーを書き込みます。</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>JPEG、PNG、WebP、GIF、TIFF、HEIC、AVIF の写真から隠れたメタデータ（カメラ、GPS 位置、作成者、コメント）を削除し、それぞれの隣にメタデータを除いたコピーを書き込みます。</translation>
     </message>
 </context>
 <context>
@@ -283,6 +283,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>GIF のバイト %1 にあるグラフィック制御拡張の長さが正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>HEIF に主画像が指定されていません</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>HEIF の画像は、このプログラムでコピーできない項目でできています</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>HEIF の画像に、記述されていない項目が必要です</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>HEIF が、存在しないプロパティを項目に結び付けています</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>HEIF の画像に、このプログラムでコピーできないプロパティが必要です</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>HEIF の項目が多すぎます</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>HEIF のブランドが画像のものではありません</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>HEIF が大きすぎて、このプログラムのコピーに収まりません</translation>
     </message>
 </context>
 <context>
@@ -967,12 +1002,8 @@
         <translation>WebP に画像データがありません</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>ファイルは %1 画像で、このバージョンではクリーンにして検証することができません</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>ファイルは JPEG、PNG、WebP、GIF、TIFF のいずれの画像でもありません</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>ファイルは JPEG、PNG、WebP、GIF、TIFF、HEIF のいずれの画像でもありません</translation>
     </message>
 </context>
 <context>
@@ -1033,8 +1064,8 @@
         <translation>メタデータを削除しているファイルと、処理の進み具合を示します。</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>リストに追加する JPEG、PNG、WebP、GIF、TIFF ファイルを選びます。</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>リストに追加する JPEG、PNG、WebP、GIF、TIFF、HEIC、AVIF ファイルを選びます。</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1415,10 @@
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>コピーに残さない TIFF タグ（%1）</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>コピーに残さない HEIF 項目（%1）</translation>
     </message>
 </context>
 <context>

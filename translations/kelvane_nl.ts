@@ -261,12 +261,12 @@
         <translation>--files-from heeft een bestand nodig, of &quot;-&quot; voor standaardinvoer.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘JPG/PNG uit map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg, .png, .webp, .gif, .tif en .tiff, in hoofd- of kleine letters.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>Met --clean uit mappen de bestanden nemen waarvan de naam eindigt op .PATROON, zoals ‘JPG/PNG uit map toevoegen’ dat doet (* voor alle bestanden). Zonder deze optie: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif en .avif, in hoofd- of kleine letters.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Verwijdert verborgen metadata (camera, gps-positie, auteur, opmerkingen) uit JPEG-, PNG-, WebP-, GIF- en TIFF-foto’s en schrijft naast elke foto een opgeschoonde kopie.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Verwijdert verborgen metadata (camera, gps-positie, auteur, opmerkingen) uit JPEG-, PNG-, WebP-, GIF-, TIFF-, HEIC- en AVIF-foto’s en schrijft naast elke foto een opgeschoonde kopie.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>De grafische besturingsextensie van de GIF op byte %1 heeft de verkeerde lengte</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>De HEIF noemt geen hoofdafbeelding</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>De afbeelding van de HEIF bestaat uit een item dat dit programma niet kan kopiëren</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>De afbeelding van de HEIF heeft een item nodig dat het bestand niet beschrijft</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>De HEIF koppelt een item aan een eigenschap die ontbreekt</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>De afbeelding van de HEIF heeft een eigenschap nodig die dit programma niet kan kopiëren</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>De HEIF bevat te veel items</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>Het merk van de HEIF is niet dat van een afbeelding</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>De HEIF is te groot voor de kopie van dit programma</translation>
     </message>
 </context>
 <context>
@@ -974,12 +1009,8 @@
         <translation>De WebP bevat geen beeldgegevens</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>Het bestand is een %1-afbeelding, die deze versie niet kan opschonen en controleren</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>Het bestand is geen JPEG-, PNG-, WebP-, GIF- of TIFF-afbeelding</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>Het bestand is geen JPEG-, PNG-, WebP-, GIF-, TIFF- of HEIF-afbeelding</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1071,8 @@
         <translation>Toont welk bestand wordt opgeschoond en hoe ver de verwerking is.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>JPEG-, PNG-, WebP-, GIF- of TIFF-bestanden kiezen om aan de lijst toe te voegen.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>JPEG-, PNG-, WebP-, GIF-, TIFF-, HEIC- of AVIF-bestanden kiezen om aan de lijst toe te voegen.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1444,10 @@ Geen opgeschoonde kopie voor %1 van de %n bestanden. De details vermelden waarom
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>TIFF-tags die een kopie niet behoudt (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>HEIF-items die een kopie niet behoudt (%1)</translation>
     </message>
 </context>
 <context>

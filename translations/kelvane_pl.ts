@@ -263,12 +263,12 @@
         <translation>--files-from wymaga pliku lub &quot;-&quot; dla standardowego wejścia.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg, .png, .webp, .gif, .tif i .tiff, wielkimi lub małymi literami.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>Z --clean bierz z folderów pliki, których nazwy kończą się na .WZORZEC, tak jak robi to „Dodaj JPG/PNG z folderu” (* dla wszystkich plików). Bez tej opcji: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif i .avif, wielkimi lub małymi literami.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Usuwa ukryte metadane (aparat, pozycja GPS, autor, komentarze) ze zdjęć JPEG, PNG, WebP, GIF i TIFF, zapisując obok każdego oczyszczoną kopię.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Usuwa ukryte metadane (aparat, pozycja GPS, autor, komentarze) ze zdjęć JPEG, PNG, WebP, GIF, TIFF, HEIC i AVIF, zapisując obok każdego oczyszczoną kopię.</translation>
     </message>
 </context>
 <context>
@@ -287,6 +287,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>Rozszerzenie sterowania grafiką w GIF-ie na bajcie %1 ma złą długość</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>Plik HEIF nie wskazuje obrazu głównego</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>Obraz pliku HEIF składa się z elementu, którego ten program nie potrafi skopiować</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>Obraz pliku HEIF potrzebuje elementu, którego plik nie opisuje</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>Plik HEIF wiąże element z właściwością, której nie ma</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>Obraz pliku HEIF potrzebuje właściwości, której ten program nie potrafi skopiować</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>Plik HEIF zawiera zbyt wiele elementów</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>Marka pliku HEIF nie jest marką obrazu</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>Plik HEIF jest za duży dla kopii tego programu</translation>
     </message>
 </context>
 <context>
@@ -981,12 +1016,8 @@
         <translation>Plik WebP nie zawiera danych obrazu</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>Plik jest obrazem %1, którego ta wersja nie potrafi oczyścić i sprawdzić</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>Plik nie jest obrazem JPEG, PNG, WebP, GIF ani TIFF</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>Plik nie jest obrazem JPEG, PNG, WebP, GIF, TIFF ani HEIF</translation>
     </message>
 </context>
 <context>
@@ -1047,8 +1078,8 @@
         <translation>Pokazuje, który plik jest oczyszczany i jak daleko zaszło przetwarzanie.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>Wybierz pliki JPEG, PNG, WebP, GIF lub TIFF do dodania do listy.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>Wybierz pliki JPEG, PNG, WebP, GIF, TIFF, HEIC lub AVIF do dodania do listy.</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1473,10 @@ Nie udało się utworzyć oczyszczonej kopii dla %1 z %n plików. Szczegóły po
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>znaczniki TIFF, których kopia nie zachowuje (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>elementy HEIF, których kopia nie zachowuje (%1)</translation>
     </message>
 </context>
 <context>

@@ -261,12 +261,12 @@
         <translation>--files-from precisa de um arquivo, ou &quot;-&quot; para a entrada padrão.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg, .png, .webp, .gif, .tif e .tiff, em maiúsculas ou minúsculas.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>Com --clean, pegar nas pastas os arquivos cujo nome termina em .PADRÃO, como faz “Adicionar JPG/PNG da pasta” (* para todos os arquivos). Sem esta opção: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif e .avif, em maiúsculas ou minúsculas.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Remove metadados ocultos (câmera, posição GPS, autor, comentários) de fotos JPEG, PNG, WebP, GIF e TIFF, gravando uma cópia limpa ao lado de cada uma.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Remove metadados ocultos (câmera, posição GPS, autor, comentários) de fotos JPEG, PNG, WebP, GIF, TIFF, HEIC e AVIF, gravando uma cópia limpa ao lado de cada uma.</translation>
     </message>
 </context>
 <context>
@@ -285,6 +285,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>A extensão de controle gráfico do GIF no byte %1 tem o comprimento errado</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>O HEIF não indica nenhuma imagem principal</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>A imagem do HEIF é feita de um item que este programa não consegue copiar</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>A imagem do HEIF precisa de um item que ele não descreve</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>O HEIF liga um item a uma propriedade que não tem</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>A imagem do HEIF precisa de uma propriedade que este programa não consegue copiar</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>O HEIF contém itens demais</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>A marca do HEIF não é de uma imagem</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>O HEIF é grande demais para a cópia deste programa</translation>
     </message>
 </context>
 <context>
@@ -974,12 +1009,8 @@
         <translation>O WebP não contém dados de imagem</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>O arquivo é uma imagem %1, que esta versão não consegue limpar e comprovar</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>O arquivo não é uma imagem JPEG, PNG, WebP, GIF nem TIFF</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>O arquivo não é uma imagem JPEG, PNG, WebP, GIF, TIFF nem HEIF</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1071,8 @@
         <translation>Mostra qual arquivo está sendo limpo e quanto o processo já avançou.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>Escolher arquivos JPEG, PNG, WebP, GIF ou TIFF para adicionar à lista.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>Escolher arquivos JPEG, PNG, WebP, GIF, TIFF, HEIC ou AVIF para adicionar à lista.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1444,10 @@ Não foi possível gerar uma cópia limpa de %1 dos %n arquivos. Os detalhes exp
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>tags TIFF que uma cópia não mantém (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>itens HEIF que uma cópia não mantém (%1)</translation>
     </message>
 </context>
 <context>

@@ -263,12 +263,12 @@
         <translation>--files-from требует файл или &quot;-&quot; для стандартного ввода.</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>С --clean брать из папок файлы, имена которых оканчиваются на .ШАБЛОН, как это делает «Добавить все JPG/PNG из папки» (* — все файлы). Без этого параметра: .jpg, .jpeg, .png, .webp, .gif, .tif и .tiff в любом регистре.</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>С --clean брать из папок файлы, имена которых оканчиваются на .ШАБЛОН, как это делает «Добавить все JPG/PNG из папки» (* — все файлы). Без этого параметра: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif и .avif в любом регистре.</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>Удаляет скрытые метаданные (камера, GPS-координаты, автор, комментарии) из фотографий JPEG, PNG, WebP, GIF и TIFF, записывая рядом с каждой очищенную копию.</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>Удаляет скрытые метаданные (камера, GPS-координаты, автор, комментарии) из фотографий JPEG, PNG, WebP, GIF, TIFF, HEIC и AVIF, записывая рядом с каждой очищенную копию.</translation>
     </message>
 </context>
 <context>
@@ -287,6 +287,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>Расширение управления графикой в GIF на байте %1 имеет неверную длину</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>В HEIF не указано основное изображение</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>Изображение HEIF состоит из элемента, который эта программа не умеет копировать</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>Изображению HEIF нужен элемент, который в нём не описан</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>HEIF связывает элемент со свойством, которого в нём нет</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>Изображению HEIF нужно свойство, которое эта программа не умеет копировать</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>В HEIF слишком много элементов</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>Бренд HEIF не относится к изображениям</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>HEIF слишком велик для копии этой программы</translation>
     </message>
 </context>
 <context>
@@ -981,12 +1016,8 @@
         <translation>WebP не содержит данных изображения</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>Файл является изображением %1, которое эта версия не умеет очищать и проверять</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>Файл не является изображением JPEG, PNG, WebP, GIF или TIFF</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>Файл не является изображением JPEG, PNG, WebP, GIF, TIFF или HEIF</translation>
     </message>
 </context>
 <context>
@@ -1047,8 +1078,8 @@
         <translation>Показывает, какой файл очищается и насколько продвинулась обработка.</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>Выбрать файлы JPEG, PNG, WebP, GIF или TIFF для добавления в список.</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>Выбрать файлы JPEG, PNG, WebP, GIF, TIFF, HEIC или AVIF для добавления в список.</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1473,10 @@
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>теги TIFF, которые копия не сохраняет (%1)</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>элементы HEIF, которые копия не сохраняет (%1)</translation>
     </message>
 </context>
 <context>

@@ -259,12 +259,12 @@
         <translation>--files-from 需要一个文件，或用 &quot;-&quot; 表示标准输入。</translation>
     </message>
     <message>
-        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case.</source>
-        <translation>与 --clean 一起使用时，像“添加文件夹中的 JPG/PNG”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg、.png、.webp、.gif、.tif 和 .tiff，不区分大小写。</translation>
+        <source>With --clean, take the files in folders whose names end in .PATTERN, as &quot;Add All JPG/PNG File(s) In Folder&quot; does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case.</source>
+        <translation>与 --clean 一起使用时，像“添加文件夹中的 JPG/PNG”一样，选取文件夹中名称以 .模式 结尾的文件（* 表示所有文件）。不指定时：.jpg、.jpeg、.png、.webp、.gif、.tif、.tiff、.heic、.heif 和 .avif，不区分大小写。</translation>
     </message>
     <message>
-        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one.</source>
-        <translation>移除 JPEG、PNG、WebP、GIF 和 TIFF 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
+        <source>Removes hidden metadata (camera, GPS position, author, comments) from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one.</source>
+        <translation>移除 JPEG、PNG、WebP、GIF、TIFF、HEIC 和 AVIF 照片中的隐藏元数据（相机、GPS 位置、作者、注释），并在每张照片旁写入干净副本。</translation>
     </message>
 </context>
 <context>
@@ -283,6 +283,41 @@
     <message>
         <source>The GIF&apos;s graphic control extension at byte %1 has the wrong length</source>
         <translation>GIF 在第 %1 字节处的图形控制扩展长度不对</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeHeif</name>
+    <message>
+        <source>The HEIF names no primary image</source>
+        <translation>该 HEIF 未指明主图像</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture is made of an item this program cannot copy</source>
+        <translation>该 HEIF 的图像由本程序无法复制的项目构成</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs an item it does not describe</source>
+        <translation>该 HEIF 的图像需要一个未加描述的项目</translation>
+    </message>
+    <message>
+        <source>The HEIF ties an item to a property it lacks</source>
+        <translation>该 HEIF 将项目关联到它并不包含的属性</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s picture needs a property this program cannot copy</source>
+        <translation>该 HEIF 的图像需要一个本程序无法复制的属性</translation>
+    </message>
+    <message>
+        <source>The HEIF holds too many items</source>
+        <translation>该 HEIF 含有的项目过多</translation>
+    </message>
+    <message>
+        <source>The HEIF&apos;s brand is not one of an image</source>
+        <translation>该 HEIF 的品牌不属于图像</translation>
+    </message>
+    <message>
+        <source>The HEIF is too large for this program&apos;s copy</source>
+        <translation>该 HEIF 太大，本程序无法为其制作副本</translation>
     </message>
 </context>
 <context>
@@ -967,12 +1002,8 @@
         <translation>WebP 不含图像数据</translation>
     </message>
     <message>
-        <source>The file is a %1 image, which this version cannot clean and prove</source>
-        <translation>该文件是 %1 图像，此版本无法清理并验证它</translation>
-    </message>
-    <message>
-        <source>The file is not a JPEG, PNG, WebP, GIF or TIFF image</source>
-        <translation>该文件不是 JPEG、PNG、WebP、GIF 或 TIFF 图像</translation>
+        <source>The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image</source>
+        <translation>该文件不是 JPEG、PNG、WebP、GIF、TIFF 或 HEIF 图像</translation>
     </message>
 </context>
 <context>
@@ -1033,8 +1064,8 @@
         <translation>显示正在清理的文件以及处理进度。</translation>
     </message>
     <message>
-        <source>Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.</source>
-        <translation>选择要添加到列表的 JPEG、PNG、WebP、GIF 或 TIFF 文件。</translation>
+        <source>Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.</source>
+        <translation>选择要添加到列表的 JPEG、PNG、WebP、GIF、TIFF、HEIC 或 AVIF 文件。</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1415,10 @@
     <message>
         <source>TIFF tags a copy does not keep (%1)</source>
         <translation>副本不保留的 TIFF 标签（%1）</translation>
+    </message>
+    <message>
+        <source>HEIF items a copy does not keep (%1)</source>
+        <translation>副本不保留的 HEIF 项目（%1）</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@ _kelvane()
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     case $prev in
         --ext)
-            mapfile -t COMPREPLY < <(compgen -W 'jpg jpeg png webp gif tif tiff \*' -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W 'jpg jpeg png webp gif tif tiff heic heif avif \*' -- "$cur")
             return ;;
         --color-scheme)
             mapfile -t COMPREPLY < <(compgen -W 'light dark' -- "$cur")

@@ -19,7 +19,7 @@ CommandLine::CommandLine()
     , m_extension(
           QStringLiteral("ext"),
           tr("With --clean, take the files in folders whose names end in .PATTERN, as \"Add All JPG/PNG "
-             "File(s) In Folder\" does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif and .tiff in any case."),
+             "File(s) In Folder\" does (* for all files). Without it: .jpg, .jpeg, .png, .webp, .gif, .tif, .tiff, .heic, .heif and .avif in any case."),
           tr("PATTERN"))
     , m_colorScheme(QStringLiteral("color-scheme"),
                     tr("Show the window light or dark instead of following the desktop."), tr("light|dark"))
@@ -38,7 +38,7 @@ CommandLine::CommandLine()
 {
     m_parser.setApplicationDescription(
         tr("Removes hidden metadata (camera, GPS position, author, comments) "
-           "from JPEG, PNG, WebP, GIF and TIFF photos, writing a clean copy beside each one."));
+           "from JPEG, PNG, WebP, GIF, TIFF, HEIC and AVIF photos, writing a clean copy beside each one."));
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
     m_parser.addOption(m_clean);

@@ -11,8 +11,9 @@
 CommandLineIntake::CommandLineIntake(const QString &extension)
 {
     const QStringList extensions = extension.isEmpty()
-        ? QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp"),
-                      QStringLiteral("gif"), QStringLiteral("tif"),  QStringLiteral("tiff")}
+        ? QStringList{QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("webp"),
+                      QStringLiteral("gif"),  QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("heic"),
+                      QStringLiteral("heif"), QStringLiteral("avif")}
         : QStringList{extension};
     for (const QString &each : extensions)
         m_patterns.append(WildcardPattern(QStringLiteral("*.") + each));

@@ -19,7 +19,7 @@ const Control Controls[] = {
      QT_TRANSLATE_NOOP("KeyboardAccess",
                        "The files to clean, one full path a row. Delete or a double-click removes the selected row "
                        "from the list; drag a row, or press Ctrl+Up or Ctrl+Down, to move it.")},
-    {"PushButton1", nullptr, QT_TRANSLATE_NOOP("KeyboardAccess", "Choose JPEG, PNG, WebP, GIF or TIFF files to add to the list.")},
+    {"PushButton1", nullptr, QT_TRANSLATE_NOOP("KeyboardAccess", "Choose JPEG, PNG, WebP, GIF, TIFF, HEIC or AVIF files to add to the list.")},
     {"PushButton3", nullptr,
      QT_TRANSLATE_NOOP("KeyboardAccess",
                        "Add every file with a chosen extension in a folder and all folders below it.")},

@@ -39,6 +39,9 @@ QStringList FileDialogIntake::nameFilters()
             QStringLiteral("GIF (%1)").arg(anyCasePattern(QStringLiteral("gif"))),
             QStringLiteral("TIFF (%1 %2)")
                 .arg(anyCasePattern(QStringLiteral("tif")), anyCasePattern(QStringLiteral("tiff"))),
+            QStringLiteral("HEIC/AVIF (%1 %2 %3)")
+                .arg(anyCasePattern(QStringLiteral("heic")), anyCasePattern(QStringLiteral("heif")),
+                     anyCasePattern(QStringLiteral("avif"))),
             tr("All Files (*)")};
 }
 

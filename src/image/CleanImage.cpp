@@ -42,6 +42,7 @@ CleanedImage composeFormat(const ImageStructure &structure, QByteArrayView writt
     case ImageFormat::Tiff:
         return ComposeTiff(written, look);
     case ImageFormat::Heif:
+        return ComposeHeif(written, look);
     case ImageFormat::Unknown:
         break;
     }

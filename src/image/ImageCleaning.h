@@ -11,6 +11,9 @@
 [[nodiscard]] CleanedImage ComposeGif(const ImageStructure &structure, QByteArrayView file, const ImageLook &look);
 // A TIFF is walked by its own walker (TiffStructure.h), page by page.
 [[nodiscard]] CleanedImage ComposeTiff(QByteArrayView file, const ImageLook &look);
+// A HEIC or AVIF: its primary image, the tiles and the alpha or depth it is
+// shown with, their properties; ftyp, meta and mdat written anew.
+[[nodiscard]] CleanedImage ComposeHeif(QByteArrayView file, const ImageLook &look);
 
 // The look's colour profile as a copy holds it: a published profile as it
 // is, any other written anew without names (AnonymiseIccProfile); nothing

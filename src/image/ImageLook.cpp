@@ -1,4 +1,5 @@
 #include "ImageLook.h"
+#include "IsoBmffStructure.h"
 #include "TiffStructure.h"
 
 #include "BigEndian.h"
@@ -250,6 +251,28 @@ void readTiffLook(QByteArrayView file, ImageLook &look)
     }
 }
 
+// A HEIF's profile is its primary image's; its turn and mirror are
+// properties of their own, which a copy keeps as they stand.
+void readHeifLook(QByteArrayView file, ImageLook &look)
+{
+    const IsoBmffStructureRead walked = ReadIsoBmffStructure(file);
+    for (const IsoBmffItem &item : walked.structure.items) {
+        if (item.id != walked.structure.primaryItem)
+            continue;
+        for (const IsoBmffAssociation &association : item.properties) {
+            const qsizetype index = association.property - 1;
+            if (index < 0 || index >= walked.structure.properties.size())
+                continue;
+            const IsoBmffBox &property = walked.structure.properties.at(index);
+            const QByteArrayView data = file.sliced(property.dataOffset, property.dataSize);
+            if (property.type == "colr" && (data.startsWith("prof") || data.startsWith("rICC"))) {
+                look.iccProfile = data.sliced(4).toByteArray();
+                look.damagedProfile = look.iccProfile.isEmpty();
+            }
+        }
+    }
+}
+
 struct OutEntry
 {
     quint16 tag;
@@ -371,6 +394,8 @@ ImageLook ReadImageLook(QByteArrayView file, const ImageStructure &walked)
         readTiffLook(file, look);
         break;
     case ImageFormat::Heif:
+        readHeifLook(file, look);
+        break;
     case ImageFormat::Unknown:
         break;
     }

@@ -41,27 +41,6 @@ ImageFormat DetectImageFormat(QByteArrayView file)
     return ImageFormat::Unknown;
 }
 
-QString ImageFormatName(ImageFormat format)
-{
-    switch (format) {
-    case ImageFormat::Jpeg:
-        return QStringLiteral("JPEG");
-    case ImageFormat::Png:
-        return QStringLiteral("PNG");
-    case ImageFormat::Webp:
-        return QStringLiteral("WebP");
-    case ImageFormat::Gif:
-        return QStringLiteral("GIF");
-    case ImageFormat::Tiff:
-        return QStringLiteral("TIFF");
-    case ImageFormat::Heif:
-        return QStringLiteral("HEIF");
-    case ImageFormat::Unknown:
-        break;
-    }
-    return {};
-}
-
 StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth, const QList<ByteExtent> &walkedCodedData)
 {
     const ImageFormat format = DetectImageFormat(file);
@@ -77,17 +56,13 @@ StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth, const QLi
     case ImageFormat::Tiff:
         return ReadTiffParts(file);
     case ImageFormat::Heif:
+        return ReadHeifParts(file);
     case ImageFormat::Unknown:
         break;
     }
     StructureRead read;
-    if (file.isEmpty())
-        read.error = QCoreApplication::translate("ImageStructure", "The file is empty");
-    else if (format == ImageFormat::Unknown)
-        read.error = QCoreApplication::translate("ImageStructure", "The file is not a JPEG, PNG, WebP, GIF or TIFF image");
-    else
-        read.error = QCoreApplication::translate("ImageStructure",
-                                                 "The file is a %1 image, which this version cannot clean and prove")
-                         .arg(ImageFormatName(format));
+    read.error = file.isEmpty()
+        ? QCoreApplication::translate("ImageStructure", "The file is empty")
+        : QCoreApplication::translate("ImageStructure", "The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image");
     return read;
 }

@@ -12,10 +12,8 @@ enum class ImageFormat
     Png,
     Webp,
     Gif,
-    // Known by their first bytes, so the verdict can name them, but not yet
-    // composed: no copy of them is made.
     Tiff,
-    Heif
+    Heif // HEIC and AVIF
 };
 
 // One segment of a JPEG, one chunk of a PNG or a WebP, or one block of a GIF,
@@ -95,9 +93,8 @@ struct ByteExtent
 // A TIFF has no parts in this sense: its walk (TiffStructure.h) only says
 // whether it holds.
 [[nodiscard]] StructureRead ReadTiffParts(QByteArrayView file);
-
-// The name of a format for people ("JPEG", "WebP").
-[[nodiscard]] QString ImageFormatName(ImageFormat format);
+// Nor has a HEIF (IsoBmffStructure.h).
+[[nodiscard]] StructureRead ReadHeifParts(QByteArrayView file);
 
 // The CRC a PNG chunk carries, computed over its type and data.
 [[nodiscard]] quint32 PngChunkCrc(QByteArrayView typeAndData);

@@ -157,6 +157,7 @@ QStringList StructureFindingWords(const QList<StructureFinding> &findings)
         words.append(QCoreApplication::translate("StructureFindings", "JPEG comments"));
     add(Kind::GifExtension, QT_TRANSLATE_NOOP("StructureFindings", "GIF extensions a copy does not keep (%1)"));
     add(Kind::TiffTag, QT_TRANSLATE_NOOP("StructureFindings", "TIFF tags a copy does not keep (%1)"));
+    add(Kind::HeifItem, QT_TRANSLATE_NOOP("StructureFindings", "HEIF items a copy does not keep (%1)"));
     add(Kind::OtherSegment, QT_TRANSLATE_NOOP("StructureFindings", "JPEG segments a copy does not keep (%1)"));
     add(Kind::Thumbnail, QT_TRANSLATE_NOOP("StructureFindings", "a JFIF thumbnail (%1)"));
     if (const qsizetype bytes = bytesOf(findings, Kind::BytesAfterEnd); bytes > 0) {

@@ -19,6 +19,7 @@ struct StructureFinding
         WebpChunk, // a WebP chunk a copy does not keep (XMP, unknown)
         GifExtension, // a GIF extension a copy does not keep (comment, plain text, XMP, unknown)
         TiffTag, // a TIFF tag or directory a copy does not keep (Artist, ExifIFD, ...)
+        HeifItem, // a HEIF item, property or box a copy does not keep (Exif, mime, thumbnails, ...)
         OtherSegment, // any other JPEG segment a copy does not keep (APP13 Photoshop 3.0, APP15, ...)
         Thumbnail, // a JFIF APP0 with a thumbnail
         BytesAfterEnd,

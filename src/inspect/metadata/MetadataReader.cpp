@@ -1,8 +1,8 @@
 #include "MetadataReader.h"
 
+#include "FormatFields.h"
 #include "JpegFields.h"
 #include "PngFields.h"
-#include "WebpGifTiffFields.h"
 #include "image/ImageStructure.h"
 
 MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
@@ -32,6 +32,9 @@ MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
         ReadTiffFields(file, reading.fields);
         break;
     case ImageFormat::Heif:
+        reading.fileType = QStringLiteral("HEIC");
+        ReadHeifFields(file, reading.fields);
+        break;
     case ImageFormat::Unknown:
         reading.error = structure.error;
         return reading;

@@ -18,4 +18,9 @@ void ReadWebpFields(QByteArrayView file, const ImageStructure &structure, QList<
 // Exif, GPS and Interop directories, and the texts of its colour profile.
 void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields);
 
+// Appends the fields of a HEIC or AVIF: its Exif and XMP items, the texts
+// of its primary image's colour profile, and one field for each item that is
+// not an image, or is a thumbnail, so that it counts.
+void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields);
+
 void ReadGifFields(QByteArrayView file, const ImageStructure &structure, QList<MetadataField> &fields);

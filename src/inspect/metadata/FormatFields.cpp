@@ -1,4 +1,4 @@
-#include "WebpGifTiffFields.h"
+#include "FormatFields.h"
 
 #include "ExifReader.h"
 #include "FieldList.h"
@@ -6,6 +6,7 @@
 #include "NumberAt.h"
 #include "XmpReader.h"
 #include "image/ImageLook.h"
+#include "image/IsoBmffStructure.h"
 
 namespace {
 
@@ -117,6 +118,38 @@ void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields)
 {
     FieldList out(fields);
     warn(out, ReadExifFields(file, fields));
+    const ImageLook look = ReadImageLook(file);
+    if (!look.iccProfile.isEmpty())
+        warn(out, ReadIccFields(look.iccProfile, fields));
+}
+
+void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields)
+{
+    FieldList out(fields);
+    const IsoBmffStructureRead walked = ReadIsoBmffStructure(file);
+    QList<quint32> thumbnails;
+    for (const IsoBmffReference &reference : walked.structure.references) {
+        if (reference.type == "thmb")
+            thumbnails.append(reference.from);
+    }
+    for (const IsoBmffItem &item : walked.structure.items) {
+        QByteArray data;
+        for (const ByteExtent &extent : item.extents)
+            data.append(file.sliced(extent.offset, extent.size));
+        if (item.type == "Exif") {
+            // A HEIF's Exif item begins with the offset of its TIFF header.
+            const quint32 header = U32At(data, 0);
+            if (data.size() >= 4 && header <= quint32(data.size() - 4))
+                warn(out, ReadExifFields(QByteArrayView(data).sliced(4 + header), fields));
+        } else if (item.type == "mime" && item.contentType.startsWith("application/rdf+xml")) {
+            warn(out, ReadXmpFields(data, fields));
+        } else if (thumbnails.contains(item.id)) {
+            out.addBinary(QStringLiteral("Meta"), QStringLiteral("ThumbnailImage"), data.size());
+        } else if (item.type != "hvc1" && item.type != "av01" && item.type != "grid" && item.type != "iden") {
+            out.addBinary(QStringLiteral("Meta"), QStringLiteral("Item") + FieldList::Latin(item.type).trimmed(),
+                          data.size());
+        }
+    }
     const ImageLook look = ReadImageLook(file);
     if (!look.iccProfile.isEmpty())
         warn(out, ReadIccFields(look.iccProfile, fields));
