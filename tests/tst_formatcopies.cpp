@@ -51,7 +51,9 @@ QString valueIn(const QList<MetadataField> &fields, const char *group, const cha
 }
 
 // Every frame as decoded, in one pixel format; a HEIF, which Qt does not
-// read, as ImageMagick (through libheif) decodes it.
+// read, as ImageMagick (through libheif) decodes it. Premultiplied, so that
+// a see-through pixel is one value whatever colour a decoder left in it (Qt's
+// WebP animation leaves what its canvas held).
 QList<QImage> frames(const QString &path)
 {
     QImageReader reader(path);
@@ -60,14 +62,14 @@ QList<QImage> frames(const QString &path)
         QByteArray pixels;
         if (tool(QStringLiteral("convert"),
                  {path, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-")}, &pixels))
-            images.append(QImage::fromData(pixels, "PPM").convertToFormat(QImage::Format_ARGB32));
+            images.append(QImage::fromData(pixels, "PPM").convertToFormat(QImage::Format_ARGB32_Premultiplied));
         return images;
     }
     for (int i = 0; i < 100; ++i) {
         const QImage image = reader.read();
         if (image.isNull())
             break;
-        images.append(image.convertToFormat(QImage::Format_ARGB32));
+        images.append(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         if (!reader.jumpToNextImage())
             break;
     }
