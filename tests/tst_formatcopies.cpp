@@ -52,8 +52,7 @@ QString valueIn(const QList<MetadataField> &fields, const char *group, const cha
 
 // Every frame as decoded, in one pixel format; a HEIF, which Qt does not
 // read, as ImageMagick (through libheif) decodes it. Premultiplied, so that
-// a see-through pixel is one value whatever colour a decoder left in it (Qt's
-// WebP animation leaves what its canvas held).
+// a see-through pixel is one value whatever colour it holds.
 QList<QImage> frames(const QString &path)
 {
     QImageReader reader(path);
@@ -189,10 +188,20 @@ private Q_SLOTS:
         }
         QTest::newRow("WebP lossless with alpha: EXIF and XMP") << lossless;
 
+        // Opaque frames over the whole canvas: Qt's WebP plugin leaves what a
+        // canvas without the alpha flag does not cover as it found the memory.
         const QString animatedWebp = path(QStringLiteral("animated.webp"));
-        QVERIFY(tool(QStringLiteral("img2webp"),
-                     {QStringLiteral("-loop"), QStringLiteral("3"), QStringLiteral("-d"), QStringLiteral("80"), a, b,
-                      QStringLiteral("-o"), animatedWebp}));
+        QStringList opaque;
+        for (const QString &picture : {a, b}) {
+            opaque.append(picture + QStringLiteral(".opaque.png"));
+            QVERIFY(tool(QStringLiteral("convert"),
+                         {picture, QStringLiteral("-background"), QStringLiteral("white"), QStringLiteral("-flatten"),
+                          opaque.constLast()}));
+        }
+        QVERIFY(
+            tool(QStringLiteral("img2webp"),
+                 QStringList{QStringLiteral("-loop"), QStringLiteral("3"), QStringLiteral("-d"), QStringLiteral("80")}
+                     + opaque + QStringList{QStringLiteral("-o"), animatedWebp}));
         QVERIFY(tool(
             QStringLiteral("webpmux"),
             {QStringLiteral("-set"), QStringLiteral("icc"), icc, animatedWebp, QStringLiteral("-o"), animatedWebp}));
