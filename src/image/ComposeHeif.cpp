@@ -6,6 +6,8 @@
 #include "TiffCursor.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMultiHash>
 #include <QSet>
 
 namespace {
@@ -64,6 +66,14 @@ public:
         , m_structure(structure)
         , m_cleaned(cleaned)
     {
+        // Looked up by id and by offset, so that a file of many items costs
+        // no more than its walk did.
+        for (const IsoBmffItem &each : structure.items)
+            m_byId.insert(each.id, &each);
+        for (const IsoBmffBox &each : structure.boxes) {
+            if (each.type == "infe")
+                m_infeData.insert(each.offset, each.dataOffset);
+        }
     }
 
     QString compose(const ImageLook &look);
@@ -83,24 +93,19 @@ private:
     QList<QList<QPair<int, bool>>> m_associations; // per kept item: 1-based index into m_properties, essential
     QList<IsoBmffReference> m_references;
     bool m_wideIds = false;
+    QHash<quint32, const IsoBmffItem *> m_byId;
+    QHash<qsizetype, qsizetype> m_infeData; // an infe box's offset: its data's
 };
 
 const IsoBmffItem *HeifComposer::item(quint32 itemId) const
 {
-    for (const IsoBmffItem &each : m_structure.items) {
-        if (each.id == itemId)
-            return &each;
-    }
-    return nullptr;
+    return m_byId.value(itemId, nullptr);
 }
 
 quint32 HeifComposer::infeFlags(const IsoBmffItem &item) const
 {
-    for (const IsoBmffBox &each : m_structure.boxes) {
-        if (each.offset == item.infoOffset)
-            return TiffCursor(m_file, false).u32(each.dataOffset).value_or(0) & 0x1; // "hidden"
-    }
-    return 0;
+    const qsizetype data = m_infeData.value(item.infoOffset, -1);
+    return data < 0 ? 0 : TiffCursor(m_file, false).u32(data).value_or(0) & 0x1; // "hidden"
 }
 
 // The primary image, the tiles it is built from and the images shown with
@@ -109,22 +114,25 @@ QString HeifComposer::chooseItems()
 {
     if (!m_structure.primaryItem)
         return problem(QT_TRANSLATE_NOOP("ComposeHeif", "The HEIF names no primary image"));
+    // Breadth first over the references, each followed once.
+    QMultiHash<quint32, quint32> tiles; // an image: the tiles it is built from
+    QMultiHash<quint32, quint32> shownWith; // an image: its alpha or depth images
+    for (const IsoBmffReference &reference : m_structure.references) {
+        for (const quint32 to : reference.to) {
+            if (reference.type == "dimg")
+                tiles.insert(reference.from, to);
+            else if (reference.type == "auxl")
+                shownWith.insert(to, reference.from);
+        }
+    }
     QSet<quint32> kept{*m_structure.primaryItem};
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const IsoBmffReference &reference : m_structure.references) {
-            const bool tiles = reference.type == "dimg" && kept.contains(reference.from);
-            const bool shownWith = reference.type == "auxl" && !reference.to.isEmpty()
-                && kept.contains(reference.to.first()) && !kept.contains(reference.from);
-            if (shownWith) {
-                kept.insert(reference.from);
-                grew = true;
-            }
-            for (const quint32 to : tiles ? reference.to : QList<quint32>()) {
-                if (!kept.contains(to)) {
-                    kept.insert(to);
-                    grew = true;
-                }
+    QList<quint32> queue{*m_structure.primaryItem};
+    for (qsizetype next = 0; next < queue.size(); ++next) {
+        const quint32 image = queue.at(next);
+        for (const quint32 found : tiles.values(image) + shownWith.values(image)) {
+            if (!kept.contains(found)) {
+                kept.insert(found);
+                queue.append(found);
             }
         }
     }

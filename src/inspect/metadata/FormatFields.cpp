@@ -8,6 +8,8 @@
 #include "image/ImageLook.h"
 #include "image/IsoBmffStructure.h"
 
+#include <QSet>
+
 namespace {
 
 const QString Riff = QStringLiteral("RIFF");
@@ -127,10 +129,10 @@ void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields)
 {
     FieldList out(fields);
     const IsoBmffStructureRead walked = ReadIsoBmffStructure(file);
-    QList<quint32> thumbnails;
+    QSet<quint32> thumbnails;
     for (const IsoBmffReference &reference : walked.structure.references) {
         if (reference.type == "thmb")
-            thumbnails.append(reference.from);
+            thumbnails.insert(reference.from);
     }
     for (const IsoBmffItem &item : walked.structure.items) {
         QByteArray data;
