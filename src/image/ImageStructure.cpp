@@ -1,4 +1,6 @@
 #include "ImageStructure.h"
+#include "IsoBmffStructure.h"
+#include "TiffStructure.h"
 
 #include <QCoreApplication>
 
@@ -64,5 +66,23 @@ StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth, const QLi
     read.error = file.isEmpty()
         ? QCoreApplication::translate("ImageStructure", "The file is empty")
         : QCoreApplication::translate("ImageStructure", "The file is not a JPEG, PNG, WebP, GIF, TIFF or HEIF image");
+    return read;
+}
+
+StructureRead ReadTiffParts(QByteArrayView file)
+{
+    StructureRead read;
+    read.structure.format = ImageFormat::Tiff;
+    read.error = ReadTiffStructure(file).error;
+    read.structure.imageEnd = file.size();
+    return read;
+}
+
+StructureRead ReadHeifParts(QByteArrayView file)
+{
+    StructureRead read;
+    read.structure.format = ImageFormat::Heif;
+    read.error = ReadIsoBmffStructure(file).error;
+    read.structure.imageEnd = file.size();
     return read;
 }

@@ -418,12 +418,3 @@ IsoBmffStructureRead ReadIsoBmffStructure(QByteArrayView file)
 {
     return IsoBmffWalk(file).run();
 }
-
-StructureRead ReadHeifParts(QByteArrayView file)
-{
-    StructureRead read;
-    read.structure.format = ImageFormat::Heif;
-    read.error = ReadIsoBmffStructure(file).error;
-    read.structure.imageEnd = file.size();
-    return read;
-}

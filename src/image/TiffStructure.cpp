@@ -1,5 +1,4 @@
 #include "TiffStructure.h"
-#include "ImageStructure.h"
 #include "TiffCursor.h"
 
 #include <QCoreApplication>
@@ -331,13 +330,4 @@ QString TiffTagName(quint16 tag)
             return QString::fromLatin1(known.name);
     }
     return QString::number(tag);
-}
-
-StructureRead ReadTiffParts(QByteArrayView file)
-{
-    StructureRead read;
-    read.structure.format = ImageFormat::Tiff;
-    read.error = ReadTiffStructure(file).error;
-    read.structure.imageEnd = file.size();
-    return read;
 }
