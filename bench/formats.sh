@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# What WebPs and GIFs cost the run per file, against the plain batch ExifTool
-# call on the same files.
+# What WebPs, GIFs, TIFFs and HEICs cost the run per file, against the plain
+# batch ExifTool call on the same files.
 #
-# Two sets, made here, each in a folder of its own:
+# Four sets, made here, each in a folder of its own:
 #   webp  COUNT lossy 640x480 WebPs with a colour profile, EXIF (GPS, author,
 #         camera, orientation) and XMP
 #   gif   COUNT animated 320x240 GIFs of four frames with a comment and XMP
+#   tiff  COUNT LZW-compressed 640x480 TIFFs with the same EXIF and XMP
+#   heic  COUNT 640x480 HEICs with the same EXIF and XMP
 # For each, in turns, ROUNDS times:
 #   program  kelvane --clean on the folder (start-up, reads, ExifTool,
 #            composing, proof and read-back)
@@ -13,7 +15,7 @@
 #            -o FOLDER/removed_%f.%e (a WebP's copy without the ending, which
 #            ExifTool 12.57 cannot write under)
 # and prints the medians per file and program / plain. The last line is
-# "ratio <the larger of the two>".
+# "ratio <the largest of the four>".
 #
 # Run from the project root: bash bench/formats.sh [--quick]
 # KELVANE_BUILD (default build), ROUNDS (3), COUNT (200)
@@ -46,7 +48,7 @@ mapfile -t exiftool_args < <("$harness" cleaning-arguments)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/temp" "$work/runtime" "$work/webp" "$work/gif" "$work/make"
+mkdir -p "$work/home" "$work/temp" "$work/runtime" "$work/webp" "$work/gif" "$work/tiff" "$work/heic" "$work/make"
 chmod 700 "$work/runtime"
 
 # The two originals, planted once, then copied.
@@ -57,12 +59,18 @@ convert -size 320x240 gradient:red-blue gradient:blue-green gradient:green-yello
     -set delay 10 -loop 0 "$make/loop.gif"
 exiftool -q -b -ICC_Profile tests/corpus/Reagan.jpg >"$make/profile.icc"
 webpmux -set icc "$make/profile.icc" "$make/photo.webp" -o "$make/photo.webp" >/dev/null 2>&1
+convert "$make/picture.png" -compress lzw "$make/scan.tif"
+convert "$make/picture.png" -quality 70 "$make/phone.heic"
 exiftool -q -overwrite_original -Artist='Someone Else' -Make=Camera -Model='Model 7' -GPSLatitude=51.5 \
-    -GPSLatitudeRef=N -IFD0:Orientation#=6 -XMP-dc:Creator='Someone Else' "$make/photo.webp"
+    -GPSLatitudeRef=N -IFD0:Orientation#=6 -XMP-dc:Creator='Someone Else' "$make/photo.webp" "$make/scan.tif"
+exiftool -q -overwrite_original -Artist='Someone Else' -Make=Camera -GPSLatitude=51.5 -GPSLatitudeRef=N \
+    -XMP-dc:Creator='Someone Else' "$make/phone.heic"
 exiftool -q -overwrite_original -Comment='made by someone' -XMP-dc:Creator='Someone Else' "$make/loop.gif"
 for ((i = 1; i <= count; i++)); do
     cp "$make/photo.webp" "$work/webp/photo$i.webp"
     cp "$make/loop.gif" "$work/gif/loop$i.gif"
+    cp "$make/scan.tif" "$work/tiff/scan$i.tif"
+    cp "$make/phone.heic" "$work/heic/phone$i.heic"
 done
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
@@ -87,7 +95,7 @@ time_plain() { # dir ending
 }
 
 worst=0
-for set in webp gif; do
+for set in webp gif tiff heic; do
     ending=.%e
     [[ $set == webp ]] && ending=
     program=() plain=()
