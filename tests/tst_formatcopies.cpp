@@ -274,6 +274,10 @@ private Q_SLOTS:
         QVERIFY(!run.prompts.asked.isEmpty());
         const ScriptedPrompts::Asked &closing = run.prompts.asked.constLast();
         QVERIFY2(closing.text == QStringLiteral("Done."), qPrintable(closing.text + u'\n' + closing.details));
+        // The row says what the file carried: every fixture names its author in XMP.
+        const RowVerdict verdict = run.list.verdict(1); // positions count from 1
+        QCOMPARE(int(verdict.kind), int(RowVerdict::Kind::Cleaned));
+        QVERIFY2(verdict.details.contains(QStringLiteral("People and copyright")), qPrintable(verdict.details));
         const QString copy = OutputPathFor(photo);
         const QByteArray copyBytes = readAll(copy);
         QVERIFY2(!copyBytes.isEmpty(), qPrintable(copy));

@@ -3,10 +3,13 @@
 #include "ExifReader.h"
 #include "FieldList.h"
 #include "IccFields.h"
+#include "IptcReader.h"
 #include "NumberAt.h"
+#include "PhotoshopReader.h"
 #include "XmpReader.h"
 #include "image/ImageLook.h"
 #include "image/IsoBmffStructure.h"
+#include "image/TiffStructure.h"
 
 #include <QSet>
 
@@ -120,6 +123,21 @@ void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields)
 {
     FieldList out(fields);
     warn(out, ReadExifFields(file, fields));
+    // XMP, IPTC and Photoshop data live in the first page's own tags.
+    const TiffStructureRead walked = ReadTiffStructure(file);
+    int iptcBlocks = 0;
+    for (const TiffIfd &ifd : walked.structure.ifds) {
+        for (const TiffEntry &entry : ifd.entries) {
+            const QByteArrayView value = file.sliced(entry.valueOffset, entry.valueSize);
+            if (entry.tag == 700)
+                warn(out, ReadXmpFields(value, fields));
+            else if (entry.tag == 33723)
+                warn(out, ReadIptcFields(value, ++iptcBlocks, fields));
+            else if (entry.tag == 34377)
+                warn(out, ReadPhotoshopFields(value, iptcBlocks, fields));
+        }
+        break;
+    }
     const ImageLook look = ReadImageLook(file);
     if (!look.iccProfile.isEmpty())
         warn(out, ReadIccFields(look.iccProfile, fields));
