@@ -75,6 +75,18 @@ QByteArray jpegStripTiff()
     return tiff.bytes();
 }
 
+// A striped page that also points at a JPEG thumbnail (513, 514) holding a name.
+QByteArray thumbnailTiff()
+{
+    TiffBuilder tiff;
+    const quint32 strip = tiff.append("STRIP");
+    const quint32 thumbnail = tiff.append("\xFF\xD8" + Planted + "\xFF\xD9");
+    tiff.setFirstIfd(
+        tiff.addIfd({tiff.shorts(256, {16}), tiff.shorts(257, {16}), tiff.longs(273, {strip}), tiff.shorts(279, {5}),
+                     tiff.longs(513, {thumbnail}), tiff.longs(514, {quint32(Planted.size() + 4)})}));
+    return tiff.bytes();
+}
+
 ImageLook turned()
 {
     ImageLook look;
@@ -120,6 +132,7 @@ private Q_SLOTS:
         QTest::newRow("TIFF little-endian, planted tags and Exif") << plantedTiff(true) << true << QByteArray("BBBBBB");
         QTest::newRow("TIFF big-endian, as it is") << plantedTiff(false) << false << QByteArray("AAAABBBBBB");
         QTest::newRow("TIFF of two pages, striped and tiled") << twoPageTiff() << true << QByteArray("TILE");
+        QTest::newRow("TIFF with a JPEG thumbnail") << thumbnailTiff() << false << QByteArray("STRIP");
         const QList<HeifItem> planted{
             {1, "hvc1", "coded picture"},
             {2, "Exif", "\0\0\0\0MM\0*" + Planted},

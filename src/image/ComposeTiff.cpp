@@ -128,7 +128,8 @@ public:
     QString compose(const TiffStructure &structure, const ImageLook &look);
 
 private:
-    QString readPage(const TiffIfd &ifd, qsizetype page, bool first, const ImageLook &look, QList<OutEntry> &entries);
+    QString readPage(const TiffIfd &ifd, qsizetype page, bool first, const ImageLook &look, QList<OutEntry> &entries,
+                     QList<TiffDataExtent> &data);
     void writePage(QList<OutEntry> &entries, const QList<TiffDataExtent> &data, bool last);
     [[nodiscard]] QByteArray number(quint32 value, int size) const;
 
@@ -149,7 +150,7 @@ QByteArray TiffComposer::number(quint32 value, int size) const
 }
 
 QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, const ImageLook &look,
-                               QList<OutEntry> &entries)
+                               QList<OutEntry> &entries, QList<TiffDataExtent> &data)
 {
     const TiffCursor cursor(m_file, m_little);
     bool orientation = false;
@@ -193,7 +194,21 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
     if (first && !m_profile.isEmpty())
         entries.append({ProfileTag, UndefinedType, quint32(m_profile.size()), m_profile, false, {}});
     std::sort(entries.begin(), entries.end(), [](const OutEntry &a, const OutEntry &b) { return a.tag < b.tag; });
-    if (ifd.imageData.isEmpty())
+    // Tiles when the page has them, as decoders take them first; strips
+    // otherwise. A JPEG thumbnail's bytes (513, 514) are neither, and go.
+    const bool tiled = std::any_of(ifd.imageData.begin(), ifd.imageData.end(),
+                                   [](const TiffDataExtent &extent) { return extent.kind == TiffDataKind::Tile; });
+    const TiffDataKind kind = tiled ? TiffDataKind::Tile : TiffDataKind::Strip;
+    for (const TiffDataExtent &extent : ifd.imageData) {
+        if (extent.kind == kind)
+            data.append(extent);
+    }
+    entries.removeIf([tiled](const OutEntry &entry) {
+        const bool strips = entry.tag == 273 || entry.tag == 278 || entry.tag == 279;
+        const bool tiles = entry.tag >= 322 && entry.tag <= 325;
+        return tiled ? strips : tiles;
+    });
+    if (data.isEmpty())
         return problem(QT_TRANSLATE_NOOP("ComposeTiff", "Page %1 of the TIFF has no image data"), page);
     // A JPEG-compressed strip or tile is a JPEG stream of its own, whose
     // head could carry segments of any kind.
@@ -201,7 +216,7 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
     for (const TiffEntry &entry : ifd.entries)
         compression = entry.tag == CompressionTag ? &entry : compression;
     if (compression && cursor.u16(compression->valueOffset) == JpegCompression) {
-        for (const TiffDataExtent &extent : ifd.imageData) {
+        for (const TiffDataExtent &extent : std::as_const(data)) {
             if (!isPlainJpegHead(m_file.sliced(extent.offset, extent.size), true))
                 return problem(QT_TRANSLATE_NOOP("ComposeTiff",
                                                  "A JPEG strip or tile of page %1 of the TIFF holds "
@@ -283,9 +298,10 @@ QString TiffComposer::compose(const TiffStructure &structure, const ImageLook &l
     m_cleaned.bytes.append(number(quint32(HeaderSize), 4));
     for (qsizetype page = 0; page < pages.size(); ++page) {
         QList<OutEntry> entries;
-        if (QString failed = readPage(*pages.at(page), page + 1, page == 0, look, entries); !failed.isEmpty())
+        QList<TiffDataExtent> data;
+        if (QString failed = readPage(*pages.at(page), page + 1, page == 0, look, entries, data); !failed.isEmpty())
             return failed;
-        writePage(entries, pages.at(page)->imageData, page + 1 == pages.size());
+        writePage(entries, data, page + 1 == pages.size());
         if (m_cleaned.bytes.size() > qsizetype(0xFFFFFFFF))
             return problem(QT_TRANSLATE_NOOP("ComposeTiff", "The TIFF grows past 4 GB at page %1"), page + 1);
     }
