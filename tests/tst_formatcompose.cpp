@@ -87,6 +87,45 @@ QByteArray thumbnailTiff()
     return tiff.bytes();
 }
 
+// A grid of two tiles (its description in idat) with an alpha image, and a
+// thumbnail whose bytes hold a name.
+QByteArray gridHeif()
+{
+    const QList<HeifItem> items{{1, "grid", QByteArray("\0\0\0\1\0\x20\0\x10", 8), true},
+                                {2, "hvc1", "tileA"},
+                                {3, "hvc1", "tileB"},
+                                {4, "hvc1", "thumb " + Planted},
+                                {5, "hvc1", "alpha"}};
+    QByteArrayList entries;
+    QByteArray mdat, idat;
+    for (const HeifItem &item : items) {
+        entries.append(infe(item.id, item.type));
+        (item.inItemData ? idat : mdat) += item.data;
+    }
+    const QByteArray references = box("dimg", bigEndian16(1) + bigEndian16(2) + bigEndian16(2) + bigEndian16(3))
+        + box("thmb", bigEndian16(4) + bigEndian16(1) + bigEndian16(1))
+        + box("auxl", bigEndian16(5) + bigEndian16(1) + bigEndian16(1));
+    const QByteArray properties = box("hvcC", QByteArray(23, '\1'))
+        + fullBox("ispe", 0, 0, bigEndian32(16) + bigEndian32(16))
+        + fullBox("auxC", 0, 0, QByteArray("urn:mpeg:hevc:2015:auxid:1\0", 27)) + fullBox("zzzz", 0, 0, Planted);
+    // Item, then (property, essential) ties: the unknown property tied to the grid, not essential.
+    QByteArray ties = bigEndian32(5);
+    ties += bigEndian16(1) + "\x02\x02\x04";
+    for (const quint16 tile : {2, 3, 4})
+        ties += bigEndian16(tile) + "\x02\x81\x02";
+    ties += bigEndian16(5) + "\x03\x81\x02\x83";
+    const QByteArray rest = fullBox("iref", 0, 0, references)
+        + box("iprp", box("ipco", properties) + fullBox("ipma", 0, 0, ties)) + box("idat", idat);
+    const auto meta = [&](quint32 dataStart) {
+        return fullBox("meta", 0, 0,
+                       HandlerBox + fullBox("pitm", 0, 0, bigEndian16(1)) + iinf(entries) + iloc(items, 1, dataStart)
+                           + rest);
+    };
+    const QByteArray start = ftyp();
+    const QByteArray mdatHeader = bigEndian32(quint32(8 + mdat.size())) + "mdat";
+    return start + meta(quint32(start.size() + meta(0).size() + mdatHeader.size())) + mdatHeader + mdat;
+}
+
 ImageLook turned()
 {
     ImageLook look;
@@ -133,6 +172,8 @@ private Q_SLOTS:
         QTest::newRow("TIFF big-endian, as it is") << plantedTiff(false) << false << QByteArray("AAAABBBBBB");
         QTest::newRow("TIFF of two pages, striped and tiled") << twoPageTiff() << true << QByteArray("TILE");
         QTest::newRow("TIFF with a JPEG thumbnail") << thumbnailTiff() << false << QByteArray("STRIP");
+        QTest::newRow("HEIC grid with alpha: the thumbnail and an unknown property out")
+            << gridHeif() << false << QByteArray("tileAtileBalpha");
         const QList<HeifItem> planted{
             {1, "hvc1", "coded picture"},
             {2, "Exif", "\0\0\0\0MM\0*" + Planted},
