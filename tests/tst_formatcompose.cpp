@@ -267,11 +267,16 @@ private Q_SLOTS:
     // composes into a copy that holds what was planted.
     void cutFilesNeverCrashOrLeak()
     {
-        const QList<QByteArray> files{
-            stillWebp(), webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\x01')) + frame(vp8())),
-            gif(gifExtension(0xFE, Planted) + gifApplication("ICCRGBG1012", Planted)
-                + gifXmp("<x:xmpmeta>" + Planted + "</x:xmpmeta>") + graphicControl() + gifImage()),
-            plantedTiff(true), twoPageTiff()};
+        const QList<QByteArray> files{stillWebp(),
+                                      webp(vp8x(0x02) + riffChunk("ANIM", QByteArray(6, '\x01')) + frame(vp8())),
+                                      gif(gifExtension(0xFE, Planted) + gifApplication("ICCRGBG1012", Planted)
+                                          + gifXmp("<x:xmpmeta>" + Planted + "</x:xmpmeta>") + graphicControl()
+                                          + gifImage()),
+                                      plantedTiff(true),
+                                      twoPageTiff(),
+                                      thumbnailTiff(),
+                                      heif({{1, "hvc1", "coded"}, {2, "Exif", "\0\0\0\0" + Planted}}),
+                                      gridHeif()};
         for (const QByteArray &file : files) {
             for (qsizetype size = 0; size <= file.size(); ++size) {
                 const QByteArray cut = file.left(size);
