@@ -87,7 +87,6 @@ private:
     QList<StructurePart> m_still; // ALPH and VP8, or VP8L
     QList<QByteArray> m_frameHeaders; // each ANMF's, rewritten
     QList<QList<StructurePart>> m_frameImages; // each ANMF's ALPH, VP8 or VP8L
-    qsizetype m_animationParts = 0; // ANIM and ANMF, in file order
 };
 
 QString WebpComposer::read(const ImageStructure &structure)
@@ -108,7 +107,6 @@ QString WebpComposer::read(const ImageStructure &structure)
                 return problem(QT_TRANSLATE_NOOP("ComposeWebp",
                                                  "The WebP's animation header (ANIM) is not one of the right length"));
             m_animation = data.toByteArray();
-            ++m_animationParts;
         } else if (part.name == "ANMF") {
             if (QString failed = readFrame(part); !failed.isEmpty())
                 return failed;
@@ -158,7 +156,6 @@ QString WebpComposer::readFrame(const StructurePart &part)
         return problem(QT_TRANSLATE_NOOP("ComposeWebp", "A frame (ANMF) of the WebP does not hold one image"));
     m_frameHeaders.append(rewritten);
     m_frameImages.append(images);
-    ++m_animationParts;
     return {};
 }
 
