@@ -154,6 +154,7 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
 {
     const TiffCursor cursor(m_file, m_little);
     bool orientation = false;
+    quint16 compression = 1;
     for (const TiffEntry &entry : ifd.entries) {
         const KeptTag *kept = keptTag(entry.tag);
         if (!kept) {
@@ -164,7 +165,9 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
         if (entry.type != kept->types[0] && entry.type != kept->types[1])
             return problem(QT_TRANSLATE_NOOP("ComposeTiff", "A tag on page %1 of the TIFF has a type it cannot have"),
                            page);
-        if (entry.tag == CompressionTag && cursor.u16(entry.valueOffset) == OldJpegCompression)
+        if (entry.tag == CompressionTag)
+            compression = cursor.u16(entry.valueOffset).value_or(0);
+        if (compression == OldJpegCompression)
             return problem(QT_TRANSLATE_NOOP("ComposeTiff",
                                              "Page %1 of the TIFF is an old-style JPEG, which "
                                              "this program cannot copy"),
@@ -212,10 +215,7 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
         return problem(QT_TRANSLATE_NOOP("ComposeTiff", "Page %1 of the TIFF has no image data"), page);
     // A JPEG-compressed strip or tile is a JPEG stream of its own, whose
     // head could carry segments of any kind.
-    const TiffEntry *compression = nullptr;
-    for (const TiffEntry &entry : ifd.entries)
-        compression = entry.tag == CompressionTag ? &entry : compression;
-    if (compression && cursor.u16(compression->valueOffset) == JpegCompression) {
+    if (compression == JpegCompression) {
         for (const TiffDataExtent &extent : std::as_const(data)) {
             if (!isPlainJpegHead(m_file.sliced(extent.offset, extent.size), true))
                 return problem(QT_TRANSLATE_NOOP("ComposeTiff",

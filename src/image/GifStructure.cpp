@@ -207,6 +207,19 @@ GifStructureRead ReadGifStructure(QByteArrayView file)
     return GifWalk(file).run();
 }
 
+QByteArray GifSubBlocks(QByteArrayView data, bool afterFirst)
+{
+    // The walk saw every sub-block end inside the file, so each length holds.
+    QByteArray joined;
+    qsizetype at = afterFirst && !data.isEmpty() ? 1 + quint8(data.at(0)) : 0;
+    while (at < data.size() && data.at(at) != 0) {
+        const qsizetype length = quint8(data.at(at));
+        joined.append(data.sliced(at + 1, length));
+        at += 1 + length;
+    }
+    return joined;
+}
+
 QByteArray GifBlockName(GifBlockKind kind)
 {
     switch (kind) {

@@ -54,6 +54,10 @@ struct GifStructureRead
 
 [[nodiscard]] GifStructureRead ReadGifStructure(QByteArrayView file);
 
+// The data sub-blocks of a walked extension joined, from its first or, for
+// an application's data after its name, from its second.
+[[nodiscard]] QByteArray GifSubBlocks(QByteArrayView data, bool afterFirst);
+
 // A block's name as a walked part carries it (StructurePart::name):
 // "Header", "GlobalColourTable", "Image", "GraphicControl", "Comment",
 // "PlainText", "Application", "Extension", "Trailer".

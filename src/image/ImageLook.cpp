@@ -1,4 +1,5 @@
 #include "ImageLook.h"
+#include "GifStructure.h"
 #include "IsoBmffStructure.h"
 #include "TiffStructure.h"
 
@@ -218,14 +219,7 @@ void readGifLook(QByteArrayView file, const ImageStructure &walked, ImageLook &l
     for (const StructurePart &part : walked.parts) {
         if (part.name != "Application" || part.identifier != "ICCRGBG1012")
             continue;
-        const QByteArrayView data = part.dataIn(file);
-        QByteArray profile;
-        qsizetype at = 1 + quint8(data.at(0)); // the walk saw every sub-block end in the file
-        while (at < data.size() && data.at(at) != 0) {
-            const qsizetype length = quint8(data.at(at));
-            profile.append(data.sliced(at + 1, length));
-            at += 1 + length;
-        }
+        const QByteArray profile = GifSubBlocks(part.dataIn(file), true);
         look.iccProfile = profile;
         look.damagedProfile = profile.isEmpty();
         return;

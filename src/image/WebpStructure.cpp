@@ -24,19 +24,6 @@ constexpr ExtendedFlag ExtendedFlags[] = {{"ICCP", 0x20},
                                           {"XMP ", 0x04},
                                           {"ANIM", 0x02}};
 
-WebpChunkKind kindOf(QByteArrayView fourCC)
-{
-    for (const char *image : {"VP8 ", "VP8L", "VP8X", "ALPH", "ANIM", "ANMF"}) {
-        if (fourCC == QByteArrayView(image))
-            return WebpChunkKind::Image;
-    }
-    if (fourCC == QByteArrayView("ICCP"))
-        return WebpChunkKind::Look;
-    if (fourCC == QByteArrayView("EXIF") || fourCC == QByteArrayView("XMP "))
-        return WebpChunkKind::Metadata;
-    return WebpChunkKind::Unknown;
-}
-
 bool isFourCC(QByteArrayView fourCC)
 {
     for (const char c : fourCC) {
@@ -152,7 +139,7 @@ QString WebpWalk::readChunk(const TiffCursor &riff, qint64 &offset)
         return QCoreApplication::translate("ImageStructure", "The WebP holds more than %1 chunks").arg(MostChunks);
     const WebpChunk chunk{qsizetype(offset),     qsizetype(ChunkHeaderSize + padded),
                           qsizetype(dataOffset), qsizetype(*length),
-                          fourCC->toByteArray(), kindOf(*fourCC)};
+                          fourCC->toByteArray(), WebpChunkKindOf(*fourCC)};
     if (QString problem = checkOrder(chunk, riff); !problem.isEmpty())
         return problem;
     m_read.structure.chunks.append(chunk);
@@ -218,6 +205,19 @@ void WebpWalk::compareFlags()
 WebpStructureRead ReadWebpStructure(QByteArrayView file)
 {
     return WebpWalk(file).run();
+}
+
+WebpChunkKind WebpChunkKindOf(QByteArrayView fourCC)
+{
+    for (const char *image : {"VP8 ", "VP8L", "VP8X", "ALPH", "ANIM", "ANMF"}) {
+        if (fourCC == QByteArrayView(image))
+            return WebpChunkKind::Image;
+    }
+    if (fourCC == QByteArrayView("ICCP"))
+        return WebpChunkKind::Look;
+    if (fourCC == QByteArrayView("EXIF") || fourCC == QByteArrayView("XMP "))
+        return WebpChunkKind::Metadata;
+    return WebpChunkKind::Unknown;
 }
 
 StructureRead ReadWebpParts(QByteArrayView file)

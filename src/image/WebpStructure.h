@@ -61,3 +61,6 @@ struct WebpStructureRead
 };
 
 [[nodiscard]] WebpStructureRead ReadWebpStructure(QByteArrayView file);
+
+// What a chunk of this FourCC is for.
+[[nodiscard]] WebpChunkKind WebpChunkKindOf(QByteArrayView fourCC);

@@ -77,3 +77,9 @@ QString FieldList::Latin(QByteArrayView bytes)
     }
     return text;
 }
+
+void FieldList::addWarning(const QString &problem)
+{
+    if (!problem.isEmpty())
+        add(QStringLiteral("ExifTool"), QStringLiteral("Warning"), problem);
+}

@@ -25,6 +25,8 @@ public:
     // Bytes as ExifTool prints them (unprintable ones as '.', NULs dropped),
     // read back as UTF-8.
     void addText(const QString &group, const QString &tag, QByteArrayView bytes);
+    // A part that could not be read, as ExifTool reports one; nothing for an empty problem.
+    void addWarning(const QString &problem);
 
     [[nodiscard]] QList<MetadataField> &fields() { return m_fields; }
 

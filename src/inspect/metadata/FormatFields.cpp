@@ -7,9 +7,11 @@
 #include "NumberAt.h"
 #include "PhotoshopReader.h"
 #include "XmpReader.h"
+#include "image/GifStructure.h"
 #include "image/ImageLook.h"
 #include "image/IsoBmffStructure.h"
 #include "image/TiffStructure.h"
+#include "image/WebpStructure.h"
 
 #include <QSet>
 
@@ -17,35 +19,6 @@ namespace {
 
 const QString Riff = QStringLiteral("RIFF");
 const QString Gif = QStringLiteral("GIF");
-
-void warn(FieldList &out, const QString &problem)
-{
-    if (!problem.isEmpty())
-        out.add(QStringLiteral("ExifTool"), QStringLiteral("Warning"), problem);
-}
-
-bool isImageChunk(const QByteArray &fourCC)
-{
-    for (const char *image : {"VP8 ", "VP8L", "VP8X", "ALPH", "ANIM", "ANMF"}) {
-        if (fourCC == image)
-            return true;
-    }
-    return false;
-}
-
-// The sub-blocks of a GIF extension after its first one, joined: an
-// application's data after its name, or a comment's text.
-QByteArray subBlocks(QByteArrayView data, bool afterFirst)
-{
-    QByteArray joined;
-    qsizetype at = afterFirst ? 1 + quint8(data.at(0)) : 0;
-    while (at < data.size() && data.at(at) != 0) {
-        const qsizetype length = quint8(data.at(at));
-        joined.append(data.sliced(at + 1, length));
-        at += 1 + length;
-    }
-    return joined;
-}
 
 // XMP in a GIF is written raw, its length bytes part of the text, and ends
 // in a "magic trailer" of 257 bytes that only makes the sub-blocks hold.
@@ -74,12 +47,12 @@ void ReadWebpFields(QByteArrayView file, const ImageStructure &structure, QList<
         } else if (part.name == "EXIF") {
             if (data.startsWith(QByteArrayView("Exif\0\0", 6)))
                 data = data.sliced(6);
-            warn(out, ReadExifFields(data, fields));
+            out.addWarning(ReadExifFields(data, fields));
         } else if (part.name == "XMP ") {
-            warn(out, ReadXmpFields(data, fields));
+            out.addWarning(ReadXmpFields(data, fields));
         } else if (part.name == "ICCP") {
-            warn(out, ReadIccFields(data, fields));
-        } else if (!isImageChunk(part.name)) {
+            out.addWarning(ReadIccFields(data, fields));
+        } else if (WebpChunkKindOf(part.name) != WebpChunkKind::Image) {
             out.addBinary(Riff, QStringLiteral("Chunk") + QString::fromLatin1(part.name).trimmed(), part.dataSize);
         }
     }
@@ -99,15 +72,15 @@ void ReadGifFields(QByteArrayView file, const ImageStructure &structure, QList<M
         } else if (part.name == "Image") {
             ++frames;
         } else if (part.name == "Comment") {
-            out.addText(Gif, QStringLiteral("Comment"), subBlocks(data, false));
+            out.addText(Gif, QStringLiteral("Comment"), GifSubBlocks(data, false));
         } else if (part.name == "PlainText") {
-            out.addText(Gif, QStringLiteral("PlainText"), subBlocks(data, true));
+            out.addText(Gif, QStringLiteral("PlainText"), GifSubBlocks(data, true));
         } else if (part.name == "Application" && part.identifier == "XMP DataXMP") {
-            warn(out, ReadXmpFields(gifXmp(data), fields));
+            out.addWarning(ReadXmpFields(gifXmp(data), fields));
         } else if (part.name == "Application" && part.identifier == "ICCRGBG1012") {
-            warn(out, ReadIccFields(subBlocks(data, true), fields));
+            out.addWarning(ReadIccFields(GifSubBlocks(data, true), fields));
         } else if (part.name == "Application" && part.identifier == "NETSCAPE2.0") {
-            const QByteArray loop = subBlocks(data, true);
+            const QByteArray loop = GifSubBlocks(data, true);
             if (loop.size() == 3 && loop.at(0) == 1)
                 out.add(Gif, QStringLiteral("AnimationIterations"), QString::number(U16At(loop, 1, true)));
         } else if (part.name == "Application" || part.name == "Extension") {
@@ -122,7 +95,7 @@ void ReadGifFields(QByteArrayView file, const ImageStructure &structure, QList<M
 void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields)
 {
     FieldList out(fields);
-    warn(out, ReadExifFields(file, fields));
+    out.addWarning(ReadExifFields(file, fields));
     // XMP, IPTC and Photoshop data live in the first page's own tags.
     const TiffStructureRead walked = ReadTiffStructure(file);
     int iptcBlocks = 0;
@@ -130,17 +103,17 @@ void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields)
         for (const TiffEntry &entry : ifd.entries) {
             const QByteArrayView value = file.sliced(entry.valueOffset, entry.valueSize);
             if (entry.tag == 700)
-                warn(out, ReadXmpFields(value, fields));
+                out.addWarning(ReadXmpFields(value, fields));
             else if (entry.tag == 33723)
-                warn(out, ReadIptcFields(value, ++iptcBlocks, fields));
+                out.addWarning(ReadIptcFields(value, ++iptcBlocks, fields));
             else if (entry.tag == 34377)
-                warn(out, ReadPhotoshopFields(value, iptcBlocks, fields));
+                out.addWarning(ReadPhotoshopFields(value, iptcBlocks, fields));
         }
         break;
     }
     const ImageLook look = ReadImageLook(file);
     if (!look.iccProfile.isEmpty())
-        warn(out, ReadIccFields(look.iccProfile, fields));
+        out.addWarning(ReadIccFields(look.iccProfile, fields));
 }
 
 void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields)
@@ -160,9 +133,9 @@ void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields)
             // A HEIF's Exif item begins with the offset of its TIFF header.
             const quint32 header = U32At(data, 0);
             if (data.size() >= 4 && header <= quint32(data.size() - 4))
-                warn(out, ReadExifFields(QByteArrayView(data).sliced(4 + header), fields));
+                out.addWarning(ReadExifFields(QByteArrayView(data).sliced(4 + header), fields));
         } else if (item.type == "mime" && item.contentType.startsWith("application/rdf+xml")) {
-            warn(out, ReadXmpFields(data, fields));
+            out.addWarning(ReadXmpFields(data, fields));
         } else if (thumbnails.contains(item.id)) {
             out.addBinary(QStringLiteral("Meta"), QStringLiteral("ThumbnailImage"), data.size());
         } else if (item.type != "hvc1" && item.type != "av01" && item.type != "grid" && item.type != "iden") {
@@ -172,5 +145,5 @@ void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields)
     }
     const ImageLook look = ReadImageLook(file);
     if (!look.iccProfile.isEmpty())
-        warn(out, ReadIccFields(look.iccProfile, fields));
+        out.addWarning(ReadIccFields(look.iccProfile, fields));
 }

@@ -23,12 +23,6 @@ const QByteArrayView IccHeader("ICC_PROFILE\0", 12);
 const QByteArrayView PhotoshopHeader("Photoshop 3.0\0", 14);
 const QByteArrayView MpfHeader("MPF\0", 4);
 
-void warn(FieldList &out, const QString &problem)
-{
-    if (!problem.isEmpty())
-        out.add(QStringLiteral("ExifTool"), QStringLiteral("Warning"), problem);
-}
-
 void readJfif(QByteArrayView data, FieldList &out)
 {
     if (data.size() < 12)
@@ -56,12 +50,12 @@ void readAdobe(QByteArrayView data, FieldList &out)
 void readMpf(qsizetype tiffStart, QByteArrayView tiff, FieldList &out)
 {
     if (tiff.size() < 8 || (tiff.first(2) != "II" && tiff.first(2) != "MM"))
-        return warn(out, QStringLiteral("Invalid MPF header"));
+        return out.addWarning(QStringLiteral("Invalid MPF header"));
     const bool little = tiff.first(2) == "II";
     const qsizetype ifd = U32At(tiff, 4, little);
     const quint16 count = U16At(tiff, ifd, little);
     if (ifd < 8 || ifd + 2 + qsizetype(count) * 12 > tiff.size())
-        return warn(out, QStringLiteral("Bad MPF directory"));
+        return out.addWarning(QStringLiteral("Bad MPF directory"));
     const QString group = QStringLiteral("MPF0");
     bool previewFound = false;
     for (quint16 i = 0; i < count; ++i) {
@@ -259,7 +253,7 @@ void JpegRead::segment(const StructurePart &part)
 {
     const QByteArrayView data = part.dataIn(m_file);
     if (part.marker != 0xED && !m_photoshop.isEmpty()) {
-        warn(m_out, ReadPhotoshopFields(m_photoshop, m_iptcBlocks, m_fields));
+        m_out.addWarning(ReadPhotoshopFields(m_photoshop, m_iptcBlocks, m_fields));
         m_photoshop.clear();
     }
     switch (part.marker) {
@@ -310,9 +304,9 @@ void JpegRead::segment(const StructurePart &part)
 void JpegRead::application1(QByteArrayView data)
 {
     if (data.startsWith(ExifHeader))
-        return warn(m_out, ReadExifFields(data.sliced(ExifHeader.size()), m_fields));
+        return m_out.addWarning(ReadExifFields(data.sliced(ExifHeader.size()), m_fields));
     if (data.startsWith(XmpHeader))
-        return warn(m_out, ReadXmpFields(data.sliced(XmpHeader.size()), m_fields));
+        return m_out.addWarning(ReadXmpFields(data.sliced(XmpHeader.size()), m_fields));
     if (data.startsWith(ExtendedXmpHeader) && data.size() >= ExtendedXmpHeader.size() + 40) {
         // A GUID, the full size, this part's offset, then the part.
         const QByteArrayView rest = data.sliced(ExtendedXmpHeader.size());
@@ -341,12 +335,12 @@ void JpegRead::application2(qsizetype dataOffset, QByteArrayView data)
 void JpegRead::finish()
 {
     if (!m_photoshop.isEmpty())
-        warn(m_out, ReadPhotoshopFields(m_photoshop, m_iptcBlocks, m_fields));
+        m_out.addWarning(ReadPhotoshopFields(m_photoshop, m_iptcBlocks, m_fields));
     if (!m_iccChunks.isEmpty()) {
         QByteArray profile;
         for (const QByteArrayView chunk : std::as_const(m_iccChunks))
             profile += chunk;
-        warn(m_out, ReadIccFields(profile, m_fields));
+        m_out.addWarning(ReadIccFields(profile, m_fields));
     }
     // Extended XMP is read when the main XMP names its GUID, as ExifTool does.
     QString wanted;
@@ -363,7 +357,7 @@ void JpegRead::finish()
                 break;
             xmp += *part;
         }
-        warn(m_out, ReadXmpFields(xmp, m_fields));
+        m_out.addWarning(ReadXmpFields(xmp, m_fields));
     }
 }
 

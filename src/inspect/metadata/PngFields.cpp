@@ -34,12 +34,6 @@ QString wordsJoined(QByteArrayView data)
     return values.join(u' ');
 }
 
-void warn(FieldList &out, const QString &problem)
-{
-    if (!problem.isEmpty())
-        out.add(QStringLiteral("ExifTool"), QStringLiteral("Warning"), problem);
-}
-
 // ExifTool's name for a text keyword it knows, or the keyword made a tag name.
 QString keywordTag(const QString &keyword)
 {
@@ -139,15 +133,15 @@ void PngRead::profile(QByteArrayView data)
     m_out.addText(Png, QStringLiteral("ProfileName"), data.first(nul));
     const auto inflated = InflateZlib(data.sliced(nul + 2), LargestInflatedText);
     if (!inflated)
-        return warn(m_out, QStringLiteral("Error inflating ICC_Profile"));
-    warn(m_out, ReadIccFields(*inflated, m_fields));
+        return m_out.addWarning(QStringLiteral("Error inflating ICC_Profile"));
+    m_out.addWarning(ReadIccFields(*inflated, m_fields));
 }
 
 // Text that holds a profile ExifTool reads as such; false for any other.
 bool PngRead::profileText(const QString &keyword, QByteArrayView value)
 {
     if (keyword == QLatin1String("XML:com.adobe.xmp")) {
-        warn(m_out, ReadXmpFields(value, m_fields));
+        m_out.addWarning(ReadXmpFields(value, m_fields));
         return true;
     }
     if (!keyword.startsWith(QLatin1String("Raw profile type ")))
@@ -163,18 +157,18 @@ bool PngRead::profileText(const QString &keyword, QByteArrayView value)
         if (tiff.startsWith(QByteArrayView("Exif\0\0", 6)))
             tiff = tiff.sliced(6);
         if (tiff.startsWith("http://ns.adobe.com/xap/1.0/"))
-            warn(m_out, ReadXmpFields(tiff.sliced(qMin<qsizetype>(29, tiff.size())), m_fields));
+            m_out.addWarning(ReadXmpFields(tiff.sliced(qMin<qsizetype>(29, tiff.size())), m_fields));
         else
-            warn(m_out, ReadExifFields(tiff, m_fields));
+            m_out.addWarning(ReadExifFields(tiff, m_fields));
     } else if (type == QLatin1String("iptc")) {
         if (bytes->startsWith('\x1C'))
-            warn(m_out, ReadIptcFields(*bytes, ++m_iptcBlocks, m_fields));
+            m_out.addWarning(ReadIptcFields(*bytes, ++m_iptcBlocks, m_fields));
         else
-            warn(m_out, ReadPhotoshopFields(*bytes, m_iptcBlocks, m_fields));
+            m_out.addWarning(ReadPhotoshopFields(*bytes, m_iptcBlocks, m_fields));
     } else if (type == QLatin1String("xmp")) {
-        warn(m_out, ReadXmpFields(*bytes, m_fields));
+        m_out.addWarning(ReadXmpFields(*bytes, m_fields));
     } else if (type == QLatin1String("icc") || type == QLatin1String("icm")) {
-        warn(m_out, ReadIccFields(*bytes, m_fields));
+        m_out.addWarning(ReadIccFields(*bytes, m_fields));
     } else {
         m_out.addBinary(Png, keywordTag(keyword), value.size());
     }
@@ -209,7 +203,7 @@ void PngRead::textChunk(const QByteArray &type, QByteArrayView data)
     if (type == "zTXt") {
         const auto inflated = rest.isEmpty() ? std::nullopt : InflateZlib(rest.sliced(1), LargestInflatedText);
         if (!inflated) {
-            warn(m_out, QStringLiteral("Error inflating ") + keyword);
+            m_out.addWarning(QStringLiteral("Error inflating ") + keyword);
             return m_out.addBinary(Png, keywordTag(keyword), rest.size());
         }
         return text(keyword, *inflated, {}, false);
@@ -229,7 +223,7 @@ void PngRead::textChunk(const QByteArray &type, QByteArrayView data)
     if (compressed) {
         inflated = InflateZlib(value, LargestInflatedText);
         if (!inflated) {
-            warn(m_out, QStringLiteral("Error inflating ") + keyword);
+            m_out.addWarning(QStringLiteral("Error inflating ") + keyword);
             return m_out.addBinary(Png, keywordTag(keyword), value.size());
         }
         value = *inflated;
@@ -302,7 +296,7 @@ void PngRead::chunk(const StructurePart &part)
     } else if (type == "eXIf" || type == "exIf") {
         const QString problem = ReadExifFields(data, m_fields);
         if (!problem.isEmpty() || data.isEmpty()) {
-            warn(m_out, QStringLiteral("Invalid eXIf chunk"));
+            m_out.addWarning(QStringLiteral("Invalid eXIf chunk"));
             m_out.addBinary(Png, QStringLiteral("eXIf"), data.size());
         }
     } else if (type == "sCAL") {
