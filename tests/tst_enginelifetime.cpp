@@ -1,4 +1,5 @@
 #include "copy/CleanCopy.h"
+#include "engine/ExifToolPool.h"
 #include "engine/ResidentEngine.h"
 #include "engine/launcher/EngineProtocol.h"
 #include "run/ToolFolder.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -97,15 +100,15 @@ private Q_SLOTS:
         QVERIFY(runningExifToolChildren().isEmpty());
     }
 
-    // ExifTools started before the socket listens are the ones that serve
-    // the first files, and end with the engine like any other.
+    // The ExifTool started before the socket listens is the one that serves
+    // the first files, and ends with the engine like any other.
     void toolsStartedEarly()
     {
         ResidentEngine engine;
         engine.pool().setWorkerCount(2);
         engine.startTools(m_exiftool);
         const QList<qint64> early = engine.pool().exiftoolProcessIds();
-        QCOMPARE(early.size(), 2);
+        QCOMPARE(early.size(), 1);
         QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
         const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder()).constFirst();
         const QString output = OutputPathFor(source);
@@ -116,6 +119,47 @@ private Q_SLOTS:
         QVERIFY(stopped.wait(30000));
         for (const qint64 pid : early)
             QVERIFY(processEnded(pid));
+    }
+
+    void moreToolsForLargeFiles_data()
+    {
+        QTest::addColumn<QList<qint64>>("fileBytes");
+        QTest::addColumn<int>("tools");
+        const qint64 large = ExifToolPool::LargeFileBytes;
+        QTest::newRow("small files") << QList<qint64>{1000, 2000, 3000, 4000} << 1;
+        QTest::newRow("just under the bound") << QList<qint64>{large - 1, large - 1, large - 1} << 1;
+        QTest::newRow("photos") << QList<qint64>{large, 4 * large, 4 * large} << 3;
+        QTest::newRow("one photo among small files") << QList<qint64>{1000, 1000, 8 * large, 1000} << 2;
+    }
+
+    // Another ExifTool loads for as long as the first cleans a hundred small
+    // files: only large ones start more, and every task is still done.
+    void moreToolsForLargeFiles()
+    {
+        QFETCH(QList<qint64>, fileBytes);
+        QFETCH(int, tools);
+        ExifToolPool pool;
+        pool.setWorkerCount(3);
+        pool.open(m_exiftool);
+        QSignalSpy finished(&pool, &ExifToolPool::taskFinished);
+        QSet<qint64> seen;
+        connect(&pool, &ExifToolPool::taskFinished, this, [&] {
+            for (const qint64 pid : pool.exiftoolProcessIds())
+                seen.insert(pid);
+        });
+        for (int i = 0; i < fileBytes.size(); ++i) {
+            // The task is read without writing: only who runs it matters here.
+            pool.runTask({"-ver"}, i, fileBytes.at(i));
+            for (const qint64 pid : pool.exiftoolProcessIds())
+                seen.insert(pid);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), fileBytes.size(), 30000);
+        for (const QList<QVariant> &task : std::as_const(finished))
+            QVERIFY(task.at(1).toBool());
+        QCOMPARE(seen.size(), tools);
+        QSignalSpy stopped(&pool, &ExifToolPool::stopped);
+        pool.close();
+        QVERIFY(stopped.wait(30000));
     }
 
     // A run that never comes leaves no ExifTool behind.

@@ -99,17 +99,18 @@ quint64 ExifToolPool::read(const QString &path, ReadScope scope)
                  CleaningCommand::isCarriedPath(native.toStdString()));
 }
 
-quint64 ExifToolPool::runTask(const QList<QByteArray> &arguments, int order)
+quint64 ExifToolPool::runTask(const QList<QByteArray> &arguments, int order, qint64 fileBytes)
 {
-    return queue(Kind::Task, arguments, order, std::all_of(arguments.begin(), arguments.end(), isCarriedArgument));
+    return queue(Kind::Task, arguments, order, std::all_of(arguments.begin(), arguments.end(), isCarriedArgument),
+                 fileBytes >= LargeFileBytes);
 }
 
-quint64 ExifToolPool::queue(Kind kind, const QList<QByteArray> &arguments, int order, bool runnable)
+quint64 ExifToolPool::queue(Kind kind, const QList<QByteArray> &arguments, int order, bool runnable, bool large)
 {
     // Ids are unique across pools: the files ahead keep one table of the
     // jobs they wait for, reads and writes alike.
     static quint64 lastId = 0;
-    const Job job{kind, ++lastId, arguments, order};
+    const Job job{kind, ++lastId, arguments, order, large};
     if (m_exiftool.isEmpty() || m_cannotStart || !runnable) {
         failLater(job);
         return job.id;
@@ -216,8 +217,17 @@ void ExifToolPool::dispatch()
         const qsizetype next = nextJob();
         if (next < 0)
             return;
-        start(worker, m_queue.takeAt(next));
+        if (mayServe(worker, m_queue.at(next)))
+            start(worker, m_queue.takeAt(next));
     }
+}
+
+// A worker whose ExifTool runs takes any job; one without starts its
+// ExifTool for a large file, or when no other ExifTool runs at all.
+bool ExifToolPool::mayServe(const Worker &worker, const Job &job) const
+{
+    const auto running = [](const Worker &other) { return other.tool && !other.tool->hasEnded(); };
+    return running(worker) || job.large || std::none_of(m_workers.cbegin(), m_workers.cend(), running);
 }
 
 // Queued: when ExifTool answered and died at once, Qt reports both in one
@@ -234,8 +244,7 @@ void ExifToolPool::startTools()
 {
     if (m_exiftool.isEmpty() || m_cannotStart)
         return;
-    for (Worker &worker : m_workers)
-        toolOf(worker).start();
+    toolOf(m_workers.front()).start();
 }
 
 // An ended tool still reports its end and is deleted then.

@@ -12,8 +12,11 @@
 
 class StayOpenTool;
 
-// The resident ExifTools of a run: one per core (at most eight), each started
-// with its first job and running one command at a time. Jobs are served by
+// The resident ExifTools of a run: up to one per core (at most eight), each
+// running one command at a time. The first starts early or with the first
+// job; the others only for a photo large enough to pay for their start: an
+// ExifTool loads for about as long as it takes to clean a hundred small
+// files, and on such files a second one slows the run it was meant to help. Jobs are served by
 // kind: launchers' commands first, then reads, then tasks by their order.
 // An ExifTool that dies fails only the job it was working on and is replaced
 // for the next one. The pool runs commands and never touches the files they
@@ -32,8 +35,9 @@ public:
 
     // Takes jobs for this exiftool from now on.
     void open(const QString &exiftool);
-    // Starts every worker's ExifTool now rather than with its first job: a
-    // Perl that loads takes longer than what a run does before its first file.
+    // Starts the first worker's ExifTool now rather than with its first job:
+    // a Perl that loads takes longer than what a run does before its first
+    // file.
     void startTools();
     // Fails every job that waits, kills the ExifTools working on tasks (a
     // task's copy must not appear after the run) and lets each other ExifTool
@@ -50,8 +54,10 @@ public:
     // fails for a path ExifTool's argument file cannot carry and when closed.
     quint64 read(const QString &path, ReadScope scope = ReadScope::WholeFile);
     // Work for an idle ExifTool, after every command and read, lowest order
-    // first; taskFinished() follows, also when the task cannot run.
-    quint64 runTask(const QList<QByteArray> &arguments, int order);
+    // first; taskFinished() follows, also when the task cannot run. A task on
+    // a file of at least LargeFileBytes may start an ExifTool of its own.
+    quint64 runTask(const QList<QByteArray> &arguments, int order, qint64 fileBytes = 0);
+    static constexpr qint64 LargeFileBytes = 256 * 1024;
     // Takes back a job no ExifTool has started; false when it runs or ran.
     bool withdraw(quint64 id);
     // Ends a task now: dropped when it waits, its ExifTool killed when it runs
@@ -90,6 +96,7 @@ private:
         quint64 id = 0;
         QList<QByteArray> arguments;
         int order = 0; // of a task
+        bool large = false; // its file pays for an ExifTool's start
     };
     struct Worker
     {
@@ -97,10 +104,11 @@ private:
         std::optional<Job> job;
     };
 
-    quint64 queue(Kind kind, const QList<QByteArray> &arguments, int order, bool runnable);
+    quint64 queue(Kind kind, const QList<QByteArray> &arguments, int order, bool runnable, bool large = false);
     void dispatch();
     void dispatchLater();
     [[nodiscard]] qsizetype nextJob() const;
+    [[nodiscard]] bool mayServe(const Worker &worker, const Job &job) const;
     StayOpenTool &toolOf(Worker &worker);
     void start(Worker &worker, const Job &job);
     void onExecuted(StayOpenTool *tool, int status, const QByteArray &output, const QByteArray &errors);

@@ -241,7 +241,8 @@ void FilesAhead::startWrites()
         const QString source = QFile::decodeName(entry.source);
         entry.copy = HiddenFile::besideSource(source);
         entry.state = State::Writing;
-        entry.task = m_pool.runTask(nativeArguments(CleaningArguments(entry.copy.path(), source)), entry.index);
+        entry.task = m_pool.runTask(nativeArguments(CleaningArguments(entry.copy.path(), source)), entry.index,
+                                    entry.sourceIdentity.size);
         ++present;
     }
 }
