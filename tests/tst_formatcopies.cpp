@@ -109,7 +109,7 @@ bool appendWebpChunk(const QString &path)
 
 } // namespace
 
-// WebPs, GIFs and TIFFs through the run: each copy is cleaned with nothing planted
+// WebPs, GIFs, TIFFs and HEIFs through the run: each copy is cleaned with nothing planted
 // left (by a byte search, and by ExifTool's reading and the program's own),
 // shows the same frames, keeps its orientation, its profile's colours and its
 // looping.
@@ -259,6 +259,15 @@ private Q_SLOTS:
             QVERIFY(plantMetadata(heif, true, false));
             QTest::newRow(qPrintable(QStringLiteral("%1: EXIF with GPS, XMP").arg(QLatin1String(format)))) << heif;
         }
+        // ImageMagick 6 writes no profile into a HEIF; heif-enc takes the PNG's.
+        const QString profiled = path(QStringLiteral("profiled.png"));
+        QVERIFY(tool(QStringLiteral("convert"), {a, QStringLiteral("-profile"), icc, profiled}));
+        const QString heicProfiled = path(QStringLiteral("profiled.heic"));
+        QVERIFY(tool(QStringLiteral("heif-enc"),
+                     {QStringLiteral("-q"), QStringLiteral("60"), profiled, QStringLiteral("-o"), heicProfiled}));
+        QVERIFY(!profileOf(heicProfiled).isEmpty());
+        QVERIFY(plantMetadata(heicProfiled, true, false));
+        QTest::newRow("heic: a named profile, EXIF with GPS, XMP") << heicProfiled;
     }
 
     void copies()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Kelvane needs to build, run, test and benchmark on Debian 12
 # (strace, time and procps count the benchmarks' processes and memory; webp,
-# ImageMagick and Qt's image plugins make and decode the WebP and GIF test files). Only the
-# missing packages are fetched; run as root or through sudo.
+# ImageMagick, heif-enc and Qt's image plugins make and decode the WebP, GIF,
+# TIFF and HEIF test files). Only the missing packages are fetched; run as root
+# or through sudo.
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,7 @@ packages=(
     xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon
     appstream desktop-file-utils dpkg-dev file
     strace time procps
-    webp imagemagick qt6-image-formats-plugins
+    webp imagemagick libheif-examples qt6-image-formats-plugins
 )
 
 missing=()
