@@ -40,9 +40,9 @@ CleanedImage composeFormat(const ImageStructure &structure, QByteArrayView writt
     case ImageFormat::Gif:
         return ComposeGif(structure, written, look);
     case ImageFormat::Tiff:
-        return ComposeTiff(written, look);
+        return ComposeTiff(structure, written, look);
     case ImageFormat::Heif:
-        return ComposeHeif(written, look);
+        return ComposeHeif(structure, written, look);
     case ImageFormat::Unknown:
         break;
     }

@@ -333,14 +333,9 @@ QString HeifComposer::compose(const ImageLook &look)
 
 } // namespace
 
-CleanedImage ComposeHeif(QByteArrayView file, const ImageLook &look)
+CleanedImage ComposeHeif(const ImageStructure &structure, QByteArrayView file, const ImageLook &look)
 {
     CleanedImage cleaned;
-    const IsoBmffStructureRead read = ReadIsoBmffStructure(file);
-    if (!read.ok()) {
-        cleaned.error = read.error;
-        return cleaned;
-    }
-    cleaned.error = HeifComposer(file, read.structure, cleaned).compose(look);
+    cleaned.error = HeifComposer(file, *structure.heif, cleaned).compose(look);
     return cleaned;
 }

@@ -310,15 +310,10 @@ QString TiffComposer::compose(const TiffStructure &structure, const ImageLook &l
 
 } // namespace
 
-CleanedImage ComposeTiff(QByteArrayView file, const ImageLook &look)
+CleanedImage ComposeTiff(const ImageStructure &structure, QByteArrayView file, const ImageLook &look)
 {
     CleanedImage cleaned;
-    const TiffStructureRead read = ReadTiffStructure(file);
-    if (!read.ok()) {
-        cleaned.error = read.error;
-        return cleaned;
-    }
-    TiffComposer composer(file, cleaned, read.structure.littleEndian);
-    cleaned.error = composer.compose(read.structure, look);
+    TiffComposer composer(file, cleaned, structure.tiff->littleEndian);
+    cleaned.error = composer.compose(*structure.tiff, look);
     return cleaned;
 }

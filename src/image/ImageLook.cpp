@@ -228,11 +228,10 @@ void readGifLook(QByteArrayView file, const ImageStructure &walked, ImageLook &l
 
 // A TIFF's look is its first page's: the orientation and the Exif colour
 // fields as in any EXIF, and the profile its tag 34675 holds.
-void readTiffLook(QByteArrayView file, ImageLook &look)
+void readTiffLook(QByteArrayView file, const TiffStructure &walked, ImageLook &look)
 {
     ReadLookExif(file, look);
-    const TiffStructureRead walked = ReadTiffStructure(file);
-    for (const TiffIfd &ifd : walked.structure.ifds) {
+    for (const TiffIfd &ifd : walked.ifds) {
         if (ifd.kind != TiffIfdKind::Page)
             continue;
         for (const TiffEntry &entry : ifd.entries) {
@@ -247,17 +246,16 @@ void readTiffLook(QByteArrayView file, ImageLook &look)
 
 // A HEIF's profile is its primary image's; its turn and mirror are
 // properties of their own, which a copy keeps as they stand.
-void readHeifLook(QByteArrayView file, ImageLook &look)
+void readHeifLook(QByteArrayView file, const IsoBmffStructure &walked, ImageLook &look)
 {
-    const IsoBmffStructureRead walked = ReadIsoBmffStructure(file);
-    for (const IsoBmffItem &item : walked.structure.items) {
-        if (item.id != walked.structure.primaryItem)
+    for (const IsoBmffItem &item : walked.items) {
+        if (item.id != walked.primaryItem)
             continue;
         for (const IsoBmffAssociation &association : item.properties) {
             const qsizetype index = association.property - 1;
-            if (index < 0 || index >= walked.structure.properties.size())
+            if (index < 0 || index >= walked.properties.size())
                 continue;
-            const IsoBmffBox &property = walked.structure.properties.at(index);
+            const IsoBmffBox &property = walked.properties.at(index);
             const QByteArrayView data = file.sliced(property.dataOffset, property.dataSize);
             if (property.type == "colr" && (data.startsWith("prof") || data.startsWith("rICC"))) {
                 look.iccProfile = data.sliced(4).toByteArray();
@@ -385,10 +383,12 @@ ImageLook ReadImageLook(QByteArrayView file, const ImageStructure &walked)
         readGifLook(file, walked, look);
         break;
     case ImageFormat::Tiff:
-        readTiffLook(file, look);
+        if (walked.tiff)
+            readTiffLook(file, *walked.tiff, look);
         break;
     case ImageFormat::Heif:
-        readHeifLook(file, look);
+        if (walked.heif)
+            readHeifLook(file, *walked.heif, look);
         break;
     case ImageFormat::Unknown:
         break;

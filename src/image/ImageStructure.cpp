@@ -71,18 +71,22 @@ StructureRead ReadImageStructure(QByteArrayView file, WalkDepth depth, const QLi
 
 StructureRead ReadTiffParts(QByteArrayView file)
 {
+    TiffStructureRead walked = ReadTiffStructure(file);
     StructureRead read;
     read.structure.format = ImageFormat::Tiff;
-    read.error = ReadTiffStructure(file).error;
+    read.error = walked.error;
     read.structure.imageEnd = file.size();
+    read.structure.tiff = std::make_shared<const TiffStructure>(std::move(walked.structure));
     return read;
 }
 
 StructureRead ReadHeifParts(QByteArrayView file)
 {
+    IsoBmffStructureRead walked = ReadIsoBmffStructure(file);
     StructureRead read;
     read.structure.format = ImageFormat::Heif;
-    read.error = ReadIsoBmffStructure(file).error;
+    read.error = walked.error;
     read.structure.imageEnd = file.size();
+    read.structure.heif = std::make_shared<const IsoBmffStructure>(std::move(walked.structure));
     return read;
 }

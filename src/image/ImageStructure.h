@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 enum class ImageFormat
 {
     Unknown,
@@ -35,14 +37,22 @@ struct StructurePart
     [[nodiscard]] QByteArrayView dataIn(QByteArrayView file) const { return file.sliced(dataOffset, dataSize); }
 };
 
+struct TiffStructure;
+struct IsoBmffStructure;
+
 // A file walked from its signature to its end marker: every part in order,
 // the JPEG fill bytes between segments excepted, then what follows the end.
+// A TIFF or a HEIF has no parts in this sense: its walk is kept whole
+// (TiffStructure.h, IsoBmffStructure.h), so that its look, its composing and
+// its reading all go by the one walk.
 struct ImageStructure
 {
     ImageFormat format = ImageFormat::Unknown;
     QList<StructurePart> parts;
     qsizetype imageEnd = 0; // just after EOI or IEND's CRC
     qsizetype trailingBytes = 0; // bytes after imageEnd
+    std::shared_ptr<const TiffStructure> tiff;
+    std::shared_ptr<const IsoBmffStructure> heif;
 };
 
 // What a walk found, or the first reason it stopped (translated). The walk
@@ -75,7 +85,7 @@ struct ByteExtent
     qsizetype size = 0;
 };
 
-// Walks a JPEG, a PNG, a WebP or a GIF, whichever the first bytes announce. `walkedCodedData`
+// Walks a JPEG, a PNG, a WebP, a GIF, a TIFF or a HEIF, whichever the first bytes announce. `walkedCodedData`
 // names a JPEG's scans whose coded data is already known to be just that
 // (the very bytes an earlier walk went through, written again): a scan
 // starting at one of them ends where it does, and the walk takes up at the
@@ -90,10 +100,8 @@ struct ByteExtent
 // GifStructure.h walk them).
 [[nodiscard]] StructureRead ReadWebpParts(QByteArrayView file);
 [[nodiscard]] StructureRead ReadGifParts(QByteArrayView file);
-// A TIFF has no parts in this sense: its walk (TiffStructure.h) only says
-// whether it holds.
+// A TIFF's and a HEIF's walk, kept whole in the structure.
 [[nodiscard]] StructureRead ReadTiffParts(QByteArrayView file);
-// Nor has a HEIF (IsoBmffStructure.h).
 [[nodiscard]] StructureRead ReadHeifParts(QByteArrayView file);
 
 // The CRC a PNG chunk carries, computed over its type and data.

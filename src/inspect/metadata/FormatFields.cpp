@@ -92,15 +92,14 @@ void ReadGifFields(QByteArrayView file, const ImageStructure &structure, QList<M
     out.add(Gif, QStringLiteral("FrameCount"), QString::number(frames));
 }
 
-void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields)
+void ReadTiffFields(QByteArrayView file, const ImageStructure &structure, QList<MetadataField> &fields)
 {
     FieldList out(fields);
     out.addWarning(ReadExifFields(file, fields));
     // XMP, IPTC and Photoshop data live in the first page's own tags.
-    const TiffStructureRead walked = ReadTiffStructure(file);
-    int iptcBlocks = 0;
-    for (const TiffIfd &ifd : walked.structure.ifds) {
-        for (const TiffEntry &entry : ifd.entries) {
+    if (structure.tiff && !structure.tiff->ifds.isEmpty()) {
+        int iptcBlocks = 0;
+        for (const TiffEntry &entry : structure.tiff->ifds.constFirst().entries) {
             const QByteArrayView value = file.sliced(entry.valueOffset, entry.valueSize);
             if (entry.tag == 700)
                 out.addWarning(ReadXmpFields(value, fields));
@@ -109,23 +108,23 @@ void ReadTiffFields(QByteArrayView file, QList<MetadataField> &fields)
             else if (entry.tag == 34377)
                 out.addWarning(ReadPhotoshopFields(value, iptcBlocks, fields));
         }
-        break;
     }
-    const ImageLook look = ReadImageLook(file);
+    const ImageLook look = ReadImageLook(file, structure);
     if (!look.iccProfile.isEmpty())
         out.addWarning(ReadIccFields(look.iccProfile, fields));
 }
 
-void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields)
+void ReadHeifFields(QByteArrayView file, const ImageStructure &structure, QList<MetadataField> &fields)
 {
+    if (!structure.heif)
+        return;
     FieldList out(fields);
-    const IsoBmffStructureRead walked = ReadIsoBmffStructure(file);
     QSet<quint32> thumbnails;
-    for (const IsoBmffReference &reference : walked.structure.references) {
+    for (const IsoBmffReference &reference : structure.heif->references) {
         if (reference.type == "thmb")
             thumbnails.insert(reference.from);
     }
-    for (const IsoBmffItem &item : walked.structure.items) {
+    for (const IsoBmffItem &item : structure.heif->items) {
         QByteArray data;
         for (const ByteExtent &extent : item.extents)
             data.append(file.sliced(extent.offset, extent.size));
@@ -143,7 +142,7 @@ void ReadHeifFields(QByteArrayView file, QList<MetadataField> &fields)
                           data.size());
         }
     }
-    const ImageLook look = ReadImageLook(file);
+    const ImageLook look = ReadImageLook(file, structure);
     if (!look.iccProfile.isEmpty())
         out.addWarning(ReadIccFields(look.iccProfile, fields));
 }

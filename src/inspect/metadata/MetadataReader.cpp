@@ -29,11 +29,11 @@ MetadataReading ReadMetadata(QByteArrayView file, WalkDepth depth)
         break;
     case ImageFormat::Tiff:
         reading.fileType = QStringLiteral("TIFF");
-        ReadTiffFields(file, reading.fields);
+        ReadTiffFields(file, structure.structure, reading.fields);
         break;
     case ImageFormat::Heif:
         reading.fileType = QStringLiteral("HEIC");
-        ReadHeifFields(file, reading.fields);
+        ReadHeifFields(file, structure.structure, reading.fields);
         break;
     case ImageFormat::Unknown:
         reading.error = structure.error;
