@@ -1,5 +1,6 @@
 #include "image/CleanImage.h"
 #include "image/ImageLook.h"
+#include "image/IsoBmffStructure.h"
 #include "inspect/metadata/MetadataReader.h"
 #include "testsupport/FormatFixtures.h"
 #include "testsupport/LcmsFixtures.h"
@@ -87,8 +88,8 @@ QByteArray thumbnailTiff()
     return tiff.bytes();
 }
 
-// A grid of two tiles (its description in idat) with an alpha image, and a
-// thumbnail whose bytes hold a name.
+// A grid of two hidden tiles (its description in idat) with an alpha image,
+// and a thumbnail whose bytes hold a name.
 QByteArray gridHeif()
 {
     const QList<HeifItem> items{{1, "grid", QByteArray("\0\0\0\1\0\x20\0\x10", 8), true},
@@ -99,7 +100,7 @@ QByteArray gridHeif()
     QByteArrayList entries;
     QByteArray mdat, idat;
     for (const HeifItem &item : items) {
-        entries.append(infe(item.id, item.type));
+        entries.append(infe(item.id, item.type, {}, 2, item.id == 2 || item.id == 3 ? 1 : 0));
         (item.inItemData ? idat : mdat) += item.data;
     }
     const QByteArray references = box("dimg", bigEndian16(1) + bigEndian16(2) + bigEndian16(2) + bigEndian16(3))
@@ -203,6 +204,21 @@ private Q_SLOTS:
         // A GIF has no place for an orientation.
         const bool turnable = !copy.startsWith("GIF");
         QCOMPARE(ReadImageLook(copy).orientation.value_or(0), withLook && turnable ? 6 : 0);
+    }
+
+    // A grid's tiles are not pictures of their own: a copy that showed them
+    // would show the photo in pieces.
+    void heifTilesStayHidden()
+    {
+        const CleanedImage composed = ComposeCopy(gridHeif(), ImageLook());
+        QVERIFY2(composed.ok(), qPrintable(composed.error));
+        const QByteArray copy = composed.changed ? composed.bytes.joined() : gridHeif();
+        const IsoBmffStructureRead walked = ReadIsoBmffStructure(copy);
+        QVERIFY2(walked.ok(), qPrintable(walked.error));
+        QStringList hidden;
+        for (const IsoBmffItem &item : walked.structure.items)
+            hidden.append(QStringLiteral("%1:%2").arg(item.id).arg(item.hidden));
+        QCOMPARE(hidden.join(u' '), QStringLiteral("1:0 2:1 3:1 5:0"));
     }
 
     void refusesWhatDoesNotHold_data()

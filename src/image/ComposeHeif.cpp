@@ -3,7 +3,6 @@
 #include "BigEndian.h"
 #include "ImageLook.h"
 #include "IsoBmffStructure.h"
-#include "TiffCursor.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -12,7 +11,6 @@
 
 namespace {
 
-const QByteArrayList ImageItemTypes{"hvc1", "av01", "grid", "iden"};
 const QByteArrayList KnownBrands{"heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs",
                                  "mif1", "mif2", "msf1", "miaf", "avif", "avis", "avio", "MA1A",
                                  "MA1B", "MiHE", "MiHB", "MiHA", "MiPr", "iso8"};
@@ -66,14 +64,10 @@ public:
         , m_structure(structure)
         , m_cleaned(cleaned)
     {
-        // Looked up by id and by offset, so that a file of many items costs
-        // no more than its walk did.
+        // Looked up by id, so that a file of many items costs no more than
+        // its walk did.
         for (const IsoBmffItem &each : structure.items)
             m_byId.insert(each.id, &each);
-        for (const IsoBmffBox &each : structure.boxes) {
-            if (each.type == "infe")
-                m_infeData.insert(each.offset, each.dataOffset);
-        }
     }
 
     QString compose(const ImageLook &look);
@@ -81,9 +75,9 @@ public:
 private:
     QString chooseItems();
     QString chooseProperties(const QByteArray &profile);
+    [[nodiscard]] QByteArray keptProperty(const IsoBmffBox &property, const QByteArray &profileBox) const;
     [[nodiscard]] QByteArray meta(qsizetype mdatStart) const;
     [[nodiscard]] const IsoBmffItem *item(quint32 itemId) const;
-    [[nodiscard]] quint32 infeFlags(const IsoBmffItem &item) const;
 
     QByteArrayView m_file;
     const IsoBmffStructure &m_structure;
@@ -94,18 +88,11 @@ private:
     QList<IsoBmffReference> m_references;
     bool m_wideIds = false;
     QHash<quint32, const IsoBmffItem *> m_byId;
-    QHash<qsizetype, qsizetype> m_infeData; // an infe box's offset: its data's
 };
 
 const IsoBmffItem *HeifComposer::item(quint32 itemId) const
 {
     return m_byId.value(itemId, nullptr);
-}
-
-quint32 HeifComposer::infeFlags(const IsoBmffItem &item) const
-{
-    const qsizetype data = m_infeData.value(item.infoOffset, -1);
-    return data < 0 ? 0 : TiffCursor(m_file, false).u32(data).value_or(0) & 0x1; // "hidden"
 }
 
 // The primary image, the tiles it is built from and the images shown with
@@ -141,7 +128,7 @@ QString HeifComposer::chooseItems()
             m_cleaned.removed.append({StructureFinding::Kind::HeifItem, QString::fromLatin1(each.type), 0});
             continue;
         }
-        if (!ImageItemTypes.contains(each.type))
+        if (!IsHeifImageItem(each.type))
             return problem(
                 QT_TRANSLATE_NOOP("ComposeHeif", "The HEIF's picture is made of an item this program cannot copy"));
         m_items.append(&each);
@@ -162,43 +149,53 @@ QString HeifComposer::chooseItems()
     return {};
 }
 
+// A property box as the copy writes it: as it stands when it is one of those
+// that decide the picture, with the size its kind has; a profile as the
+// photo's; empty when the copy does not keep it.
+QByteArray HeifComposer::keptProperty(const IsoBmffBox &property, const QByteArray &profileBox) const
+{
+    const QByteArrayView data = m_file.sliced(property.dataOffset, property.dataSize);
+    const QByteArray asItStands = m_file.sliced(property.offset, property.size).toByteArray();
+    for (const KeptProperty &known : KeptProperties) {
+        if (property.type == known.type && (known.dataSize < 0 || data.size() == known.dataSize))
+            return asItStands;
+    }
+    // pixi: version and flags, a channel count, each channel's bits.
+    if (property.type == "pixi" && data.size() >= 5 && data.size() == 5 + quint8(data.at(4)))
+        return asItStands;
+    if (property.type == "colr" && data.startsWith("nclx") && data.size() == 11)
+        return box("colr", data);
+    if (property.type == "colr" && IsHeifIccColour(data))
+        return profileBox;
+    if (property.type == "auxC" && data.size() >= 5) {
+        const QByteArrayView urn = data.sliced(4).first(qMax<qsizetype>(0, data.sliced(4).indexOf('\0')));
+        if (KnownAuxiliaryTypes.contains(urn.toByteArray()) && data.size() == 4 + urn.size() + 1)
+            return asItStands;
+    }
+    return {};
+}
+
 // Each kept item's properties, each box kept once in the order the file
 // gives them; a profile becomes the photo's, anonymised.
 QString HeifComposer::chooseProperties(const QByteArray &profile)
 {
+    const QByteArray profileBox = profile.isEmpty() ? QByteArray() : box("colr", "prof" + profile);
     QList<int> newIndex(m_structure.properties.size(), 0);
     for (const IsoBmffItem *kept : std::as_const(m_items)) {
         QList<QPair<int, bool>> associations;
         for (const IsoBmffAssociation &association : kept->properties) {
-            const qsizetype index = association.property - 1;
-            if (index < 0 || index >= m_structure.properties.size())
+            const IsoBmffBox *property = m_structure.propertyOf(association);
+            if (!property)
                 return problem(QT_TRANSLATE_NOOP("ComposeHeif", "The HEIF ties an item to a property it lacks"));
-            const IsoBmffBox &property = m_structure.properties.at(index);
-            const QByteArrayView data = m_file.sliced(property.dataOffset, property.dataSize);
-            QByteArray written;
-            for (const KeptProperty &known : KeptProperties) {
-                if (property.type == known.type && (known.dataSize < 0 || data.size() == known.dataSize))
-                    written = m_file.sliced(property.offset, property.size).toByteArray();
-            }
-            // pixi: version and flags, a channel count, each channel's bits.
-            if (property.type == "pixi" && data.size() >= 5 && data.size() == 5 + quint8(data.at(4)))
-                written = m_file.sliced(property.offset, property.size).toByteArray();
-            if (property.type == "colr" && data.startsWith("nclx") && data.size() == 11)
-                written = box("colr", data);
-            else if (property.type == "colr" && (data.startsWith("prof") || data.startsWith("rICC")))
-                written = profile.isEmpty() ? QByteArray() : box("colr", "prof" + profile);
-            else if (property.type == "auxC" && data.size() >= 5) {
-                const QByteArrayView urn = data.sliced(4).first(qMax<qsizetype>(0, data.sliced(4).indexOf('\0')));
-                if (KnownAuxiliaryTypes.contains(urn.toByteArray()) && data.size() == 4 + urn.size() + 1)
-                    written = m_file.sliced(property.offset, property.size).toByteArray();
-            }
+            const qsizetype index = association.property - 1;
+            const QByteArray written = keptProperty(*property, profileBox);
             if (written.isEmpty()) {
                 if (association.essential)
                     return problem(QT_TRANSLATE_NOOP("ComposeHeif",
                                                      "The HEIF's picture needs a property this "
                                                      "program cannot copy"));
                 m_cleaned.removed.append(
-                    {StructureFinding::Kind::HeifItem, QString::fromLatin1(property.type), property.size});
+                    {StructureFinding::Kind::HeifItem, QString::fromLatin1(property->type), property->size});
                 continue;
             }
             if (newIndex.at(index) == 0) {
@@ -210,8 +207,8 @@ QString HeifComposer::chooseProperties(const QByteArray &profile)
         m_associations.append(associations);
     }
     // A profile ExifTool took out goes back, on the primary image.
-    if (!profile.isEmpty() && !m_properties.contains(box("colr", "prof" + profile))) {
-        m_properties.append(box("colr", "prof" + profile));
+    if (!profileBox.isEmpty() && !m_properties.contains(profileBox)) {
+        m_properties.append(profileBox);
         for (qsizetype i = 0; i < m_items.size(); ++i) {
             if (m_items.at(i)->id == *m_structure.primaryItem)
                 m_associations[i].append({int(m_properties.size()), false});
@@ -236,7 +233,7 @@ QByteArray HeifComposer::meta(qsizetype mdatStart) const
     QByteArray infos = id(quint32(m_items.size()), false);
     for (const IsoBmffItem *kept : m_items) {
         QByteArray info = id(kept->id, m_wideIds) + BigEndian16(0) + kept->type + '\0';
-        infos.append(fullBox("infe", m_wideIds ? 3 : 2, infeFlags(*kept), info));
+        infos.append(fullBox("infe", m_wideIds ? 3 : 2, kept->hidden ? 1 : 0, info));
         if (!kept->located)
             continue;
         locations.append(id(kept->id, m_wideIds)).append(BigEndian16(quint32(kept->constructionMethod)));
@@ -300,14 +297,14 @@ QString HeifComposer::compose(const ImageLook &look)
         if (top.depth == 0 && top.type != "ftyp" && top.type != "meta" && top.type != "mdat")
             m_cleaned.removed.append({StructureFinding::Kind::HeifItem, QString::fromLatin1(top.type), top.size});
     }
+    if (!KnownBrands.contains(m_structure.majorBrand))
+        return problem(QT_TRANSLATE_NOOP("ComposeHeif", "The HEIF's brand is not one of an image"));
     QByteArray brands = m_structure.majorBrand + BigEndian16(m_structure.minorVersion >> 16)
         + BigEndian16(m_structure.minorVersion & 0xFFFF);
     for (const QByteArray &brand : m_structure.compatibleBrands) {
         if (KnownBrands.contains(brand))
             brands.append(brand);
     }
-    if (!KnownBrands.contains(m_structure.majorBrand))
-        return problem(QT_TRANSLATE_NOOP("ComposeHeif", "The HEIF's brand is not one of an image"));
     const QByteArray ftyp = box("ftyp", brands);
     qsizetype mdatSize = 0;
     for (const IsoBmffItem *kept : std::as_const(m_items)) {

@@ -252,12 +252,11 @@ void readHeifLook(QByteArrayView file, const IsoBmffStructure &walked, ImageLook
         if (item.id != walked.primaryItem)
             continue;
         for (const IsoBmffAssociation &association : item.properties) {
-            const qsizetype index = association.property - 1;
-            if (index < 0 || index >= walked.properties.size())
+            const IsoBmffBox *property = walked.propertyOf(association);
+            if (!property)
                 continue;
-            const IsoBmffBox &property = walked.properties.at(index);
-            const QByteArrayView data = file.sliced(property.dataOffset, property.dataSize);
-            if (property.type == "colr" && (data.startsWith("prof") || data.startsWith("rICC"))) {
+            const QByteArrayView data = file.sliced(property->dataOffset, property->dataSize);
+            if (property->type == "colr" && IsHeifIccColour(data)) {
                 look.iccProfile = data.sliced(4).toByteArray();
                 look.damagedProfile = look.iccProfile.isEmpty();
             }

@@ -232,15 +232,15 @@ QString IsoBmffWalk::readMeta(qsizetype meta)
 QString IsoBmffWalk::readItemInfo(qsizetype infe)
 {
     BoxData data = dataOf(infe);
-    const int version = int(data.u32() >> 24);
+    const quint32 versionAndFlags = data.u32();
+    const int version = int(versionAndFlags >> 24);
     if (version > 3)
         return unknownVersion(infe, version);
     IsoBmffItem item;
-    item.infoOffset = m_read.structure.boxes.at(infe).offset;
     item.id = data.id(version == 3);
+    item.hidden = (versionAndFlags & 1) != 0;
     (void)data.u16(); // the protection index
-    // Versions 0 and 1 have no item type, only a content type.
-    item.type = version >= 2 ? data.bytes(4) : QByteArray();
+    item.type = version >= 2 ? data.bytes(4) : QByteArray(); // versions 0 and 1: a content type only
     (void)data.string(); // the item's name
     if (version < 2 || item.type == "mime")
         item.contentType = data.string();

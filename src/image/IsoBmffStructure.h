@@ -36,7 +36,7 @@ struct IsoBmffItem
     quint32 id = 0;
     QByteArray type; // "hvc1", "av01", "grid", "Exif", "mime" ...; empty in a version 0 or 1 infe
     QByteArray contentType; // a "mime" item's: "application/rdf+xml" for XMP
-    qsizetype infoOffset = 0; // its infe box
+    bool hidden = false; // its infe's flag 1: not a picture to show on its own
     int constructionMethod = 0; // 0 in the file, 1 in idat
     bool located = false; // iloc names it
     QList<ByteExtent> extents; // where its bytes are in the file (idat's among them)
@@ -63,7 +63,27 @@ struct IsoBmffStructure
     QList<IsoBmffBox> properties; // ipco's boxes in order: colr, irot, imir, ispe, pixi, hvcC, av1C ...
     QList<IsoBmffReference> references;
     std::optional<ByteExtent> itemData; // idat's contents
+
+    // The property an item is tied to; none when the tie names no property.
+    [[nodiscard]] const IsoBmffBox *propertyOf(const IsoBmffAssociation &association) const
+    {
+        const qsizetype index = association.property - 1;
+        return index >= 0 && index < properties.size() ? &properties.at(index) : nullptr;
+    }
 };
+
+// The item types that hold a picture or part of one; any other item (Exif,
+// mime, ...) is metadata or something this program does not show.
+[[nodiscard]] inline bool IsHeifImageItem(QByteArrayView type)
+{
+    return type == "hvc1" || type == "av01" || type == "grid" || type == "iden";
+}
+
+// A colr property's data that holds an ICC profile after its four-byte kind.
+[[nodiscard]] inline bool IsHeifIccColour(QByteArrayView colrData)
+{
+    return colrData.startsWith("prof") || colrData.startsWith("rICC");
+}
 
 // What a walk found, or the first reason it stopped (translated). The walk
 // never reads outside the bytes it is given.

@@ -192,11 +192,13 @@ inline QByteArray ftyp(const QByteArray &major = "heic", const QByteArrayList &c
     return box("ftyp", major + bigEndian32(0) + compatible.join());
 }
 
-inline QByteArray infe(quint32 id, const QByteArray &type, const QByteArray &contentType = {}, quint8 version = 2)
+// flags 1: a hidden item, such as a grid's tile.
+inline QByteArray infe(quint32 id, const QByteArray &type, const QByteArray &contentType = {}, quint8 version = 2,
+                       quint32 flags = 0)
 {
     const QByteArray itemId = version == 3 ? bigEndian32(id) : bigEndian16(quint16(id));
     const QByteArray content = type == "mime" ? contentType + '\0' : QByteArray();
-    return fullBox("infe", version, 0, itemId + bigEndian16(0) + type + QByteArray("name\0", 5) + content);
+    return fullBox("infe", version, flags, itemId + bigEndian16(0) + type + QByteArray("name\0", 5) + content);
 }
 
 inline QByteArray iinf(const QByteArrayList &entries)

@@ -137,7 +137,7 @@ void ReadHeifFields(QByteArrayView file, const ImageStructure &structure, QList<
             out.addWarning(ReadXmpFields(data, fields));
         } else if (thumbnails.contains(item.id)) {
             out.addBinary(QStringLiteral("Meta"), QStringLiteral("ThumbnailImage"), data.size());
-        } else if (item.type != "hvc1" && item.type != "av01" && item.type != "grid" && item.type != "iden") {
+        } else if (!IsHeifImageItem(item.type)) {
             out.addBinary(QStringLiteral("Meta"), QStringLiteral("Item") + FieldList::Latin(item.type).trimmed(),
                           data.size());
         }
