@@ -15,9 +15,11 @@ constexpr quint16 ShortType = 3;
 constexpr quint16 LongType = 4;
 constexpr quint16 RationalType = 5;
 constexpr quint16 UndefinedType = 7;
-constexpr quint16 OrientationTag = 274;
 constexpr quint16 CompressionTag = 259;
-constexpr quint16 ProfileTag = TiffProfileTag;
+constexpr quint16 StripOffsetsTag = 273;
+constexpr quint16 OrientationTag = 274;
+constexpr quint16 TileOffsetsTag = 324;
+constexpr quint16 JpegTablesTag = 347;
 constexpr quint16 OldJpegCompression = 6;
 constexpr quint16 JpegCompression = 7;
 constexpr qsizetype HeaderSize = 8;
@@ -158,7 +160,7 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
     for (const TiffEntry &entry : ifd.entries) {
         const KeptTag *kept = keptTag(entry.tag);
         if (!kept) {
-            if (entry.tag != ProfileTag)
+            if (entry.tag != TiffProfileTag)
                 m_cleaned.removed.append({StructureFinding::Kind::TiffTag, TiffTagName(entry.tag), EntrySize});
             continue;
         }
@@ -174,7 +176,7 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
                            page);
         const QByteArrayView value = m_file.sliced(entry.valueOffset, entry.valueSize);
         OutEntry out{entry.tag, entry.type, entry.count, value.toByteArray(), false, {}};
-        if (entry.tag == 347) {
+        if (entry.tag == JpegTablesTag) {
             if (!isPlainJpegHead(value, false))
                 return problem(QT_TRANSLATE_NOOP("ComposeTiff",
                                                  "The JPEG tables of page %1 of the TIFF hold more "
@@ -195,7 +197,7 @@ QString TiffComposer::readPage(const TiffIfd &ifd, qsizetype page, bool first, c
     if (first && !orientation && look.orientation)
         entries.append({OrientationTag, ShortType, 1, number(*look.orientation, 2), false, {}});
     if (first && !m_profile.isEmpty())
-        entries.append({ProfileTag, UndefinedType, quint32(m_profile.size()), m_profile, false, {}});
+        entries.append({TiffProfileTag, UndefinedType, quint32(m_profile.size()), m_profile, false, {}});
     std::sort(entries.begin(), entries.end(), [](const OutEntry &a, const OutEntry &b) { return a.tag < b.tag; });
     // Tiles when the page has them, as decoders take them first; strips
     // otherwise. A JPEG thumbnail's bytes (513, 514) are neither, and go.
@@ -237,7 +239,7 @@ void TiffComposer::writePage(QList<OutEntry> &entries, const QList<TiffDataExten
     const auto sizeOf = [](const OutEntry &entry) { return entry.span ? entry.spanned.size() : entry.value.size(); };
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const OutEntry &entry = entries.at(i);
-        const bool offsets = entry.tag == 273 || entry.tag == 324;
+        const bool offsets = entry.tag == StripOffsetsTag || entry.tag == TileOffsetsTag;
         const qsizetype size = offsets ? data.size() * 4 : sizeOf(entry);
         if (size > 4) {
             valueAt[i] = at;
@@ -250,7 +252,7 @@ void TiffComposer::writePage(QList<OutEntry> &entries, const QList<TiffDataExten
         at += extent.size;
     }
     for (OutEntry &entry : entries) {
-        if (entry.tag == 273 || entry.tag == 324)
+        if (entry.tag == StripOffsetsTag || entry.tag == TileOffsetsTag)
             entry = OutEntry{entry.tag, LongType, quint32(data.size()), dataOffsets, false, {}};
     }
     QByteArray directory = number(quint32(entries.size()), 2);
