@@ -3,6 +3,7 @@
 #include "core/FileHelpers.h"
 #include "core/ShellQuoting.h"
 #include "filelist/IntakeWorker.h"
+#include "filelist/PhotoKinds.h"
 
 #include <QFile>
 
@@ -10,11 +11,7 @@
 
 CommandLineIntake::CommandLineIntake(const QString &extension)
 {
-    const QStringList extensions = extension.isEmpty()
-        ? QStringList{QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("webp"),
-                      QStringLiteral("gif"),  QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("heic"),
-                      QStringLiteral("heif"), QStringLiteral("avif")}
-        : QStringList{extension};
+    const QStringList extensions = extension.isEmpty() ? PhotoExtensions() : QStringList{extension};
     for (const QString &each : extensions)
         m_patterns.append(WildcardPattern(QStringLiteral("*.") + each));
 }

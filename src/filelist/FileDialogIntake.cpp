@@ -2,6 +2,7 @@
 
 #include "FileList.h"
 #include "PathHelpers.h"
+#include "PhotoKinds.h"
 #include "core/ErrorTrap.h"
 #include "core/Prompts.h"
 
@@ -32,17 +33,14 @@ QString FileDialogIntake::anyCasePattern(const QString &extension)
 
 QStringList FileDialogIntake::nameFilters()
 {
-    return {QStringLiteral("JPG (%1 %2)")
-                .arg(anyCasePattern(QStringLiteral("jpg")), anyCasePattern(QStringLiteral("jpeg"))),
-            QStringLiteral("PNG (%1)").arg(anyCasePattern(QStringLiteral("png"))),
-            QStringLiteral("WebP (%1)").arg(anyCasePattern(QStringLiteral("webp"))),
-            QStringLiteral("GIF (%1)").arg(anyCasePattern(QStringLiteral("gif"))),
-            QStringLiteral("TIFF (%1 %2)")
-                .arg(anyCasePattern(QStringLiteral("tif")), anyCasePattern(QStringLiteral("tiff"))),
-            QStringLiteral("HEIC/AVIF (%1 %2 %3)")
-                .arg(anyCasePattern(QStringLiteral("heic")), anyCasePattern(QStringLiteral("heif")),
-                     anyCasePattern(QStringLiteral("avif"))),
-            tr("All Files (*)")};
+    QStringList filters;
+    for (const PhotoKind &kind : PhotoKinds()) {
+        QStringList patterns;
+        for (const QString &extension : kind.extensions)
+            patterns.append(anyCasePattern(extension));
+        filters.append(kind.name + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return filters << tr("All Files (*)");
 }
 
 void FileDialogIntake::PushButton1_Click()

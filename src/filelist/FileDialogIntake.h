@@ -19,7 +19,7 @@ public:
     void PushButton1_Click();
 
     [[nodiscard]] static QString dialogTitle();
-    // JPG, PNG, all files. File names on Linux keep their case, so every
+    // Each photo kind (PhotoKinds), then all files. File names on Linux keep their case, so every
     // letter of an extension matches either case (PHOTO.JPG, a.Jpeg).
     [[nodiscard]] static QStringList nameFilters();
     // "jpg" gives "*.[jJ][pP][gG]".
