@@ -210,9 +210,11 @@ private Q_SLOTS:
     // would show the photo in pieces.
     void heifTilesStayHidden()
     {
-        const CleanedImage composed = ComposeCopy(gridHeif(), ImageLook());
+        // The composed bytes refer to the file's own.
+        const QByteArray file = gridHeif();
+        const CleanedImage composed = ComposeCopy(file, ImageLook());
         QVERIFY2(composed.ok(), qPrintable(composed.error));
-        const QByteArray copy = composed.changed ? composed.bytes.joined() : gridHeif();
+        const QByteArray copy = composed.changed ? composed.bytes.joined() : file;
         const IsoBmffStructureRead walked = ReadIsoBmffStructure(copy);
         QVERIFY2(walked.ok(), qPrintable(walked.error));
         QStringList hidden;
