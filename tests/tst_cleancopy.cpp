@@ -1,5 +1,6 @@
 #include "copy/CleanCopy.h"
 #include "copy/CleaningArguments.h"
+#include "copy/HiddenFileJournal.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void fileNamePart_data();
     void fileNamePart();
     void arguments_data();
+    void sharedCommand_data();
+    void sharedCommand();
     void arguments();
     void moveIntoPlace_data();
     void moveIntoPlace();
@@ -103,6 +106,41 @@ void TestCleanCopy::arguments()
     QCOMPARE(plan.toolOutput.path(), QDir(sourceInfo.absolutePath()).filePath(written));
     QVERIFY(plan.request.privateFiles);
     QVERIFY(PlanCleanCopy(QStringLiteral("/t"), source).toolOutput.path() != plan.toolOutput.path());
+}
+
+void TestCleanCopy::sharedCommand_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("shares");
+    const QString longName = QString(209, u'n') + QStringLiteral(".jpg"); // 213 bytes, with the stem 255
+    QTest::newRow("plain name") << "/pics/photo.jpg" << true;
+    QTest::newRow("two dots") << "/pics/photo.tar.png" << true;
+    QTest::newRow("starts with a dash") << "/pics/-photo.webp" << true;
+    QTest::newRow("longest name that fits") << QStringLiteral("/pics/") + longName << true;
+    QTest::newRow("one byte too long") << QStringLiteral("/pics/n") + longName << false;
+    QTest::newRow("no suffix") << "/pics/photo" << false;
+    QTest::newRow("ends in a dot") << "/pics/photo." << false;
+    QTest::newRow("hidden name") << "/pics/.photo.jpg" << false;
+    QTest::newRow("pattern code in the name") << "/pics/100%f.jpg" << false;
+    QTest::newRow("pattern code in the folder") << "/pics/100%d/photo.jpg" << false;
+    QTest::newRow("line break") << "/pics/a\nb.jpg" << false;
+    QTest::newRow("relative") << "pics/photo.jpg" << false;
+}
+
+// A command for several small files names each copy by a pattern: only a
+// source whose copy's name the pattern gives exactly may share one.
+void TestCleanCopy::sharedCommand()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, shares);
+    QCOMPARE(MayShareCommand(source), shares);
+    const QString stem = NewHiddenStem();
+    QVERIFY(HiddenFileJournal::isHiddenName(QFile::encodeName(stem + QStringLiteral("photo.jpg"))));
+    const QStringList options{QStringLiteral("-all="), QStringLiteral("-Photoshop:All="),
+                              QStringLiteral("-XMP-crss:all="), QStringLiteral("-o"),
+                              QStringLiteral("%d") + stem + QStringLiteral("%f.%e")};
+    QCOMPARE(SharedCleaningArguments(stem, {source, QStringLiteral("/b.png")}),
+             options + QStringList({source, QStringLiteral("/b.png")}));
 }
 
 void TestCleanCopy::moveIntoPlace_data()

@@ -128,6 +128,57 @@ private Q_SLOTS:
         stopAndCheck(engine);
     }
 
+    void smallFilesShareCommands_data()
+    {
+        QTest::addColumn<QStringList>("names"); // "name=corpus file", or "name=" for a text file
+        QTest::addColumn<bool>("passed"); // the run moves past all but the last while they are written
+        QStringList small;
+        for (const QString &name :
+             {QStringLiteral("Nikon.jpg"), QStringLiteral("Apple.jpg"), QStringLiteral("PNG.png"),
+              QStringLiteral("XMP.jpg"), QStringLiteral("IPTC.jpg"), QStringLiteral("hopper.jpg"),
+              QStringLiteral("FLIR.jpg"), QStringLiteral("pngtest.png"), QStringLiteral("smiley2.jpg"),
+              QStringLiteral("table.jpg"), QStringLiteral("ExifTool.jpg")})
+            small.append(name + u'=' + name);
+        QTest::newRow("every file taken") << small << false;
+        QStringList odd = small;
+        odd.insert(2, QStringLiteral("text.jpg="));
+        odd.insert(4, QStringLiteral("truncated.jpg=truncated_jpeg.jpg"));
+        odd.insert(5, QStringLiteral("100%f.jpg=Apple.jpg"));
+        odd.insert(7, QStringLiteral("nosuffix=Nikon.jpg"));
+        QTest::newRow("broken files and names the pattern cannot carry") << odd << false;
+        QTest::newRow("files passed while their command runs") << small << true;
+    }
+
+    // Small files are written several to an ExifTool command; each launcher
+    // still gets what its own plain call does and says, a file that fails
+    // fails alone, and the copies of files the run passed go.
+    void smallFilesShareCommands()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, passed);
+        ResidentEngine engine;
+        engine.pool().setWorkerCount(1);
+        FilesAhead ahead(engine);
+        QVERIFY(engine.listen(ToolFolder::path(), m_exiftool));
+        const QStringList sources = makeFiles(names, folder(QStringLiteral("shared")));
+        const QStringList plain = makeFiles(names, folder(QStringLiteral("plain")));
+        QSignalSpy writes(&engine.pool(), &ExifToolPool::taskFinished);
+        ahead.begin(sources);
+        QTRY_VERIFY_WITH_TIMEOUT(writes.size() >= 2, 60000);
+        const int first = passed ? int(sources.size()) - 1 : 0;
+        for (int i = first; i < sources.size(); ++i) {
+            compareWithPlain(ahead, i, sources.at(i), plain.at(i));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(writes.size() < sources.size(), qPrintable(QString::number(writes.size())));
+        if (!passed)
+            QVERIFY2(ahead.claimedCount() > sources.size() / 2, "copies made ahead were not used");
+        ahead.end();
+        QTRY_COMPARE(hiddenCopies(QFileInfo(sources.first()).path()), QStringList());
+        stopAndCheck(engine);
+    }
+
     // An ExifTool killed while it works ahead costs nothing but time.
     void workerKilledWhilePreparing()
     {
@@ -191,6 +242,21 @@ private Q_SLOTS:
     }
 
 private:
+    static QStringList makeFiles(const QStringList &names, const QString &folder)
+    {
+        QStringList paths;
+        for (const QString &entry : names) {
+            const QString name = entry.section(u'=', 0, 0);
+            const QString corpus = entry.section(u'=', 1);
+            QFile file(folder + u'/' + name);
+            if (!file.open(QIODevice::WriteOnly))
+                return {};
+            file.write(corpus.isEmpty() ? QByteArray("not an image\n") : readAll(corpusPath(corpus)));
+            paths.append(file.fileName());
+        }
+        return paths;
+    }
+
     static void applyChange(const QString &change, const QString &source, const QString &preparedCopy)
     {
         const QString other = corpusPath(QStringLiteral("Google.jpg"));

@@ -1,6 +1,12 @@
 #include "CleaningArguments.h"
 
 #include "CleaningCommand.h"
+#include "HiddenFile.h"
+#include "core/FileHelpers.h"
+
+#include <QFileInfo>
+
+#include <climits>
 
 namespace {
 
@@ -19,4 +25,24 @@ QStringList CleaningArguments(const QString &output, const QString &source)
         arguments.append(QString::fromStdString(option));
     arguments << QStringLiteral("-out") << safeArgument(output) << safeArgument(source);
     return arguments;
+}
+
+QStringList SharedCleaningArguments(const QString &stem, const QStringList &sources)
+{
+    QStringList arguments;
+    for (const std::string &option : CleaningCommand::RemovalOptions)
+        arguments.append(QString::fromStdString(option));
+    arguments << QStringLiteral("-o") << QStringLiteral("%d") + stem + QStringLiteral("%f.%e");
+    arguments += sources;
+    return arguments;
+}
+
+bool MayShareCommand(const QString &source)
+{
+    const QByteArray native = nativePath(source);
+    const QString name = QFileInfo(source).fileName();
+    const qsizetype stemLength = HiddenNamePrefixLength + HiddenNameHexDigits + 1;
+    return CleaningCommand::isCarriedPath(native.toStdString()) && !native.contains(CleaningCommand::PatternCode)
+        && !name.startsWith(u'.') && !QFileInfo(source).suffix().isEmpty()
+        && stemLength + nativePath(name).size() <= NAME_MAX;
 }

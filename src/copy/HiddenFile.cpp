@@ -32,14 +32,18 @@ QString hiddenName(const QFileInfo &source)
 
 } // namespace
 
-QString NewHiddenName(const QString &suffix)
+QString NewHiddenStem()
 {
     static_assert(HiddenNameHexDigits == 32, "two 64-bit numbers");
     return QLatin1String(HiddenNamePrefix)
         + QStringLiteral("%1%2.")
               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-        + suffix;
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+QString NewHiddenName(const QString &suffix)
+{
+    return NewHiddenStem() + suffix;
 }
 
 HiddenFile::HiddenFile(const QString &path)
@@ -51,7 +55,18 @@ HiddenFile::HiddenFile(const QString &path)
 HiddenFile HiddenFile::besideSource(const QString &source)
 {
     const QFileInfo info(source);
-    const HiddenFile file(QDir(info.absolutePath()).filePath(hiddenName(info)));
+    return recordedBeside(info, hiddenName(info));
+}
+
+HiddenFile HiddenFile::besideSource(const QString &source, const QString &stem)
+{
+    const QFileInfo info(source);
+    return recordedBeside(info, stem + info.fileName());
+}
+
+HiddenFile HiddenFile::recordedBeside(const QFileInfo &source, const QString &name)
+{
+    const HiddenFile file(QDir(source.absolutePath()).filePath(name));
     HiddenFileJournal::forThisUser().recordMade(file.nativeFolder(), file.nativeName());
     return file;
 }

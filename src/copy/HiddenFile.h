@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QFileInfo;
+
 // A copy in the making under a fresh, unguessable hidden name beside its
 // source: ".kelvane-<32 hex digits>.<the source's suffix>". Whoever makes the
 // name owns the file written there: it either moves it to the copy's name
@@ -27,12 +29,17 @@ inline constexpr qsizetype HiddenNameHexDigits = 32;
 
 // A fresh, unguessable hidden name ending in the suffix.
 [[nodiscard]] QString NewHiddenName(const QString &suffix);
+// The start of a fresh hidden name, up to and with its dot, that several
+// copies share, each followed by its source's file name.
+[[nodiscard]] QString NewHiddenStem();
 
 class HiddenFile
 {
 public:
     HiddenFile() = default;
     [[nodiscard]] static HiddenFile besideSource(const QString &source);
+    // The stem (NewHiddenStem) and the source's file name, beside it.
+    [[nodiscard]] static HiddenFile besideSource(const QString &source, const QString &stem);
 
     [[nodiscard]] bool isNull() const { return m_path.isEmpty(); }
     [[nodiscard]] const QString &path() const { return m_path; }
@@ -65,6 +72,7 @@ public:
 
 private:
     explicit HiddenFile(const QString &path);
+    [[nodiscard]] static HiddenFile recordedBeside(const QFileInfo &source, const QString &name);
     [[nodiscard]] QByteArray nativeFolder() const;
     [[nodiscard]] QByteArray nativeName() const;
 

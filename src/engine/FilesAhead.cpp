@@ -13,19 +13,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-QList<QByteArray> nativeArguments(const QStringList &arguments)
-{
-    QList<QByteArray> native;
-    native.reserve(arguments.size());
-    for (const QString &argument : arguments)
-        native.append(nativePath(argument));
-    return native;
-}
-
-} // namespace
-
 FilesAhead::FilesAhead(ResidentEngine &engine, QObject *parent)
     : QObject(parent)
     , m_pool(engine.pool())
@@ -78,19 +65,21 @@ std::optional<FileIdentity> FilesAhead::identityToPrepare(const QString &source,
     return identity;
 }
 
-// The current file and three more per ExifTool: the sources of the copies
-// ahead are read, and one more each, so that a copy can be written as soon
-// as one is taken.
+// The current file, the copies ahead, and one more per ExifTool: the sources
+// of the copies ahead are read, so that a copy can be written as soon as one
+// is taken.
 int FilesAhead::window() const
 {
-    return 3 * m_pool.workerCount() + 1;
+    return copiesAhead() + m_pool.workerCount() + 1;
 }
 
 // Two per ExifTool: while one waits for its turn, the ExifTool writes the
-// next, so a file whose turn comes quickly still finds its copy ready.
+// next, so a file whose turn comes quickly still finds its copy ready. And
+// room for a shared command's small files besides: while the run takes the
+// copies of one, the next is written.
 int FilesAhead::copiesAhead() const
 {
-    return 2 * m_pool.workerCount();
+    return 2 * m_pool.workerCount() + MaxSharedFiles;
 }
 
 void FilesAhead::begin(const QStringList &sources)
@@ -224,29 +213,6 @@ void FilesAhead::removeCopy(const HiddenFile &copy)
     diskFor(copy).post([copy] { copy.remove(); });
 }
 
-// Copies are written in the run's order, as long as every ExifTool's copy
-// has been taken.
-void FilesAhead::startWrites()
-{
-    if (!m_active)
-        return;
-    int present = copiesPresent();
-    for (Entry &entry : m_entries) {
-        if (present >= copiesAhead())
-            return;
-        if (entry.state == State::ReadingSource)
-            return; // the copies keep the run's order
-        if (entry.state != State::SourceRead)
-            continue;
-        const QString source = QFile::decodeName(entry.source);
-        entry.copy = HiddenFile::besideSource(source);
-        entry.state = State::Writing;
-        entry.task = m_pool.runTask(nativeArguments(CleaningArguments(entry.copy.path(), source)), entry.index,
-                                    entry.sourceIdentity.size);
-        ++present;
-    }
-}
-
 int FilesAhead::copiesPresent() const
 {
     return int(
@@ -264,6 +230,11 @@ void FilesAhead::onTaskFinished(quint64 task, bool ok, int status, const QByteAr
     Entry *entry = entryOfTask(task);
     if (!entry)
         return; // work for a file the run has passed
+    if (entry->shared && (entry->state == State::Writing || entry->state == State::Abandoned)) {
+        onSharedWritten(task, ok, errors);
+        startWrites();
+        return;
+    }
     entry->task = 0;
     switch (entry->state) {
     case State::ReadingSource:
@@ -297,61 +268,6 @@ void FilesAhead::onSourceRead(Entry &entry, bool ok, const QByteArray &output)
         deliverSourceRead(entry, waiting);
 }
 
-// The copy is composed here, as it would be at its turn: the file's turn then
-// finds it composed and, unchanged since, does not compose it again. Its
-// identity is taken after, so that the claim knows the composed file.
-void FilesAhead::onWritten(Entry &entry, bool ok, int status, const QByteArray &output, const QByteArray &errors)
-{
-    entry.answer = {status, output, errors};
-    entry.state = State::Measuring;
-    const bool written = ok && status == 0;
-    diskFor(entry.copy)
-        .post(
-            this,
-            [copy = entry.copy, source = QFile::decodeName(entry.source), status = m_fileStatus, written] {
-                Measured measured;
-                if (written)
-                    measured.checked = RewriteHiddenCopy(copy.path(), source);
-                measured.identity = identityOf(copy.nativePath(), false, status);
-                if (measured.identity)
-                    copy.recordIdentity();
-                return measured;
-            },
-            [this, serial = entry.serial, ok](const Measured &copy) {
-                Entry *measured = entryOfSerial(serial);
-                if (measured && measured->state == State::Measuring)
-                    onMeasured(*measured, ok, copy);
-                startWrites();
-            });
-}
-
-// Only a plain success is kept: any message naming the copy would name this
-// copy, not the launcher's. The source is looked at again when the copy is
-// claimed.
-void FilesAhead::onMeasured(Entry &entry, bool ok, const Measured &measured)
-{
-    const QByteArray &name = entry.copy.nativePath();
-    const int status = entry.answer.status;
-    const std::optional<FileIdentity> &copy = measured.identity;
-    if (!ok || status != 0 || !copy || entry.answer.output.contains(name) || entry.answer.errors.contains(name)) {
-        // Cut short or finished, the copy is ours to remove. A write ExifTool
-        // failed left nothing: it removes its own output and does not touch
-        // a file that was there.
-        const bool leftACopy = !ok || (status == 0 && copy);
-        if (!leftACopy) {
-            entry.state = State::Dropped;
-            diskFor(entry.copy).post([file = entry.copy] { file.recordGone(); });
-        }
-        drop(entry);
-        settleClaim(entry);
-        return;
-    }
-    entry.copyIdentity = *copy;
-    entry.checked = measured.checked;
-    entry.state = State::ReadingCopy;
-    entry.task = readTask(name, entry.index, ReadScope::Metadata);
-}
-
 void FilesAhead::onCopyRead(Entry &entry, bool ok, const QByteArray &output)
 {
     entry.copyReadOk = ok;
@@ -372,7 +288,11 @@ void FilesAhead::drop(Entry &entry, Writer writer)
         break;
     case State::Writing:
     case State::Abandoned:
-        if (writer == Writer::LetFinish && !m_pool.withdraw(entry.task) && m_pool.isRunning(entry.task)) {
+        // A command the file shares with others is theirs too: it is not
+        // taken back, and the file's copy goes when it ends. Killed, it
+        // ends for all of them (only when every file is given up).
+        if (writer == Writer::LetFinish
+            && (entry.shared || (!m_pool.withdraw(entry.task) && m_pool.isRunning(entry.task)))) {
             entry.state = State::Abandoned;
             break;
         }

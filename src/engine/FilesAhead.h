@@ -2,10 +2,10 @@
 
 #include "ResidentEngine.h"
 #include "copy/HiddenCopyRewrite.h"
-#include "core/FileIdentity.h"
 #include "copy/HiddenFile.h"
 #include "core/DiskWorker.h"
 #include "core/FileHelpers.h"
+#include "core/FileIdentity.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -83,6 +83,8 @@ public:
     [[nodiscard]] int copiesPresent() const;
     // How many may exist at once.
     [[nodiscard]] int copiesAhead() const;
+    // The most small files one ExifTool command cleans.
+    static constexpr int MaxSharedFiles = 8;
     // Prepared copies finished, checked and waiting for their turn.
     [[nodiscard]] int copiesWaiting() const;
 
@@ -116,6 +118,7 @@ private:
         HiddenFile copy;
         FileIdentity copyIdentity;
         ResidentEngine::Answer answer;
+        bool shared = false; // its copy is written by a command with other files
         HiddenCopyRewrite checked; // the copy's walk, made ahead
         bool copyReadOk = false;
         QByteArray copyRead;
@@ -140,6 +143,10 @@ private:
     void removeCopy(const HiddenFile &copy);
     void prune();
     void startWrites();
+    void writeAlone(Entry &entry);
+    void writeShared(const QList<Entry *> &entries, const QStringList &sources);
+    void onSharedWritten(quint64 task, bool ok, const QByteArray &errors);
+    [[nodiscard]] static bool isSmall(const Entry &entry);
     void onTaskFinished(quint64 task, bool ok, int status, const QByteArray &output, const QByteArray &errors);
     void onSourceRead(Entry &entry, bool ok, const QByteArray &output);
     void onWritten(Entry &entry, bool ok, int status, const QByteArray &output, const QByteArray &errors);
@@ -159,7 +166,7 @@ private:
     [[nodiscard]] Entry *entryOfTask(quint64 task);
     [[nodiscard]] Entry *entryOfSerial(quint64 serial);
     [[nodiscard]] static std::optional<FileIdentity> identityOf(const QByteArray &path, bool followLinks,
-                                                            const FileStatus &status);
+                                                                const FileStatus &status);
     [[nodiscard]] static std::optional<FileIdentity> identityToPrepare(const QString &source, const FileStatus &status);
     quint64 readTask(const QByteArray &path, int index, ReadScope scope = ReadScope::WholeFile);
     [[nodiscard]] int window() const;
