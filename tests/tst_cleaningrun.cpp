@@ -1,6 +1,8 @@
 #include "run/CleaningRun.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/ToolRuns.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void eachFileStartsAndFinishesInTurn();
     void progressIsAShareOfTheShownRows();
     void failedPreparationIsSaidOnceAndEveryFileFails();
+    void nextLauncherWaitsForItsTurn_data();
+    void nextLauncherWaitsForItsTurn();
 
 private:
     // The signals of one run, in the order they came, as "kind position".
@@ -136,5 +140,70 @@ void TestCleaningRun::failedPreparationIsSaidOnceAndEveryFileFails()
     QVERIFY(!QFile::exists(m_pictures->filePath(QStringLiteral("removed_Apple.jpg"))));
 }
 
+void TestCleaningRun::nextLauncherWaitsForItsTurn_data()
+{
+    QTest::addColumn<QString>("change"); // made once the first file is done
+    QTest::addColumn<QString>("outcomes"); // of the three files, by '|'; "-" when not reached
+    QTest::newRow("nothing") << ""
+                             << "cleaned|cleaned|cleaned";
+    QTest::newRow("stopped") << "stop"
+                             << "cleaned|-|-";
+    QTest::newRow("its copy's name taken") << "name taken"
+                                           << "cleaned|already exists|cleaned";
+    QTest::newRow("its source removed") << "source removed"
+                                        << "cleaned|Cannot read|cleaned";
+    QTest::newRow("the run gone") << "run gone"
+                                  << "cleaned|-|-";
+}
+
+// The next file's launcher starts while a file is cleaned and waits for its
+// turn. At that turn the file is checked again; a launcher not taken (the
+// run stopped or gone, the file refused) ends having written nothing, and
+// nothing of it stays.
+void TestCleaningRun::nextLauncherWaitsForItsTurn()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, outcomes);
+    const QStringList paths = copyCorpus(
+        {QStringLiteral("Apple.jpg"), QStringLiteral("Nikon.jpg"), QStringLiteral("XMP.jpg")}, m_pictures->path());
+    QSignalSpy finished(m_run.get(), &CleaningRun::runFinished);
+    QSignalSpy gone(m_run.get(), &QObject::destroyed);
+    connect(m_run.get(), &CleaningRun::fileFinished, this, [&](int position, const FileVerdict &verdict) {
+        m_verdicts.append(verdict);
+        if (position != 1)
+            return;
+        if (change == QStringLiteral("stop"))
+            m_run->stop();
+        if (change == QStringLiteral("name taken"))
+            QVERIFY(QFile(OutputPathFor(paths.at(1))).open(QIODevice::WriteOnly));
+        if (change == QStringLiteral("source removed"))
+            QVERIFY(QFile::remove(paths.at(1)));
+        if (change == QStringLiteral("run gone"))
+            m_run.release()->deleteLater();
+    });
+    m_run->start(paths);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !gone.isEmpty(), 120000);
+    for (int i = 0; i < 3; ++i) {
+        const QString expected = outcomes.section(u'|', i, i);
+        if (expected == QStringLiteral("-")) {
+            QVERIFY(i >= m_verdicts.size());
+            QVERIFY(!QFile::exists(OutputPathFor(paths.at(i))));
+        } else if (expected == QStringLiteral("cleaned")) {
+            QVERIFY2(m_verdicts.at(i).cleaned(), qPrintable(m_verdicts.at(i).reason));
+        } else {
+            QVERIFY2(m_verdicts.at(i).reason.contains(expected), qPrintable(m_verdicts.at(i).reason));
+        }
+    }
+    if (change.isEmpty())
+        QCOMPARE(m_run->launchersTakenAhead(), 2);
+    // Hidden copies and launchers not taken go, also with the run.
+    const auto hidden = [&] {
+        return QDir(m_pictures->path()).entryList({QStringLiteral(".kelvane-*")}, QDir::Files | QDir::Hidden);
+    };
+    QTRY_COMPARE(hidden(), QStringList());
+    QTRY_COMPARE(runningExifToolChildren(), QList<qint64>());
+}
+
 QTEST_GUILESS_MAIN(TestCleaningRun)
+
 #include "tst_cleaningrun.moc"

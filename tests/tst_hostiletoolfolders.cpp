@@ -166,6 +166,11 @@ void TestHostileToolFolders::replacedToolIsWrittenAgain()
     const QString marker = m_temp->filePath(QStringLiteral("planted-ran"));
     const QByteArray planted = QStringLiteral("#!/bin/sh\ntouch '%1'\nexit 1\n").arg(marker).toUtf8();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not the one this run wrote")));
+    // The next file's launcher, started ahead, keeps the tool busy: the
+    // system refuses to change a running program in place. Without it, the
+    // run's own check must find the change.
+    if (change == QStringLiteral("changed"))
+        m_run->setWorkingAhead(false);
     QByteArray written;
     connect(m_run.get(), &RemovalRun::fileFinished, this, [&] {
         const QString tool = m_run->toolFolder().toolPath();

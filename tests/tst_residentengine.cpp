@@ -212,6 +212,67 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(next));
     }
 
+    void commandStartedAheadWaitsForItsTurn_data()
+    {
+        QTest::addColumn<QString>("hold"); // what the run does: before the command comes, once it came
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("released once it came") << "hold|release" << true;
+        QTest::newRow("released before it came") << "hold,release|" << true;
+        QTest::newRow("dropped once it came") << "hold|drop" << false;
+        QTest::newRow("dropped before it came") << "hold,drop|" << false;
+        QTest::newRow("the engine stops while it waits") << "hold|stop" << false;
+        QTest::newRow("no engine to hand it to") << "stop|" << false;
+    }
+
+    // A launcher started before its file's turn hands its command to the
+    // engine and waits there; one that is not let go, or finds no engine,
+    // ends with its own status having written nothing, never running
+    // ExifTool itself.
+    void commandStartedAheadWaitsForItsTurn()
+    {
+        QFETCH(QString, hold);
+        QFETCH(bool, runs);
+        const QString source = copyCorpus({QStringLiteral("XMP.jpg")}, folder(QStringLiteral("ahead"))).first();
+        const QString output = HiddenFile::besideSource(source).path();
+        const QByteArray native = QFile::encodeName(output);
+        QSignalSpy stopped(&m_engine, &ResidentEngine::stopped);
+        const auto act = [&](const QString &steps) {
+            for (const QString &step : steps.split(u',', Qt::SkipEmptyParts)) {
+                if (step == QStringLiteral("hold"))
+                    m_engine.holdCommand(native);
+                else if (step == QStringLiteral("release"))
+                    m_engine.releaseCommand(native);
+                else if (step == QStringLiteral("drop"))
+                    m_engine.dropCommand(native);
+                else if (step == QStringLiteral("stop"))
+                    m_engine.stop();
+            }
+        };
+        act(hold.section(u'|', 0, 0));
+        QProcess launcher;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KELVANE_STARTED_AHEAD"), QStringLiteral("1"));
+        launcher.setProcessEnvironment(environment);
+        launcher.start(ToolPath(), CleaningArguments(output, source));
+        const QString once = hold.section(u'|', 1);
+        if (!once.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_engine.commandsHeld(), 1, 60000);
+            QCOMPARE(launcher.state(), QProcess::Running);
+            QVERIFY(!QFileInfo::exists(output));
+            act(once);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(launcher.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.exitCode(), runs ? 0 : 75);
+        QCOMPARE(QFileInfo::exists(output), runs);
+        QCOMPARE(m_engine.commandsHeld(), 0);
+        QFile::remove(output);
+        if (hold.contains(QStringLiteral("stop"))) {
+            QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty(), ProcessWait);
+            QVERIFY(m_engine.listen(ToolFolder::path(), m_exiftool));
+        }
+    }
+
     void cleanupTestCase()
     {
         m_engine.stop();

@@ -321,7 +321,8 @@ void TestToolFolder::runFolderIsPrivateAndGoes()
     QCOMPARE(statOf(first.path()).st_mode & 07777, mode_t(0700));
     first.provision(LauncherFolder);
     second.provision(LauncherFolder);
-    writeFile(first.errorFile(), "errors");
+    writeFile(first.errorFile(1), "errors");
+    writeFile(first.errorFile(2), "errors");
     const QString firstPath = first.path();
     first.remove();
     QVERIFY(!QFileInfo::exists(firstPath));

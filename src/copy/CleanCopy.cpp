@@ -126,14 +126,8 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, cons
     CleanCopyPlan plan;
     plan.source = source;
     plan.output = OutputPathFor(source);
-    mode_t sourceMode = 0;
-    if (const QString refusal = refusalFor(source, plan.output, status, sourceMode); !refusal.isEmpty())
-        plan.refusal = FileVerdict::failure(source, refusal);
-    plan.copyMode = sourceMode & 0777 & defaultFileMode();
     plan.toolOutput = HiddenFile::besideSource(source);
-    // No tool runs for a refused file, so its name is struck at once.
-    if (plan.refusal)
-        plan.toolOutput.remove();
+    plan = RecheckCleanCopy(plan, status);
     const QString name = plan.toolOutput.fileName();
     plan.request.program = toolPath;
     plan.request.workingDirectory = QFileInfo(source).absolutePath();
@@ -142,6 +136,18 @@ CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source, cons
     // Should the program end while the tool runs (its window closed), the
     // launcher removes the copy, which nobody is left to check.
     plan.request.environment = {QStringLiteral("KELVANE_TEMPORARY_COPY=") + name};
+    return plan;
+}
+
+CleanCopyPlan RecheckCleanCopy(CleanCopyPlan plan, const FileStatus &status)
+{
+    mode_t sourceMode = 0;
+    if (const QString refusal = refusalFor(plan.source, plan.output, status, sourceMode); !refusal.isEmpty())
+        plan.refusal = FileVerdict::failure(plan.source, refusal);
+    plan.copyMode = sourceMode & 0777 & defaultFileMode();
+    // No tool runs for a refused file, so its name is struck at once.
+    if (plan.refusal)
+        plan.toolOutput.remove();
     return plan;
 }
 

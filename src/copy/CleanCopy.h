@@ -45,6 +45,10 @@ struct CleanCopyPlan
 [[nodiscard]] CleanCopyPlan PlanCleanCopy(const QString &toolPath, const QString &source,
                                           const FileStatus &status = statPath);
 
+// The checks of a plan made before the file's turn, made again at its turn:
+// the source, its folder or the copy's name may have changed since.
+[[nodiscard]] CleanCopyPlan RecheckCleanCopy(CleanCopyPlan plan, const FileStatus &status = statPath);
+
 // Checks the tool's result (its exit code, or a ProcessOutcome), gives the
 // hidden copy its mode, and composes the clean copy from it and the source's
 // look (RewriteHiddenCopy). Returns the failure, if any; a file that fails leaves no

@@ -4,6 +4,7 @@
 #include "WaitRounds.h"
 #include "core/KeptAlive.h"
 #include "core/ProgressDisplay.h"
+#include "engine/launcher/EngineProtocol.h"
 
 #include "SpawnedChild.h"
 
@@ -22,10 +23,16 @@ ProcessRunner::ProcessRunner(QObject *parent)
 
 ProcessRunner::~ProcessRunner()
 {
-    if (m_process)
-        AbandonProcess(m_process);
+    bool spawning = false;
+    for (const std::shared_ptr<Launch> &launch : {m_current, m_ahead}) {
+        if (!launch)
+            continue;
+        if (launch->process)
+            AbandonProcess(std::exchange(launch->process, nullptr));
+        spawning = spawning || launch->spawning;
+    }
     // A child still being started is watched once it is: its worker stays.
-    if (m_spawning)
+    if (spawning)
         keepAlive(m_spawner.release());
 }
 
@@ -39,35 +46,106 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *b
     m_fileCount = fileCount;
     m_rounds = 0;
     m_started = false;
+    m_tookAhead = m_ahead && m_ahead->request == request;
+    if (!m_tookAhead) {
+        DiscardAhead();
+        m_current = spawn(request, false);
+        return;
+    }
+    m_current = std::exchange(m_ahead, nullptr);
+    if (m_current->spawning)
+        return; // onSpawned goes on
+    if (!m_current->exitCode) {
+        startWaiting();
+        return;
+    }
+    // It ended before its turn: the same as ending now, told after this call.
+    QMetaObject::invokeMethod(
+        this, [this, launch = m_current] { onEnded(launch, *launch->exitCode); }, Qt::QueuedConnection);
+}
 
-    // Started on a worker of its own (SpawnChild): a working folder that
-    // stops answering holds that worker, never the window. No pipes: the
-    // child must be able to finish its copy even if this program is gone.
-    // A runner gone before its child started still leaves a watcher, so the
-    // child is reaped when it ends.
-    m_spawning = true;
+void ProcessRunner::StartAhead(const ProcessRequest &request)
+{
+    DiscardAhead();
+    m_ahead = spawn(request, true);
+}
+
+void ProcessRunner::DiscardAhead()
+{
+    const std::shared_ptr<Launch> launch = std::exchange(m_ahead, nullptr);
+    if (!launch)
+        return;
+    launch->discarded = true;
+    if (launch->process)
+        AbandonProcess(std::exchange(launch->process, nullptr));
+}
+
+// Started on a worker of its own (SpawnChild): a working folder that stops
+// answering holds that worker, never the window. No pipes: the child must be
+// able to finish its copy even if this program is gone. A runner gone before
+// its child started still leaves a watcher, so the child is reaped when it ends.
+std::shared_ptr<ProcessRunner::Launch> ProcessRunner::spawn(const ProcessRequest &request, bool ahead)
+{
+    auto launch = std::make_shared<Launch>();
+    launch->request = request;
+    launch->ahead = ahead;
+    ProcessRequest started = request;
+    if (ahead)
+        started.environment.append(QLatin1String(EngineProtocol::StartedAhead) + QLatin1String("=1"));
     m_spawner->post(
-        QCoreApplication::instance(), [request] { return SpawnChild(request); },
-        [runner = QPointer<ProcessRunner>(this)](const Spawned &spawned) {
-            if (runner)
-                runner->onSpawned(spawned);
+        QCoreApplication::instance(), [started] { return SpawnChild(started); },
+        [runner = QPointer<ProcessRunner>(this), launch](const Spawned &spawned) {
+            launch->spawning = false;
+            if (runner && !launch->discarded)
+                runner->onSpawned(launch, spawned);
             else if (spawned.pid > 0)
                 AbandonProcess(new SpawnedChild(spawned));
         });
+    return launch;
 }
 
-void ProcessRunner::onSpawned(const Spawned &spawned)
+void ProcessRunner::onSpawned(const std::shared_ptr<Launch> &launch, const Spawned &spawned)
 {
-    m_spawning = false;
     if (spawned.pid < 0) {
+        launch->exitCode = ProcessOutcome::CouldNotStart;
+        if (launch != m_current)
+            return; // told when its turn takes it
         // The bar stays as it was: nothing ran.
+        m_current.reset();
         Q_EMIT finished(ProcessOutcome::CouldNotStart);
         return;
     }
-    m_process = new SpawnedChild(spawned);
-    connect(m_process, &SpawnedChild::ended, this, &ProcessRunner::onProcessFinished);
+    launch->process = new SpawnedChild(spawned);
+    connect(launch->process, &SpawnedChild::ended, this, [this, launch](int exitCode) { onEnded(launch, exitCode); });
+    if (launch == m_current)
+        startWaiting();
+}
+
+void ProcessRunner::onEnded(const std::shared_ptr<Launch> &launch, int exitCode)
+{
+    if (launch->process)
+        std::exchange(launch->process, nullptr)->deleteLater();
+    launch->exitCode = exitCode;
+    if (launch != m_current)
+        return;
+    if (launch->ahead && exitCode == EngineProtocol::NotRunStatus) {
+        // It handed nothing over and did nothing: the file's launcher starts now.
+        m_current = spawn(launch->request, false);
+        return;
+    }
+    if (exitCode == ProcessOutcome::CouldNotStart) {
+        m_current.reset();
+        Q_EMIT finished(exitCode);
+        return;
+    }
+    m_current.reset();
+    end(exitCode);
+}
+
+void ProcessRunner::startWaiting()
+{
     m_started = true;
-    if (m_bar)
+    if (m_bar && !m_roundTimer.isActive())
         m_roundTimer.start();
 }
 
@@ -79,13 +157,6 @@ void ProcessRunner::onRound()
     m_bar->setText(WaitRounds::caption(m_statusText, m_rounds));
     if (const auto value = WaitRounds::advancedValue(m_rounds, m_baseValue, m_fileCount))
         m_bar->setExactValue(*value);
-}
-
-void ProcessRunner::onProcessFinished(int exitCode)
-{
-    m_process->deleteLater();
-    m_process = nullptr;
-    end(exitCode);
 }
 
 void ProcessRunner::end(int exitCode)

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class ProgressDisplay;
 class SpawnedChild;
@@ -17,6 +18,12 @@ struct Spawned;
 // counts 100 ms rounds and, when given a bar, shows "Please wait.. N" from round
 // 50 on and moves the bar slowly. The end is noticed through the child's
 // process descriptor; the window is never blocked.
+//
+// The next file's launcher may be started ahead (StartAhead), while the
+// current one runs: it only hands its command to the engine, which holds it
+// until the run lets it go. RunAndWait with the same request then takes that
+// process instead of starting one; one that could not hand its command over
+// ends having done nothing, and the request is started again as usual.
 class ProcessRunner : public QObject
 {
     Q_OBJECT
@@ -29,28 +36,49 @@ public:
 
     void RunAndWait(const ProcessRequest &request, ProgressDisplay *bar, const QString &statusText, int baseValue,
                     int fileCount);
+    // Starts the launcher of a later RunAndWait now, marked as started ahead;
+    // one started ahead before and not taken is discarded.
+    void StartAhead(const ProcessRequest &request);
+    // Leaves the launcher started ahead to end on its own (its command is
+    // dropped by the engine) and reaps it then.
+    void DiscardAhead();
 
     // Rounds last 100 ms; tests make them shorter to reach the late rounds quickly.
     void setRoundInterval(int milliseconds) { m_roundTimer.setInterval(milliseconds); }
 
-    [[nodiscard]] bool isRunning() const { return m_spawning || m_process != nullptr; }
+    [[nodiscard]] bool isRunning() const { return m_current != nullptr; }
     // False until the program has actually started; RunAndWait does not wait for it.
     [[nodiscard]] bool hasStarted() const { return m_started; }
     [[nodiscard]] int rounds() const { return m_rounds; }
+    // Whether the last RunAndWait took a launcher started ahead.
+    [[nodiscard]] bool tookStartedAhead() const { return m_tookAhead; }
 
 Q_SIGNALS:
     // The exit code, or one of the ProcessOutcome values.
     void finished(int exitCode);
 
 private:
-    void onSpawned(const Spawned &spawned);
+    // One started program: being started, running, or ended with its code.
+    struct Launch
+    {
+        ProcessRequest request; // as RunAndWait gets it, without the mark of a start ahead
+        bool ahead = false;
+        bool spawning = true;
+        bool discarded = false;
+        SpawnedChild *process = nullptr;
+        std::optional<int> exitCode;
+    };
+
+    std::shared_ptr<Launch> spawn(const ProcessRequest &request, bool ahead);
+    void onSpawned(const std::shared_ptr<Launch> &launch, const Spawned &spawned);
+    void onEnded(const std::shared_ptr<Launch> &launch, int exitCode);
+    void startWaiting();
     void onRound();
-    void onProcessFinished(int exitCode);
     void end(int exitCode);
 
     std::unique_ptr<DiskWorker> m_spawner; // outlives the runner while it starts a child
-    bool m_spawning = false;
-    SpawnedChild *m_process = nullptr;
+    std::shared_ptr<Launch> m_current;
+    std::shared_ptr<Launch> m_ahead;
     QTimer m_roundTimer;
     ProgressDisplay *m_bar = nullptr;
     QString m_statusText;
@@ -58,4 +86,5 @@ private:
     int m_fileCount = 0;
     int m_rounds = 0;
     bool m_started = false;
+    bool m_tookAhead = false;
 };

@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ void ResidentEngine::stop()
     for (QLocalSocket *client : m_incoming.keys())
         client->abort();
     m_incoming.clear();
+    for (const HeldCommand &held : std::as_const(m_held)) {
+        if (held.client)
+            held.client->abort();
+    }
+    m_held.clear();
     m_pool.close();
     m_readers.close();
 }
@@ -119,6 +125,7 @@ void ResidentEngine::onNewConnection()
 void ResidentEngine::onClientGone(QLocalSocket *client)
 {
     m_incoming.remove(client);
+    m_held.removeIf([client](QHash<QByteArray, HeldCommand>::iterator held) { return held->client == client; });
     for (auto command = m_commands.begin(); command != m_commands.end();) {
         if (command->client == client && m_pool.withdraw(command.key()))
             command = m_commands.erase(command);
@@ -143,14 +150,85 @@ void ResidentEngine::onClientData(QLocalSocket *client)
         client->abort();
         return;
     }
-    if (m_pool.cannotStart() || !CleaningCommand::isCleaningCommand(arguments)) {
-        reply(client, {EngineProtocol::Refused});
-        return;
-    }
     QList<QByteArray> command;
     for (const std::string &argument : arguments)
         command.append(QByteArray::fromStdString(argument));
-    acceptCommand(client, command);
+    if (!holds(client, command))
+        takeCommand(client, command);
+}
+
+void ResidentEngine::takeCommand(QLocalSocket *client, const QList<QByteArray> &arguments)
+{
+    std::vector<std::string> plain;
+    for (const QByteArray &argument : arguments)
+        plain.push_back(argument.toStdString());
+    if (m_pool.cannotStart() || !CleaningCommand::isCleaningCommand(plain)) {
+        reply(client, {EngineProtocol::Refused});
+        return;
+    }
+    acceptCommand(client, arguments);
+}
+
+// True when the command is one held for its turn: it waits, or is turned away.
+bool ResidentEngine::holds(QLocalSocket *client, const QList<QByteArray> &arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    const auto held = m_held.find(arguments.at(arguments.size() - 2));
+    if (held == m_held.end())
+        return false;
+    switch (held->state) {
+    case HeldCommand::State::Waiting:
+        held->client = client;
+        held->arguments = arguments;
+        return true;
+    case HeldCommand::State::Released:
+        m_held.erase(held);
+        return false;
+    case HeldCommand::State::Dropped:
+        m_held.erase(held);
+        client->abort();
+        return true;
+    }
+    return false;
+}
+
+void ResidentEngine::holdCommand(const QByteArray &output)
+{
+    m_held.insert(output, HeldCommand{});
+}
+
+int ResidentEngine::commandsHeld() const
+{
+    return int(std::count_if(m_held.cbegin(), m_held.cend(), [](const HeldCommand &held) { return held.client; }));
+}
+
+void ResidentEngine::releaseCommand(const QByteArray &output)
+{
+    const auto held = m_held.find(output);
+    if (held == m_held.end())
+        return;
+    if (!held->client) {
+        held->state = HeldCommand::State::Released;
+        return;
+    }
+    const HeldCommand command = *held;
+    m_held.erase(held);
+    takeCommand(command.client, command.arguments);
+}
+
+void ResidentEngine::dropCommand(const QByteArray &output)
+{
+    const auto held = m_held.find(output);
+    if (held == m_held.end())
+        return;
+    if (!held->client) {
+        held->state = HeldCommand::State::Dropped;
+        return;
+    }
+    const QPointer<QLocalSocket> client = held->client;
+    m_held.erase(held);
+    client->abort();
 }
 
 void ResidentEngine::acceptCommand(QLocalSocket *client, const QList<QByteArray> &arguments)

@@ -57,6 +57,16 @@ public:
     void stop();
     void setClaim(Claim claim) { m_claim = std::move(claim); }
 
+    // The command of a launcher started ahead of its file's turn, known by
+    // the hidden copy it writes (output), waits here until released; a
+    // dropped one is turned away unanswered, and its launcher ends having
+    // done nothing. Either may come before the command does.
+    void holdCommand(const QByteArray &output);
+    void releaseCommand(const QByteArray &output);
+    void dropCommand(const QByteArray &output);
+    // Held commands that have come and wait for their release.
+    [[nodiscard]] int commandsHeld() const;
+
     [[nodiscard]] ExifToolPool &pool() { return m_pool; }
     [[nodiscard]] const ExifToolPool &pool() const { return m_pool; }
     // The processes that read what files hold; they never write.
@@ -80,7 +90,22 @@ private:
     };
 
     void openPools(const QString &exiftool, const QString &reader);
+    struct HeldCommand
+    {
+        enum class State
+        {
+            Waiting,
+            Released,
+            Dropped
+        };
+        State state = State::Waiting;
+        QPointer<QLocalSocket> client; // once the command came
+        QList<QByteArray> arguments;
+    };
+
     void onNewConnection();
+    bool holds(QLocalSocket *client, const QList<QByteArray> &arguments);
+    void takeCommand(QLocalSocket *client, const QList<QByteArray> &arguments);
     void onClientData(QLocalSocket *client);
     void onClientGone(QLocalSocket *client);
     void acceptCommand(QLocalSocket *client, const QList<QByteArray> &arguments);
@@ -95,6 +120,7 @@ private:
     Claim m_claim;
     QHash<QLocalSocket *, QByteArray> m_incoming;
     QHash<quint64, Command> m_commands; // by the pool's id
+    QHash<QByteArray, HeldCommand> m_held; // by the copy they write
     bool m_stopping = false;
     int m_claimed = 0;
 };

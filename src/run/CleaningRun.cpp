@@ -82,6 +82,7 @@ void CleaningRun::start(const QStringList &paths)
     m_running = true;
     m_stopping = false;
     m_notReached = 0;
+    m_launchersTakenAhead = 0;
     prepareTool();
     m_paths = paths;
     m_total = int(m_paths.size());
@@ -180,9 +181,16 @@ bool CleaningRun::startFile(int position)
         return false;
     }
     m_planning = true;
+    const auto planned = [this](const CleanCopyPlan &plan) { onPlanned(plan); };
+    if (const std::optional<CleanCopyPlan> ahead = m_launcherAhead.planFor(position)) {
+        m_job.launcherAhead = true;
+        onDisk([plan = *ahead, status = m_fileStatus] { return RecheckCleanCopy(plan, status); }, planned);
+        return true;
+    }
+    m_launcherAhead.discard();
     onDisk([toolPath = m_toolFolder.toolPath(), source = m_job.source,
             status = m_fileStatus] { return PlanCleanCopy(toolPath, source, status); },
-           [this](const CleanCopyPlan &plan) { onPlanned(plan); });
+           planned);
     return true;
 }
 
@@ -191,6 +199,8 @@ void CleaningRun::onPlanned(const CleanCopyPlan &plan)
     m_planning = false;
     m_job.plan = plan;
     if (m_job.plan.refusal) {
+        if (m_job.launcherAhead)
+            m_launcherAhead.discard();
         conclude(*m_job.plan.refusal);
         startNextFile();
         return;
@@ -207,12 +217,29 @@ void CleaningRun::startCopy()
     try {
         m_toolFolder.ensureTool();
     } catch (const AppError &error) {
+        m_launcherAhead.discard();
         finishFile(FileVerdict::failure(m_job.source, error.description()));
         return;
     }
-    m_job.plan.request.errorFile = m_toolFolder.errorFile();
+    m_job.plan.request.errorFile = m_toolFolder.errorFile(m_position);
+    if (m_job.launcherAhead) {
+        m_launcherAhead.release();
+        ++m_launchersTakenAhead;
+    }
     m_runner.RunAndWait(m_job.plan.request, &m_progress, m_progress.text(), qRound(m_progress.exactValue()),
                         shownCount());
+    startNextLauncher();
+}
+
+// The next file's launcher starts while this file is cleaned; only where the
+// engine takes the commands and the tool is the launcher, which waits there
+// until its turn.
+void CleaningRun::startNextLauncher()
+{
+    if (!m_engineListening || !m_workingAhead || !m_toolFolder.toolIsLauncher() || m_stopping || m_position >= m_total)
+        return;
+    m_launcherAhead.prepare(m_position + 1, m_toolFolder.toolPath(), m_paths.at(m_position),
+                            m_toolFolder.errorFile(m_position + 1), m_fileStatus);
 }
 
 void CleaningRun::onRead(quint64 id, bool ok, const QByteArray &output)
@@ -361,7 +388,7 @@ void CleaningRun::conclude(const FileVerdict &given)
 
 QString CleaningRun::readToolErrors() const
 {
-    QFile file(m_toolFolder.errorFile());
+    QFile file(m_job.plan.request.errorFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.read(64 * 1024));
@@ -369,6 +396,7 @@ QString CleaningRun::readToolErrors() const
 
 void CleaningRun::finishRun()
 {
+    m_launcherAhead.discard();
     m_ahead.end();
     m_engine.stop();
     m_toolFolder.remove();

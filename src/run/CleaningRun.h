@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileJob.h"
+#include "LauncherAhead.h"
 #include "RunProgress.h"
 #include "RunToolFolder.h"
 #include "RunTotals.h"
@@ -60,6 +61,8 @@ public:
     [[nodiscard]] const RunToolFolder &toolFolder() const { return m_toolFolder; }
     [[nodiscard]] const ResidentEngine &engine() const { return m_engine; }
     [[nodiscard]] const FilesAhead &filesAhead() const { return m_ahead; }
+    // Files of the last run whose launcher was started during the file before.
+    [[nodiscard]] int launchersTakenAhead() const { return m_launchersTakenAhead; }
     // Off, every file is read and cleaned only at its turn; before a run.
     void setWorkingAhead(bool on) { m_workingAhead = on; }
     void setWorkerCount(int count) { m_engine.pool().setWorkerCount(count); }
@@ -94,6 +97,7 @@ private:
     bool startFile(int position);
     void onPlanned(const CleanCopyPlan &plan);
     void startCopy();
+    void startNextLauncher();
     void onFileFinished(int exitCode);
     void onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named);
     void onRead(quint64 id, bool ok, const QByteArray &output);
@@ -127,10 +131,12 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     int m_notReached = 0;
+    int m_launchersTakenAhead = 0;
     int m_shownCount = 0;
     QString m_programFolder;
     // Removed when the run ends, and with the run when the window closes during one.
     RunToolFolder m_toolFolder;
+    LauncherAhead m_launcherAhead{m_runner, m_engine, m_toolFolder};
     QString m_toolProblem; // set when no tool may be started in this run
     QStringList m_paths; // as listed when the run started
     int m_total = 0;

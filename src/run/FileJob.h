@@ -18,6 +18,7 @@ struct FileJob
 {
     QString source;
     CleanCopyPlan plan;
+    bool launcherAhead = false; // its launcher was started during the file before
     // The engine's reads of the file: of the source, made while its copy is
     // made, and of the copy to check it; 0 when none is awaited.
     quint64 sourceReadId = 0;

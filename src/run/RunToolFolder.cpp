@@ -162,9 +162,10 @@ void RunToolFolder::remove()
     m_written.reset();
 }
 
-QString RunToolFolder::errorFile() const
+QString RunToolFolder::errorFile(int position) const
 {
-    return m_path + u'/' + ErrorPrefix + QString::number(::getpid());
+    return m_path + u'/' + ErrorPrefix + QString::number(::getpid())
+        + (position % 2 != 0 ? QStringLiteral("-odd") : QStringLiteral("-even"));
 }
 
 std::optional<RunToolFolder::Owner> RunToolFolder::ownerOf(const QByteArray &name)

@@ -43,7 +43,11 @@ public:
     [[nodiscard]] const QString &base() const { return m_base; }
     [[nodiscard]] const QString &path() const { return m_path; }
     [[nodiscard]] QString toolPath() const { return ToolPath(m_path); }
-    [[nodiscard]] QString errorFile() const;
+    // Whether the tool written is the program's launcher (IsLauncherImage).
+    [[nodiscard]] bool toolIsLauncher() const { return IsLauncherImage(m_image); }
+    // Where the launcher of the file at position writes its errors: the
+    // next file's launcher may start while this file's still writes.
+    [[nodiscard]] QString errorFile(int position) const;
 
     struct Owner
     {

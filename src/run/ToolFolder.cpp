@@ -176,6 +176,13 @@ QByteArray ToolImage(const QString &programFolder)
     return tool;
 }
 
+bool IsLauncherImage(const QByteArray &image)
+{
+    return standIn().isEmpty()
+        && image.startsWith("\x7f"
+                            "ELF");
+}
+
 void ProvisionTool(const QString &toolPath, const QString &programFolder)
 {
     const QByteArray image = ToolImage(programFolder);

@@ -57,6 +57,10 @@ void setStandIn(const QByteArray &tool);
 // when that holds none, a script that starts the installed exiftool. Throws
 // AppError when ExifTool is not installed.
 [[nodiscard]] QByteArray ToolImage(const QString &programFolder);
+// Whether a tool image is the launcher, which waits at the run's engine when
+// it is started ahead of its file's turn; the script, or a test's stand-in,
+// does its work at once.
+[[nodiscard]] bool IsLauncherImage(const QByteArray &image);
 
 // Puts the tool at toolPath unless the very tool is already there: whatever
 // else stands there (another file, an older launcher, a link) is replaced.

@@ -7,6 +7,12 @@
 //   request: Greeting, the argument count, the arguments
 //   reply:   Refused                      (the launcher runs ExifTool itself)
 //            Done, status, stdout, stderr (ExifTool's result for the command)
+//
+// A launcher the run starts before the file's turn (StartedAhead in its
+// environment) waits at the engine until the run lets its command go. It only
+// ever hands the command to the engine: when that fails, it ends with
+// NotRunStatus having done nothing, and the run starts the file's launcher
+// again at its turn.
 
 #include "copy/CleaningCommand.h"
 
@@ -24,6 +30,8 @@ inline constexpr const char *LauncherName = "kelvane-exiftool";
 inline constexpr const char *Greeting = "kelvane-engine-1";
 inline constexpr const char *Refused = "refused";
 inline constexpr const char *Done = "done";
+inline constexpr const char *StartedAhead = "KELVANE_STARTED_AHEAD";
+inline constexpr int NotRunStatus = 75;
 inline constexpr std::size_t MaxMessage = 1 << 20;
 inline constexpr std::size_t MaxArguments = 64;
 

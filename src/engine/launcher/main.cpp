@@ -220,6 +220,8 @@ int main(int argc, char *argv[])
     PlainFiles::makeNewFilesPrivate();
     const pid_t run = ::getppid();
     const std::vector<std::string> given(argv + 1, argv + argc);
+    const char *ahead = std::getenv(EngineProtocol::StartedAhead);
+    const bool startedAhead = ahead && *ahead;
     if (const auto request = RequestPaths::engineRequestFor(given, workingFolder())) {
         const std::string folder = ownFolder(argv[0]);
         EngineReply reply;
@@ -229,5 +231,7 @@ int main(int argc, char *argv[])
             return reply.status;
         }
     }
+    if (startedAhead)
+        return EngineProtocol::NotRunStatus;
     return runInstalledExifTool(argv, run);
 }
