@@ -75,8 +75,8 @@ int FilesAhead::window() const
 
 // Two per ExifTool: while one waits for its turn, the ExifTool writes the
 // next, so a file whose turn comes quickly still finds its copy ready. And
-// room for a shared command's small files besides: while the run takes the
-// copies of one, the next is written.
+// room for a shared command's small files besides (never for large ones):
+// while the run takes the copies of one, the next is written.
 int FilesAhead::copiesAhead() const
 {
     return 2 * m_pool.workerCount() + MaxSharedFiles;

@@ -72,6 +72,8 @@ void FilesAhead::startWrites()
         const QString source = QFile::decodeName(entry.source);
         if (isSmall(entry) && (smallWriting || sources.contains(source)))
             break;
+        if (!isSmall(entry) && present >= 2 * m_pool.workerCount())
+            break; // the room beyond two per ExifTool is for small files
         if (isSmall(entry) && MayShareCommand(source) && shared.size() < MaxSharedFiles) {
             shared.append(&entry);
             sources.append(source);
