@@ -21,7 +21,6 @@ struct ProcessRequest
         return program == other.program && arguments == other.arguments && workingDirectory == other.workingDirectory
             && errorFile == other.errorFile && privateFiles == other.privateFiles && environment == other.environment;
     }
-    [[nodiscard]] bool operator!=(const ProcessRequest &other) const { return !(*this == other); }
 };
 
 // How a started program ended when it gave no exit code of its own. Both are

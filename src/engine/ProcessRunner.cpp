@@ -46,8 +46,7 @@ void ProcessRunner::RunAndWait(const ProcessRequest &request, ProgressDisplay *b
     m_fileCount = fileCount;
     m_rounds = 0;
     m_started = false;
-    m_tookAhead = m_ahead && m_ahead->request == request;
-    if (!m_tookAhead) {
+    if (!m_ahead || !(m_ahead->request == request)) {
         DiscardAhead();
         m_current = spawn(request, false);
         return;
@@ -72,11 +71,9 @@ void ProcessRunner::StartAhead(const ProcessRequest &request)
 
 void ProcessRunner::DiscardAhead()
 {
+    // One still being started is abandoned once it is (spawn).
     const std::shared_ptr<Launch> launch = std::exchange(m_ahead, nullptr);
-    if (!launch)
-        return;
-    launch->discarded = true;
-    if (launch->process)
+    if (launch && launch->process)
         AbandonProcess(std::exchange(launch->process, nullptr));
 }
 
@@ -88,7 +85,6 @@ std::shared_ptr<ProcessRunner::Launch> ProcessRunner::spawn(const ProcessRequest
 {
     auto launch = std::make_shared<Launch>();
     launch->request = request;
-    launch->ahead = ahead;
     ProcessRequest started = request;
     if (ahead)
         started.environment.append(QLatin1String(EngineProtocol::StartedAhead) + QLatin1String("=1"));
@@ -96,7 +92,7 @@ std::shared_ptr<ProcessRunner::Launch> ProcessRunner::spawn(const ProcessRequest
         QCoreApplication::instance(), [started] { return SpawnChild(started); },
         [runner = QPointer<ProcessRunner>(this), launch](const Spawned &spawned) {
             launch->spawning = false;
-            if (runner && !launch->discarded)
+            if (runner && runner->owns(launch))
                 runner->onSpawned(launch, spawned);
             else if (spawned.pid > 0)
                 AbandonProcess(new SpawnedChild(spawned));
@@ -104,15 +100,15 @@ std::shared_ptr<ProcessRunner::Launch> ProcessRunner::spawn(const ProcessRequest
     return launch;
 }
 
+bool ProcessRunner::owns(const std::shared_ptr<Launch> &launch) const
+{
+    return launch == m_current || launch == m_ahead;
+}
+
 void ProcessRunner::onSpawned(const std::shared_ptr<Launch> &launch, const Spawned &spawned)
 {
     if (spawned.pid < 0) {
-        launch->exitCode = ProcessOutcome::CouldNotStart;
-        if (launch != m_current)
-            return; // told when its turn takes it
-        // The bar stays as it was: nothing ran.
-        m_current.reset();
-        Q_EMIT finished(ProcessOutcome::CouldNotStart);
+        onEnded(launch, ProcessOutcome::CouldNotStart);
         return;
     }
     launch->process = new SpawnedChild(spawned);
@@ -127,19 +123,12 @@ void ProcessRunner::onEnded(const std::shared_ptr<Launch> &launch, int exitCode)
         std::exchange(launch->process, nullptr)->deleteLater();
     launch->exitCode = exitCode;
     if (launch != m_current)
-        return;
-    if (launch->ahead && exitCode == EngineProtocol::NotRunStatus) {
-        // It handed nothing over and did nothing: the file's launcher starts now.
-        m_current = spawn(launch->request, false);
-        return;
-    }
-    if (exitCode == ProcessOutcome::CouldNotStart) {
-        m_current.reset();
-        Q_EMIT finished(exitCode);
-        return;
-    }
+        return; // told when its turn takes it
     m_current.reset();
-    end(exitCode);
+    if (exitCode == ProcessOutcome::CouldNotStart)
+        Q_EMIT finished(exitCode); // the bar stays as it was: nothing ran
+    else
+        end(exitCode);
 }
 
 void ProcessRunner::startWaiting()

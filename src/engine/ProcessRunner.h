@@ -22,8 +22,9 @@ struct Spawned;
 // The next file's launcher may be started ahead (StartAhead), while the
 // current one runs: it only hands its command to the engine, which holds it
 // until the run lets it go. RunAndWait with the same request then takes that
-// process instead of starting one; one that could not hand its command over
-// ends having done nothing, and the request is started again as usual.
+// process instead of starting one. One that could not hand its command over
+// ends with EngineProtocol::NotRunStatus having done nothing; the caller
+// starts the file's launcher again.
 class ProcessRunner : public QObject
 {
     Q_OBJECT
@@ -50,8 +51,6 @@ public:
     // False until the program has actually started; RunAndWait does not wait for it.
     [[nodiscard]] bool hasStarted() const { return m_started; }
     [[nodiscard]] int rounds() const { return m_rounds; }
-    // Whether the last RunAndWait took a launcher started ahead.
-    [[nodiscard]] bool tookStartedAhead() const { return m_tookAhead; }
 
 Q_SIGNALS:
     // The exit code, or one of the ProcessOutcome values.
@@ -62,14 +61,13 @@ private:
     struct Launch
     {
         ProcessRequest request; // as RunAndWait gets it, without the mark of a start ahead
-        bool ahead = false;
         bool spawning = true;
-        bool discarded = false;
         SpawnedChild *process = nullptr;
         std::optional<int> exitCode;
     };
 
     std::shared_ptr<Launch> spawn(const ProcessRequest &request, bool ahead);
+    [[nodiscard]] bool owns(const std::shared_ptr<Launch> &launch) const;
     void onSpawned(const std::shared_ptr<Launch> &launch, const Spawned &spawned);
     void onEnded(const std::shared_ptr<Launch> &launch, int exitCode);
     void startWaiting();
@@ -86,5 +84,4 @@ private:
     int m_fileCount = 0;
     int m_rounds = 0;
     bool m_started = false;
-    bool m_tookAhead = false;
 };

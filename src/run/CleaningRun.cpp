@@ -4,11 +4,11 @@
 #include "core/AppError.h"
 #include "core/FileHelpers.h"
 #include "core/Logging.h"
+#include "engine/launcher/EngineProtocol.h"
 #include "inspect/CopyCheck.h"
 #include "inspect/Inspection.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -212,36 +212,6 @@ void CleaningRun::onPlanned(const CleanCopyPlan &plan)
     startCopy();
 }
 
-void CleaningRun::startCopy()
-{
-    try {
-        m_toolFolder.ensureTool();
-    } catch (const AppError &error) {
-        m_launcherAhead.discard();
-        finishFile(FileVerdict::failure(m_job.source, error.description()));
-        return;
-    }
-    m_job.plan.request.errorFile = m_toolFolder.errorFile(m_position);
-    if (m_job.launcherAhead) {
-        m_launcherAhead.release();
-        ++m_launchersTakenAhead;
-    }
-    m_runner.RunAndWait(m_job.plan.request, &m_progress, m_progress.text(), qRound(m_progress.exactValue()),
-                        shownCount());
-    startNextLauncher();
-}
-
-// The next file's launcher starts while this file is cleaned; only where the
-// engine takes the commands and the tool is the launcher, which waits there
-// until its turn.
-void CleaningRun::startNextLauncher()
-{
-    if (!m_engineListening || !m_workingAhead || !m_toolFolder.toolIsLauncher() || m_stopping || m_position >= m_total)
-        return;
-    m_launcherAhead.prepare(m_position + 1, m_toolFolder.toolPath(), m_paths.at(m_position),
-                            m_toolFolder.errorFile(m_position + 1), m_fileStatus);
-}
-
 void CleaningRun::onRead(quint64 id, bool ok, const QByteArray &output)
 {
     if (id == 0 || (id != m_job.sourceReadId && id != m_job.copyReadId))
@@ -309,6 +279,14 @@ int CleaningRun::shownCount() const
 // there too, as nothing reads it back.
 void CleaningRun::onFileFinished(int exitCode)
 {
+    if (m_job.launcherAhead && exitCode == EngineProtocol::NotRunStatus) {
+        // It could not hand its command over and did nothing: the file's
+        // launcher starts as it would have without it.
+        m_job.launcherAhead = false;
+        if (toolReady())
+            runTool();
+        return;
+    }
     struct Checked
     {
         ToolOutputCheck check;
@@ -384,14 +362,6 @@ void CleaningRun::conclude(const FileVerdict &given)
         m_leftovers.append(verdict);
     m_totals.add(verdict, m_job.summary ? &*m_job.summary : nullptr);
     Q_EMIT fileFinished(m_position, verdict);
-}
-
-QString CleaningRun::readToolErrors() const
-{
-    QFile file(m_job.plan.request.errorFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(64 * 1024));
 }
 
 void CleaningRun::finishRun()

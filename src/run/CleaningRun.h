@@ -97,6 +97,8 @@ private:
     bool startFile(int position);
     void onPlanned(const CleanCopyPlan &plan);
     void startCopy();
+    bool toolReady();
+    void runTool();
     void startNextLauncher();
     void onFileFinished(int exitCode);
     void onToolOutputChecked(const std::optional<FileVerdict> &failure, const std::optional<FileVerdict> &named);
