@@ -150,6 +150,10 @@ void ResidentEngine::onClientData(QLocalSocket *client)
         client->abort();
         return;
     }
+    if (!CleaningCommand::isCleaningCommand(arguments)) {
+        reply(client, {EngineProtocol::Refused});
+        return;
+    }
     QList<QByteArray> command;
     for (const std::string &argument : arguments)
         command.append(QByteArray::fromStdString(argument));
@@ -157,23 +161,18 @@ void ResidentEngine::onClientData(QLocalSocket *client)
         takeCommand(client, command);
 }
 
+// A cleaning command, now or once a held one is released.
 void ResidentEngine::takeCommand(QLocalSocket *client, const QList<QByteArray> &arguments)
 {
-    std::vector<std::string> plain;
-    for (const QByteArray &argument : arguments)
-        plain.push_back(argument.toStdString());
-    if (m_pool.cannotStart() || !CleaningCommand::isCleaningCommand(plain)) {
+    if (m_pool.cannotStart())
         reply(client, {EngineProtocol::Refused});
-        return;
-    }
-    acceptCommand(client, arguments);
+    else
+        acceptCommand(client, arguments);
 }
 
 // True when the command is one held for its turn: it waits, or is turned away.
 bool ResidentEngine::holds(QLocalSocket *client, const QList<QByteArray> &arguments)
 {
-    if (arguments.size() < 2)
-        return false;
     const auto held = m_held.find(arguments.at(arguments.size() - 2));
     if (held == m_held.end())
         return false;
@@ -205,30 +204,31 @@ int ResidentEngine::commandsHeld() const
 
 void ResidentEngine::releaseCommand(const QByteArray &output)
 {
-    const auto held = m_held.find(output);
-    if (held == m_held.end())
-        return;
-    if (!held->client) {
-        held->state = HeldCommand::State::Released;
-        return;
-    }
-    const HeldCommand command = *held;
-    m_held.erase(held);
-    takeCommand(command.client, command.arguments);
+    settleHeld(output, HeldCommand::State::Released);
 }
 
 void ResidentEngine::dropCommand(const QByteArray &output)
+{
+    settleHeld(output, HeldCommand::State::Dropped);
+}
+
+// A command that came goes on or is turned away now; one still to come, when
+// it comes (holds).
+void ResidentEngine::settleHeld(const QByteArray &output, HeldCommand::State state)
 {
     const auto held = m_held.find(output);
     if (held == m_held.end())
         return;
     if (!held->client) {
-        held->state = HeldCommand::State::Dropped;
+        held->state = state;
         return;
     }
-    const QPointer<QLocalSocket> client = held->client;
+    const HeldCommand command = *held;
     m_held.erase(held);
-    client->abort();
+    if (state == HeldCommand::State::Released)
+        takeCommand(command.client, command.arguments);
+    else
+        command.client->abort();
 }
 
 void ResidentEngine::acceptCommand(QLocalSocket *client, const QList<QByteArray> &arguments)

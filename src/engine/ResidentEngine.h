@@ -105,6 +105,7 @@ private:
 
     void onNewConnection();
     bool holds(QLocalSocket *client, const QList<QByteArray> &arguments);
+    void settleHeld(const QByteArray &output, HeldCommand::State state);
     void takeCommand(QLocalSocket *client, const QList<QByteArray> &arguments);
     void onClientData(QLocalSocket *client);
     void onClientGone(QLocalSocket *client);
