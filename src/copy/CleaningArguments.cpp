@@ -41,8 +41,7 @@ bool MayShareCommand(const QString &source)
 {
     const QByteArray native = nativePath(source);
     const QString name = QFileInfo(source).fileName();
-    const qsizetype stemLength = HiddenNamePrefixLength + HiddenNameHexDigits + 1;
     return CleaningCommand::isCarriedPath(native.toStdString()) && !native.contains(CleaningCommand::PatternCode)
         && !name.startsWith(u'.') && !QFileInfo(source).suffix().isEmpty()
-        && stemLength + nativePath(name).size() <= NAME_MAX;
+        && HiddenStemLength + nativePath(name).size() <= NAME_MAX;
 }

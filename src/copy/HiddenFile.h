@@ -26,6 +26,8 @@ class QFileInfo;
 inline constexpr char HiddenNamePrefix[] = ".kelvane-";
 inline constexpr qsizetype HiddenNamePrefixLength = sizeof(HiddenNamePrefix) - 1;
 inline constexpr qsizetype HiddenNameHexDigits = 32;
+// The prefix, the digits and their dot: what comes before the suffix.
+inline constexpr qsizetype HiddenStemLength = HiddenNamePrefixLength + HiddenNameHexDigits + 1;
 
 // A fresh, unguessable hidden name ending in the suffix.
 [[nodiscard]] QString NewHiddenName(const QString &suffix);

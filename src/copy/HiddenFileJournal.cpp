@@ -196,7 +196,7 @@ QByteArray HiddenFileJournal::recordLine(bool made, const Entry &entry)
 
 bool HiddenFileJournal::isHiddenName(const QByteArray &name)
 {
-    const qsizetype dot = HiddenNamePrefixLength + HiddenNameHexDigits;
+    const qsizetype dot = HiddenStemLength - 1;
     return name.startsWith(HiddenNamePrefix) && name.size() > dot && name.at(dot) == '.'
         && isHex(QByteArrayView(name).sliced(HiddenNamePrefixLength, HiddenNameHexDigits)) && !name.contains('/');
 }

@@ -144,7 +144,7 @@ private:
     void prune();
     void startWrites();
     void writeAlone(Entry &entry);
-    void writeShared(const QList<Entry *> &entries, const QStringList &sources);
+    void writeShared(const QList<Entry *> &entries);
     void onSharedWritten(quint64 task, bool ok, const QByteArray &errors);
     [[nodiscard]] static bool isSmall(const Entry &entry);
     void onTaskFinished(quint64 task, bool ok, int status, const QByteArray &output, const QByteArray &errors);

@@ -63,32 +63,33 @@ void FilesAhead::startWrites()
         return (entry.state == State::Writing || entry.state == State::Abandoned) && isSmall(entry);
     });
     QList<Entry *> shared;
-    QStringList sources;
+    const auto listed = [&shared](const Entry &entry) {
+        return std::any_of(shared.cbegin(), shared.cend(),
+                           [&](const Entry *other) { return other->source == entry.source; });
+    };
     for (Entry &entry : m_entries) {
         if (present >= copiesAhead() || entry.state == State::ReadingSource)
             break; // the copies keep the run's order
         if (entry.state != State::SourceRead)
             continue;
-        const QString source = QFile::decodeName(entry.source);
-        if (isSmall(entry) && (smallWriting || sources.contains(source)))
+        const bool small = isSmall(entry);
+        // The room beyond two per ExifTool is for small files.
+        if (small ? smallWriting || listed(entry) : present >= 2 * m_pool.workerCount())
             break;
-        if (!isSmall(entry) && present >= 2 * m_pool.workerCount())
-            break; // the room beyond two per ExifTool is for small files
-        if (isSmall(entry) && MayShareCommand(source) && shared.size() < MaxSharedFiles) {
+        if (small && shared.size() < MaxSharedFiles && MayShareCommand(QFile::decodeName(entry.source))) {
             shared.append(&entry);
-            sources.append(source);
-        } else if (shared.isEmpty()) {
-            writeAlone(entry);
-            smallWriting = smallWriting || isSmall(entry);
-        } else {
+        } else if (!shared.isEmpty()) {
             break;
+        } else {
+            writeAlone(entry);
+            smallWriting = smallWriting || small;
         }
         ++present;
     }
     if (shared.size() == 1)
         writeAlone(*shared.first());
     else if (!shared.isEmpty())
-        writeShared(shared, sources);
+        writeShared(shared);
 }
 
 void FilesAhead::writeAlone(Entry &entry)
@@ -100,11 +101,13 @@ void FilesAhead::writeAlone(Entry &entry)
                                 entry.sourceIdentity.size);
 }
 
-void FilesAhead::writeShared(const QList<Entry *> &entries, const QStringList &sources)
+void FilesAhead::writeShared(const QList<Entry *> &entries)
 {
     const QString stem = NewHiddenStem();
+    QStringList sources;
     for (Entry *entry : entries) {
-        entry->copy = HiddenFile::besideSource(QFile::decodeName(entry->source), stem);
+        sources.append(QFile::decodeName(entry->source));
+        entry->copy = HiddenFile::besideSource(sources.constLast(), stem);
         entry->state = State::Writing;
         entry->shared = true;
     }
