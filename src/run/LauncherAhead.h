@@ -43,6 +43,7 @@ public:
 
 private:
     void onPlanned(int position, const CleanCopyPlan &plan);
+    bool toolReady();
 
     ProcessRunner &m_runner;
     ResidentEngine &m_engine;
@@ -51,6 +52,10 @@ private:
     // worker, never the current file's.
     DiskWorker m_disk;
     int m_planning = 0; // the position being planned
-    int m_position = 0; // the position whose launcher was started
-    std::optional<CleanCopyPlan> m_plan;
+    struct Prepared
+    {
+        int position = 0;
+        CleanCopyPlan plan;
+    };
+    std::optional<Prepared> m_prepared; // the plan whose launcher was started
 };
