@@ -220,8 +220,6 @@ int main(int argc, char *argv[])
     PlainFiles::makeNewFilesPrivate();
     const pid_t run = ::getppid();
     const std::vector<std::string> given(argv + 1, argv + argc);
-    const char *ahead = std::getenv(EngineProtocol::StartedAhead);
-    const bool startedAhead = ahead && *ahead;
     if (const auto request = RequestPaths::engineRequestFor(given, workingFolder())) {
         const std::string folder = ownFolder(argv[0]);
         EngineReply reply;
@@ -231,7 +229,8 @@ int main(int argc, char *argv[])
             return reply.status;
         }
     }
-    if (startedAhead)
+    // Started ahead of its file's turn, it only ever hands the command over.
+    if (const char *ahead = std::getenv(EngineProtocol::StartedAhead); ahead && *ahead)
         return EngineProtocol::NotRunStatus;
     return runInstalledExifTool(argv, run);
 }
