@@ -1,133 +1,14 @@
 #include "inspect/MetadataRead.h"
 #include "inspect/metadata/ExifReader.h"
+#include "testsupport/ExifStructures.h"
 #include "testsupport/ExifToolFields.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
+using namespace ExifStructures;
 using namespace ExifToolFields;
-
-namespace {
-
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray rationals(std::initializer_list<quint32> parts)
-{
-    QByteArray bytes;
-    for (quint32 part : parts)
-        bytes += le32(part);
-    return bytes;
-}
-
-struct Entry
-{
-    quint16 tag = 0;
-    quint16 type = 0;
-    quint32 count = 0;
-    QByteArray value;
-};
-
-// A little-endian TIFF structure: IFD0, then ExifIFD, GPS and IFD1 when they
-// have entries, each with its values after it. The pointers between them are
-// added here.
-QByteArray buildTiff(QList<Entry> ifd0, QList<Entry> exif = {}, QList<Entry> gps = {}, QList<Entry> ifd1 = {})
-{
-    static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
-    if (!exif.isEmpty())
-        ifd0.append({0x8769, 4, 1, {}});
-    if (!gps.isEmpty())
-        ifd0.append({0x8825, 4, 1, {}});
-    QList<QList<Entry> *> order{&ifd0};
-    for (QList<Entry> *ifd : {&exif, &gps, &ifd1}) {
-        if (!ifd->isEmpty())
-            order.append(ifd);
-    }
-    // Where each directory starts: its entries, then its values.
-    QList<quint32> offsets;
-    quint32 position = 8;
-    for (QList<Entry> *ifd : std::as_const(order)) {
-        offsets.append(position);
-        position += 2 + 12 * ifd->size() + 4;
-        for (const Entry &entry : std::as_const(*ifd)) {
-            if (entry.value.size() > 4)
-                position += entry.value.size() + (entry.value.size() & 1);
-        }
-    }
-    const auto offsetOf = [&](QList<Entry> *ifd) { return offsets.at(order.indexOf(ifd)); };
-    QByteArray tiff = QByteArray("II*\0", 4) + le32(8);
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        QList<Entry> &entries = *order.at(i);
-        quint32 valuePosition = offsets.at(i) + 2 + 12 * entries.size() + 4;
-        QByteArray values;
-        tiff += le16(quint16(entries.size()));
-        for (Entry &entry : entries) {
-            if (entry.tag == 0x8769 && entry.value.isEmpty())
-                entry.value = le32(offsetOf(&exif));
-            if (entry.tag == 0x8825 && entry.value.isEmpty())
-                entry.value = le32(offsetOf(&gps));
-            Q_ASSERT(entry.type < 14 && entry.value.size() == qsizetype(sizes[entry.type] * entry.count));
-            tiff += le16(entry.tag) + le16(entry.type) + le32(entry.count);
-            if (entry.value.size() > 4) {
-                tiff += le32(valuePosition + quint32(values.size()));
-                values += entry.value;
-                if (entry.value.size() & 1)
-                    values += '\0';
-            } else {
-                tiff += entry.value.leftJustified(4, '\0');
-            }
-        }
-        const bool linksIfd1 = i == 0 && !ifd1.isEmpty();
-        tiff += le32(linksIfd1 ? offsetOf(&ifd1) : 0) + values;
-    }
-    return tiff;
-}
-
-QString valueOf(const QList<MetadataField> &fields, const QString &groupAndTag)
-{
-    for (const MetadataField &field : fields) {
-        if (field.group + u':' + field.tag == groupAndTag)
-            return field.text();
-    }
-    return QStringLiteral("<missing>");
-}
-
-// A structure that starts right: IFD0 at 8 holding `count` entries from the
-// bytes that follow.
-QByteArray ifd0Of(quint16 count, const QByteArray &rest)
-{
-    return QByteArray("II*\0", 4) + le32(8) + le16(count) + rest;
-}
-
-QByteArray entry(quint16 tag, quint16 type, quint32 count, const QByteArray &value)
-{
-    return le16(tag) + le16(type) + le32(count) + value.leftJustified(4, '\0');
-}
-
-// A JPEG that holds nothing but the structure, at byte 12 ("Exif\0\0" after
-// the APP1 marker and length), as a camera stores it.
-QByteArray jpegWith(const QByteArray &tiff)
-{
-    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray length(2, '\0');
-    qToBigEndian(quint16(app1.size() + 2), length.data());
-    return QByteArray("\xff\xd8\xff\xe1", 4) + length + app1 + QByteArray("\xff\xd9", 2);
-}
-
-} // namespace
 
 class TestExifReader : public QObject
 {
@@ -139,6 +20,8 @@ private Q_SLOTS:
     void valueKinds_data();
     void valueKinds();
     void thumbnail();
+    void laterPages_data();
+    void laterPages();
 };
 
 void TestExifReader::malformedStructures_data()
@@ -374,6 +257,66 @@ void TestExifReader::thumbnail()
              QStringLiteral("(Binary data 4 bytes, use -b option to extract)"));
     // ExifTool prints the offset from the start of the file.
     QCOMPARE(valueOf(fields, QStringLiteral("IFD1:ThumbnailOffset")), QString::number(at + 12));
+}
+
+// A TIFF's pages, and a photo's EXIF that chains past its thumbnail, are
+// read to the last: a name on the third page is something the file carries.
+void TestExifReader::laterPages_data()
+{
+    QTest::addColumn<QByteArray>("tiff");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<bool>("asExifToolReads");
+
+    const Entry orientation{0x0112, 3, 1, le16(1)};
+    const QByteArray name("Page Three Person", 18);
+    const Entry artist{0x013b, 2, quint32(name.size()), name};
+    const Entry north{0x0001, 2, 2, QByteArray("N", 2)};
+    QTest::newRow("third page's artist") << chainTiff({{orientation}, {orientation}, {artist}}, {1, 2, -1}) << QString()
+                                         << QStringList{QStringLiteral("IFD2:Artist")} << true;
+    QTest::newRow("fourth page's GPS") << chainTiff(
+        {{orientation}, {orientation}, {orientation}, {orientation}, {north}}, {1, 2, 3, -1, -1},
+        {{3, 4}}) << QString() << QStringList{QStringLiteral("IFD3:Orientation"), QStringLiteral("GPS:GPSLatitudeRef")}
+                                       << true;
+    QTest::newRow("second page's GPS") << chainTiff({{orientation}, {orientation}, {north}}, {1, -1, -1}, {{1, 2}})
+                                       << QString() << QStringList{QStringLiteral("GPS:GPSLatitudeRef")} << true;
+    QTest::newRow("pages chained in a loop")
+        << chainTiff({{orientation}, {orientation}, {artist}}, {1, 2, 1}) << QStringLiteral("IFD3 leads back")
+        << QStringList{QStringLiteral("IFD2:Artist")} << false;
+    QList<QList<Entry>> empty(10001);
+    QList<int> chain;
+    for (int i = 0; i < empty.size(); ++i)
+        chain.append(i + 1 < empty.size() ? i + 1 : -1);
+    empty.first() = {orientation};
+    QTest::newRow("a chain of ten thousand empty pages")
+        << chainTiff(empty, chain) << QStringLiteral("chains more directories")
+        << QStringList{QStringLiteral("IFD0:Orientation")} << false;
+}
+
+void TestExifReader::laterPages()
+{
+    QFETCH(QByteArray, tiff);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, present);
+    QFETCH(bool, asExifToolReads);
+
+    QList<MetadataField> fields;
+    const QString found = ReadExifFields(tiff, fields, 12);
+    if (reason.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(reason), qPrintable(QStringLiteral("reason: \"%1\"").arg(found)));
+    const QStringList lines = fieldLines(fields);
+    for (const QString &tag : std::as_const(present))
+        QVERIFY2(valueOf(fields, tag) != QLatin1String("<missing>"), qPrintable(lines.join(u'\n')));
+    if (!asExifToolReads)
+        return;
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("pages.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(jpegWith(tiff));
+    file.close();
+    QCOMPARE(lines, fieldLines(exifToolFields(file.fileName())));
 }
 
 QTEST_GUILESS_MAIN(TestExifReader)

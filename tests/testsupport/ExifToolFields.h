@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,8 @@ inline QStringList fieldLines(const QList<MetadataField> &fields)
     return lines;
 }
 
-// The groups this reader answers for; maker notes only for their serials.
+// The groups this reader answers for (the pages IFD0, IFD1 and on, and what
+// they point at); maker notes only for their serials.
 inline bool isExifField(const MetadataField &field)
 {
     static const QStringList groups{QStringLiteral("IFD0"), QStringLiteral("ExifIFD"), QStringLiteral("GPS"),
@@ -30,7 +32,8 @@ inline bool isExifField(const MetadataField &field)
                                     QStringLiteral("Minolta"), QStringLiteral("Nikon"),     QStringLiteral("Olympus"),
                                     QStringLiteral("Pentax"),  QStringLiteral("Panasonic"), QStringLiteral("Samsung"),
                                     QStringLiteral("Sigma"),   QStringLiteral("Sony")};
-    return groups.contains(field.group)
+    static const QRegularExpression page(QStringLiteral("^IFD[0-9]+$"));
+    return groups.contains(field.group) || page.match(field.group).hasMatch()
         || (makers.contains(field.group) && field.tag.contains(QLatin1String("SerialNumber")));
 }
 

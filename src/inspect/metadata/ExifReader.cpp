@@ -18,6 +18,9 @@ constexpr qsizetype maxFields = 5000;
 constexpr quint32 maxValueCount = 100000;
 // Entries of no known type before ExifTool gives up on a directory.
 constexpr int maxBadEntries = 10;
+// Far more pages than any document has, so that a chain of empty
+// directories cannot make the reading long.
+constexpr int maxPages = 10000;
 
 enum class Ifd
 {
@@ -25,24 +28,15 @@ enum class Ifd
     Exif,
     Gps,
     Interop,
-    Ifd1
+    Ifd1, // the thumbnail in a photo's EXIF, the second page in a TIFF
+    LaterPage // IFD2 and on: the pages after
 };
 
-QString groupOf(Ifd ifd)
+// The directories a TIFF chains one to the next; each may point at its own
+// ExifIFD and GPS directories.
+bool isPage(Ifd ifd)
 {
-    switch (ifd) {
-    case Ifd::Ifd0:
-        return QStringLiteral("IFD0");
-    case Ifd::Exif:
-        return QStringLiteral("ExifIFD");
-    case Ifd::Gps:
-        return QStringLiteral("GPS");
-    case Ifd::Interop:
-        return QStringLiteral("InteropIFD");
-    case Ifd::Ifd1:
-        return QStringLiteral("IFD1");
-    }
-    return {};
+    return ifd == Ifd::Ifd0 || ifd == Ifd::Ifd1 || ifd == Ifd::LaterPage;
 }
 
 // What one directory points at: the directories below it and the image its
@@ -69,6 +63,8 @@ public:
     QString read();
 
 private:
+    [[nodiscard]] QString groupOf(Ifd ifd) const;
+    void readBelow(const IfdLinks &page);
     IfdLinks readIfd(Ifd ifd, quint32 offset);
     bool readEntry(Ifd ifd, qint64 entry, IfdLinks &links);
     bool readLink(Ifd ifd, const TiffEntry &value, IfdLinks &links) const;
@@ -88,6 +84,7 @@ private:
     qint64 m_filePosition = 0;
     QList<MetadataField> &m_fields;
     QSet<quint32> m_visited;
+    int m_page = 0; // the page whose directory is being read
     std::optional<quint32> m_imageStart;
     std::optional<quint32> m_imageLength;
     QString m_reason;
@@ -104,17 +101,47 @@ QString ExifWalk::read()
     if (*m_tiff.u16(2) != 42)
         return QCoreApplication::translate("ExifReader", "The EXIF data does not begin with a TIFF header");
 
-    const IfdLinks ifd0 = readIfd(Ifd::Ifd0, *m_tiff.u32(4));
-    if (ifd0.exif) {
-        const IfdLinks exif = readIfd(Ifd::Exif, *ifd0.exif);
+    // Each page, then what it points at, in the order ExifTool lists them.
+    IfdLinks page = readIfd(Ifd::Ifd0, *m_tiff.u32(4));
+    readBelow(page);
+    while (page.next != 0) {
+        if (++m_page >= maxPages) {
+            fail(QCoreApplication::translate("ExifReader", "The EXIF data chains more directories than a file holds"));
+            break;
+        }
+        page = readIfd(m_page == 1 ? Ifd::Ifd1 : Ifd::LaterPage, page.next);
+        readBelow(page);
+    }
+    return m_reason;
+}
+
+QString ExifWalk::groupOf(Ifd ifd) const
+{
+    switch (ifd) {
+    case Ifd::Ifd0:
+        return QStringLiteral("IFD0");
+    case Ifd::Exif:
+        return QStringLiteral("ExifIFD");
+    case Ifd::Gps:
+        return QStringLiteral("GPS");
+    case Ifd::Interop:
+        return QStringLiteral("InteropIFD");
+    case Ifd::Ifd1:
+    case Ifd::LaterPage:
+        return QStringLiteral("IFD") + QString::number(m_page);
+    }
+    return {};
+}
+
+void ExifWalk::readBelow(const IfdLinks &page)
+{
+    if (page.exif) {
+        const IfdLinks exif = readIfd(Ifd::Exif, *page.exif);
         if (exif.interop)
             readIfd(Ifd::Interop, *exif.interop);
     }
-    if (ifd0.gps)
-        readIfd(Ifd::Gps, *ifd0.gps);
-    if (ifd0.next != 0)
-        readIfd(Ifd::Ifd1, ifd0.next);
-    return m_reason;
+    if (page.gps)
+        readIfd(Ifd::Gps, *page.gps);
 }
 
 IfdLinks ExifWalk::readIfd(Ifd ifd, quint32 offset)
@@ -194,9 +221,9 @@ bool ExifWalk::readLink(Ifd ifd, const TiffEntry &value, IfdLinks &links) const
     if (ifd == Ifd::Gps)
         return false;
     const std::optional<quint32> offset = firstNumber(value);
-    if (ifd == Ifd::Ifd0 && value.tag == 0x8769)
+    if (isPage(ifd) && value.tag == 0x8769)
         links.exif = offset;
-    else if (ifd == Ifd::Ifd0 && value.tag == 0x8825)
+    else if (isPage(ifd) && value.tag == 0x8825)
         links.gps = offset;
     else if (ifd == Ifd::Exif && value.tag == 0xa005)
         links.interop = offset;

@@ -7,8 +7,9 @@
 #include <QString>
 
 // Appends the fields of an EXIF TIFF structure (a JPEG's APP1 after
-// "Exif\0\0", a PNG's eXIf chunk), starting at its byte order mark: IFD0,
-// ExifIFD, GPS, InteropIFD and IFD1 under those groups, the thumbnail as
+// "Exif\0\0", a PNG's eXIf chunk, a whole TIFF file), starting at its byte
+// order mark: IFD0, ExifIFD, GPS, InteropIFD, IFD1 and the pages chained
+// after it (IFD2 and on) under those groups, the thumbnail as
 // IFD1:ThumbnailImage, and the serial numbers the maker notes keep. Every
 // offset and count is checked against the bytes; a structure that breaks off
 // keeps the fields read before the fault, and the reason is returned (empty
