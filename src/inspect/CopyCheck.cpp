@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
+#include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +61,13 @@ const QMap<QString, QSet<QString>> &keptFields()
     return kept;
 }
 
+// IFD1, IFD2 and on: a TIFF's later pages, each with what decodes it.
+bool isLaterPage(const QString &group)
+{
+    return group.size() > 3 && group.startsWith(QLatin1String("IFD")) && group.at(3) != u'0'
+        && std::all_of(group.cbegin() + 3, group.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // Words for the places a leftover can be; others are named by their group.
 QString placeOf(const MetadataField &field)
 {
@@ -83,9 +92,7 @@ bool IsKeptField(const MetadataField &field)
     // The profile and every field ExifTool reads out of it.
     if (field.group == QLatin1String("ICC_Profile") || field.group.startsWith(QLatin1String("ICC-")))
         return true;
-    static const QRegularExpression page(QStringLiteral("^IFD[1-9][0-9]*$"));
-    const QString group = page.match(field.group).hasMatch() ? QStringLiteral("IFD0") : field.group;
-    const auto kept = keptFields().constFind(group);
+    const auto kept = keptFields().constFind(isLaterPage(field.group) ? QStringLiteral("IFD0") : field.group);
     return kept != keptFields().constEnd() && (kept->isEmpty() || kept->contains(field.tag));
 }
 

@@ -22,10 +22,15 @@ enum class Kind
     Other
 };
 
+// A source holds hundreds of fields: a name whose first letter differs is
+// passed without measuring it.
 bool among(const QString &tag, std::initializer_list<const char *> tags)
 {
+    if (tag.isEmpty())
+        return false;
+    const char16_t first = tag.front().unicode();
     for (const char *name : tags) {
-        if (tag == QLatin1String(name))
+        if (char16_t(uchar(*name)) == first && tag == QLatin1String(name))
             return true;
     }
     return false;

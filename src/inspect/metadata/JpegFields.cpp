@@ -135,6 +135,7 @@ bool readPictureInfo(QByteArrayView data, FieldList &out)
     static const QRegularExpression token(
         QStringLiteral("(\\[.*?\\]|[\\w#-]+=[\\x20-\\x7e]+?(?=\\s*([\\n\\r\\0]|[\\w#-]+=|\\[|$)))"),
         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression leadingLetters(QStringLiteral("^[A-Za-z ]*"));
     static const QHash<QString, QString> names{
         {QStringLiteral("TimeDate"), QStringLiteral("DateTimeOriginal")},
         {QStringLiteral("Shutter"), QStringLiteral("ExposureTime")},
@@ -160,7 +161,7 @@ bool readPictureInfo(QByteArrayView data, FieldList &out)
         if (key == QLatin1String("Shutter") || key == QLatin1String("shtr"))
             value = FieldList::PerlNumber(value.toDouble() * 1e-6);
         else if (key == QLatin1String("FNumber"))
-            value.remove(QRegularExpression(QStringLiteral("^[A-Za-z ]*")));
+            value.remove(leadingLetters);
         else if (key == QLatin1String("TimeDate") && !value.isEmpty()
                  && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); }))
             value = QDateTime::fromSecsSinceEpoch(value.toLongLong(), Qt::UTC)

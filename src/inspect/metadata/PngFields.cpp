@@ -74,7 +74,8 @@ std::optional<QByteArray> rawProfile(QByteArrayView text)
     if (!match.hasMatch())
         return std::nullopt;
     QString hex = match.captured(3);
-    hex.remove(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    hex.remove(space);
     return QByteArray::fromHex(hex.toLatin1());
 }
 
