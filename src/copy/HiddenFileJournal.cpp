@@ -52,36 +52,72 @@ bool isHex(QByteArrayView text)
     return true;
 }
 
-// Strict hex of a non-empty byte string; null when malformed.
-QByteArray fromStrictHex(QByteArrayView hex)
+bool isStrictHex(QByteArrayView text)
 {
-    if (hex.isEmpty() || hex.size() % 2 != 0 || !isHex(hex))
-        return {};
-    return QByteArray::fromHex(hex.toByteArray());
+    return !text.isEmpty() && text.size() % 2 == 0 && isHex(text);
 }
 
-// One complete line, or nothing when it is not one this program wrote.
-std::optional<std::pair<bool, HiddenFileJournal::Entry>> parseLine(QByteArrayView line)
+// One record as it stands in the journal; the folder and the name stay in
+// hex, which is also what tells two records of one file.
+struct Record
 {
-    const QList<QByteArray> fields = line.toByteArray().split(' ');
-    if (fields.size() != 7 || fields[6] != "." || (fields[1] != "made" && fields[1] != "gone"))
+    bool made = false;
+    HiddenFileJournal::Entry entry; // without its folder and name
+    QByteArrayView folderHex;
+    QByteArrayView nameHex;
+    QByteArrayView key; // "<folder hex> <name hex>"
+};
+
+// One complete line, or nothing when it is not one this program wrote. A
+// journal holds a record or three for every copy of every run, so a line is
+// cut where it lies, without copies of its fields.
+std::optional<Record> parseLine(QByteArrayView line)
+{
+    QByteArrayView fields[7];
+    qsizetype count = 0;
+    for (qsizetype at = 0; count < 7; ++count) {
+        const qsizetype space = line.indexOf(' ', at);
+        fields[count] = line.sliced(at, (space < 0 ? line.size() : space) - at);
+        if (space < 0) {
+            ++count;
+            break;
+        }
+        at = space + 1;
+    }
+    const bool whole = count == 7 && fields[6].end() == line.end();
+    if (!whole || fields[6] != "." || (fields[1] != "made" && fields[1] != "gone") || !isStrictHex(fields[4])
+        || !isStrictHex(fields[5]))
         return std::nullopt;
-    const QList<QByteArray> owner = fields[0].split(':');
+    const qsizetype colon = fields[0].indexOf(':');
     bool pidOk = false;
     bool startOk = false;
     bool deviceOk = false;
     bool inodeOk = false;
-    HiddenFileJournal::Entry entry;
-    entry.pid = owner.size() == 2 ? owner[0].toInt(&pidOk) : 0;
-    entry.started = owner.size() == 2 ? owner[1].toULongLong(&startOk) : 0;
+    Record record;
+    record.made = fields[1] == "made";
+    HiddenFileJournal::Entry &entry = record.entry;
+    entry.pid = colon < 0 ? 0 : fields[0].first(colon).toInt(&pidOk);
+    entry.started = colon < 0 ? 0 : fields[0].sliced(colon + 1).toULongLong(&startOk);
     entry.device = fields[2].toULongLong(&deviceOk);
     entry.inode = fields[3].toULongLong(&inodeOk);
-    entry.folder = fromStrictHex(fields[4]);
-    entry.name = fromStrictHex(fields[5]);
-    if (!pidOk || !startOk || entry.pid <= 0 || !deviceOk || !inodeOk || !entry.folder.startsWith('/')
-        || entry.name.isEmpty() || entry.name.contains('/'))
+    if (!pidOk || !startOk || entry.pid <= 0 || !deviceOk || !inodeOk)
         return std::nullopt;
-    return std::make_pair(fields[1] == "made", entry);
+    record.folderHex = fields[4];
+    record.nameHex = fields[5];
+    record.key = QByteArrayView(fields[4].begin(), fields[5].end());
+    return record;
+}
+
+// The entry a record names, once its folder and name are read out of hex;
+// nothing when they cannot be a hidden copy's place.
+std::optional<HiddenFileJournal::Entry> entryOf(const Record &record)
+{
+    HiddenFileJournal::Entry entry = record.entry;
+    entry.folder = QByteArray::fromHex(record.folderHex.toByteArray());
+    entry.name = QByteArray::fromHex(record.nameHex.toByteArray());
+    if (!entry.folder.startsWith('/') || entry.name.isEmpty() || entry.name.contains('/'))
+        return std::nullopt;
+    return entry;
 }
 
 } // namespace
@@ -204,32 +240,35 @@ bool HiddenFileJournal::isHiddenName(const QByteArray &name)
 QList<HiddenFileJournal::Entry> HiddenFileJournal::outstanding(const QByteArray &bytes)
 {
     // In the order made; a name struck leaves a hole, so that a long journal
-    // is read in one pass.
-    QList<std::optional<Entry>> entries;
-    QHash<QByteArray, qsizetype> at;
-    // The bytes after the last newline are a record torn by a kill.
-    const QList<QByteArray> lines = bytes.left(bytes.lastIndexOf('\n') + 1).split('\n');
-    for (const QByteArray &line : lines) {
-        const auto parsed = parseLine(line);
+    // is read in one pass. The bytes after the last newline are a record torn
+    // by a kill.
+    QList<std::optional<Record>> records;
+    QHash<QByteArrayView, qsizetype> at;
+    const QByteArrayView whole = QByteArrayView(bytes).first(bytes.lastIndexOf('\n') + 1);
+    for (qsizetype start = 0; start < whole.size();) {
+        const qsizetype end = whole.indexOf('\n', start);
+        const std::optional<Record> parsed = parseLine(whole.sliced(start, end - start));
+        start = end + 1;
         if (!parsed)
             continue;
-        const auto &[made, entry] = *parsed;
-        const QByteArray key = entry.folder + '/' + entry.name;
-        const auto known = at.constFind(key);
-        if (!made && known != at.constEnd()) {
-            entries[*known].reset();
+        const auto known = at.constFind(parsed->key);
+        if (!parsed->made && known != at.constEnd()) {
+            records[*known].reset();
             at.erase(known);
-        } else if (made && known != at.constEnd() && entry.inode != 0) {
-            entries[*known] = entry;
-        } else if (made && known == at.constEnd()) {
-            at.insert(key, entries.size());
-            entries.append(entry);
+        } else if (parsed->made && known != at.constEnd() && parsed->entry.inode != 0) {
+            records[*known] = parsed;
+        } else if (parsed->made && known == at.constEnd()) {
+            at.insert(parsed->key, records.size());
+            records.append(parsed);
         }
     }
     QList<Entry> left;
-    for (const std::optional<Entry> &entry : entries)
-        if (entry)
+    for (const std::optional<Record> &record : std::as_const(records)) {
+        if (!record)
+            continue;
+        if (const std::optional<Entry> entry = entryOf(*record))
             left.append(*entry);
+    }
     return left;
 }
 
