@@ -87,8 +87,9 @@ QJsonObject VerdictOutput::jsonRecord(const FileVerdict &verdict)
 // path goes out byte for byte.
 void VerdictOutput::write(const FileVerdict &verdict)
 {
-    count(verdict);
     if (m_format == Format::Json) {
+        // Only the JSON summary adds them up.
+        count(verdict);
         writeRecord(QJsonDocument(jsonRecord(verdict)).toJson(QJsonDocument::Compact));
         return;
     }
