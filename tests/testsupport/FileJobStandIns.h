@@ -60,7 +60,9 @@ inline QString aWaitsAndBNamesItsCopy(const Signals &files)
 }
 
 // ExifTool as the run keeps it open: each command run by the real one, except
-// a write of b's copy, which hook makes go wrong.
+// a write of b's copy, which hook makes go wrong with $src and $out set. A
+// command shared by several small files meets the same fault in b's part (its
+// copy's name read out of the -o pattern), and the real one cleans the rest.
 inline QString exifToolScript(const QString &exiftool, const QString &hook)
 {
     return QStringLiteral("#!/bin/bash\n"
@@ -72,15 +74,28 @@ inline QString exifToolScript(const QString &exiftool, const QString &hook)
                           "    -stay_open) exit 0 ;;\n"
                           "    -echo4) IFS= read -r marker ;;\n"
                           "    -execute*)\n"
-                          "        src=${args[-1]} out= output= errors= status=0\n"
+                          "        src=${args[-1]} out= pattern= output= errors= status=0 rest=()\n"
                           "        for ((i = 0; i < ${#args[@]} - 1; i++)); do\n"
                           "            [ \"${args[i]}\" = -out ] && out=${args[i + 1]}\n"
+                          "            [ \"${args[i]}\" = -o ] && pattern=${args[i + 1]}\n"
                           "        done\n"
+                          "        if [ -n \"$pattern\" ]; then\n"
+                          "            for a in \"${args[@]}\"; do\n"
+                          "                if [[ $a == */b.png ]]; then src=$a; else rest+=(\"$a\"); fi\n"
+                          "            done\n"
+                          "            name=${src##*/} out=${pattern//%d/${src%/*}/}\n"
+                          "            out=${out//%f/${name%.*}} out=${out//%e/${name##*.}}\n"
+                          "        fi\n"
                           "        if [ -n \"$out\" ] && [[ $src == */b.png ]]; then\n"
                           "            %2\n"
                           "        else\n"
-                          "            output=$('%1' \"${args[@]}\" 2>\"$errors_file\"); status=$?\n"
-                          "            errors=$(cat \"$errors_file\")\n"
+                          "            rest=(\"${args[@]}\")\n"
+                          "        fi\n"
+                          "        if ((${#rest[@]})) && [[ ${rest[-1]} == /* ]]; then\n"
+                          "            more=$('%1' \"${rest[@]}\" 2>\"$errors_file\"); more_status=$?\n"
+                          "            output=${output:+$output$'\\n'}$more\n"
+                          "            errors=${errors:+$errors$'\\n'}$(cat \"$errors_file\")\n"
+                          "            ((more_status > status)) && status=$more_status\n"
                           "        fi\n"
                           "        [ -n \"$output\" ] && printf '%s\\n' \"$output\"\n"
                           "        printf '{ready%s}\\n' \"${line#-execute}\"\n"
