@@ -20,8 +20,6 @@ private Q_SLOTS:
     void valueKinds_data();
     void valueKinds();
     void thumbnail();
-    void laterPages_data();
-    void laterPages();
 };
 
 void TestExifReader::malformedStructures_data()
@@ -90,6 +88,19 @@ void TestExifReader::malformedStructures_data()
     QTest::newRow("maker note of garbage")
         << buildTiff({{0x0112, 3, 1, le16(1)}}, {{0x927c, 7, 16, QByteArray("Nikon\0\x02\x10\0\0MM\0*\xff\xff", 16)}})
         << QString() << QStringList{QStringLiteral("IFD0:Orientation")} << QStringList();
+    const Entry upright{0x0112, 3, 1, le16(1)};
+    const Entry artist{0x013b, 2, 7, QByteArray("Person", 7)};
+    QTest::newRow("pages chained in a loop")
+        << chainTiff({{upright}, {upright}, {artist}}, {1, 2, 1}) << QStringLiteral("IFD3 leads back")
+        << QStringList{QStringLiteral("IFD2:Artist")} << QStringList();
+    QList<QList<Entry>> pages(10001);
+    QList<int> next;
+    for (int i = 0; i < pages.size(); ++i)
+        next.append(i + 1 < pages.size() ? i + 1 : -1);
+    pages.first() = {upright};
+    QTest::newRow("a chain of ten thousand empty pages")
+        << chainTiff(pages, next) << QStringLiteral("chains more directories")
+        << QStringList{QStringLiteral("IFD0:Orientation")} << QStringList();
 }
 
 void TestExifReader::malformedStructures()
@@ -216,6 +227,20 @@ void TestExifReader::valueKinds_data()
     QByteArray motorola = QByteArray("MM\0*", 4) + QByteArray::fromHex("00000008") + QByteArray::fromHex("0001")
         + QByteArray::fromHex("011200030000000100060000") + QByteArray(4, '\0');
     QTest::newRow("big-endian orientation") << motorola << QStringLiteral("IFD0:Orientation") << QStringLiteral("6");
+
+    // A TIFF's pages, and a photo's EXIF that chains past its thumbnail, are
+    // read to the last, each with the directories it points at.
+    const Entry upright{0x0112, 3, 1, le16(1)};
+    const QByteArray name("Page Three Person", 18);
+    const Entry north{0x0001, 2, 2, QByteArray("N", 2)};
+    QTest::newRow("third page's artist") << chainTiff({{upright}, {upright}, {{0x013b, 2, quint32(name.size()), name}}},
+                                                      {1, 2, -1})
+                                         << QStringLiteral("IFD2:Artist") << QStringLiteral("Page Three Person");
+    QTest::newRow("fourth page's GPS") << chainTiff({{upright}, {upright}, {upright}, {upright}, {north}},
+                                                    {1, 2, 3, -1, -1}, {{3, 4}})
+                                       << QStringLiteral("GPS:GPSLatitudeRef") << QStringLiteral("N");
+    QTest::newRow("second page's GPS") << chainTiff({{upright}, {upright}, {north}}, {1, -1, -1}, {{1, 2}})
+                                       << QStringLiteral("GPS:GPSLatitudeRef") << QStringLiteral("N");
 }
 
 void TestExifReader::valueKinds()
@@ -257,66 +282,6 @@ void TestExifReader::thumbnail()
              QStringLiteral("(Binary data 4 bytes, use -b option to extract)"));
     // ExifTool prints the offset from the start of the file.
     QCOMPARE(valueOf(fields, QStringLiteral("IFD1:ThumbnailOffset")), QString::number(at + 12));
-}
-
-// A TIFF's pages, and a photo's EXIF that chains past its thumbnail, are
-// read to the last: a name on the third page is something the file carries.
-void TestExifReader::laterPages_data()
-{
-    QTest::addColumn<QByteArray>("tiff");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<QStringList>("present");
-    QTest::addColumn<bool>("asExifToolReads");
-
-    const Entry orientation{0x0112, 3, 1, le16(1)};
-    const QByteArray name("Page Three Person", 18);
-    const Entry artist{0x013b, 2, quint32(name.size()), name};
-    const Entry north{0x0001, 2, 2, QByteArray("N", 2)};
-    QTest::newRow("third page's artist") << chainTiff({{orientation}, {orientation}, {artist}}, {1, 2, -1}) << QString()
-                                         << QStringList{QStringLiteral("IFD2:Artist")} << true;
-    QTest::newRow("fourth page's GPS") << chainTiff(
-        {{orientation}, {orientation}, {orientation}, {orientation}, {north}}, {1, 2, 3, -1, -1},
-        {{3, 4}}) << QString() << QStringList{QStringLiteral("IFD3:Orientation"), QStringLiteral("GPS:GPSLatitudeRef")}
-                                       << true;
-    QTest::newRow("second page's GPS") << chainTiff({{orientation}, {orientation}, {north}}, {1, -1, -1}, {{1, 2}})
-                                       << QString() << QStringList{QStringLiteral("GPS:GPSLatitudeRef")} << true;
-    QTest::newRow("pages chained in a loop")
-        << chainTiff({{orientation}, {orientation}, {artist}}, {1, 2, 1}) << QStringLiteral("IFD3 leads back")
-        << QStringList{QStringLiteral("IFD2:Artist")} << false;
-    QList<QList<Entry>> empty(10001);
-    QList<int> chain;
-    for (int i = 0; i < empty.size(); ++i)
-        chain.append(i + 1 < empty.size() ? i + 1 : -1);
-    empty.first() = {orientation};
-    QTest::newRow("a chain of ten thousand empty pages")
-        << chainTiff(empty, chain) << QStringLiteral("chains more directories")
-        << QStringList{QStringLiteral("IFD0:Orientation")} << false;
-}
-
-void TestExifReader::laterPages()
-{
-    QFETCH(QByteArray, tiff);
-    QFETCH(QString, reason);
-    QFETCH(QStringList, present);
-    QFETCH(bool, asExifToolReads);
-
-    QList<MetadataField> fields;
-    const QString found = ReadExifFields(tiff, fields, 12);
-    if (reason.isEmpty())
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-    else
-        QVERIFY2(found.contains(reason), qPrintable(QStringLiteral("reason: \"%1\"").arg(found)));
-    const QStringList lines = fieldLines(fields);
-    for (const QString &tag : std::as_const(present))
-        QVERIFY2(valueOf(fields, tag) != QLatin1String("<missing>"), qPrintable(lines.join(u'\n')));
-    if (!asExifToolReads)
-        return;
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("pages.jpg")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(jpegWith(tiff));
-    file.close();
-    QCOMPARE(lines, fieldLines(exifToolFields(file.fileName())));
 }
 
 QTEST_GUILESS_MAIN(TestExifReader)
