@@ -63,8 +63,6 @@ struct Record
 {
     bool made = false;
     HiddenFileJournal::Entry entry; // without its folder and name
-    QByteArrayView folderHex;
-    QByteArrayView nameHex;
     QByteArrayView key; // "<folder hex> <name hex>"
 };
 
@@ -74,18 +72,17 @@ struct Record
 std::optional<Record> parseLine(QByteArrayView line)
 {
     QByteArrayView fields[7];
-    qsizetype count = 0;
-    for (qsizetype at = 0; count < 7; ++count) {
-        const qsizetype space = line.indexOf(' ', at);
-        fields[count] = line.sliced(at, (space < 0 ? line.size() : space) - at);
-        if (space < 0) {
-            ++count;
+    qsizetype last = 0; // the field being cut
+    for (QByteArrayView rest = line;; ++last) {
+        if (last == 7)
+            return std::nullopt; // a field too many
+        const qsizetype space = rest.indexOf(' ');
+        fields[last] = space < 0 ? rest : rest.first(space);
+        if (space < 0)
             break;
-        }
-        at = space + 1;
+        rest = rest.sliced(space + 1);
     }
-    const bool whole = count == 7 && fields[6].end() == line.end();
-    if (!whole || fields[6] != "." || (fields[1] != "made" && fields[1] != "gone") || !isStrictHex(fields[4])
+    if (last != 6 || fields[6] != "." || (fields[1] != "made" && fields[1] != "gone") || !isStrictHex(fields[4])
         || !isStrictHex(fields[5]))
         return std::nullopt;
     const qsizetype colon = fields[0].indexOf(':');
@@ -102,8 +99,6 @@ std::optional<Record> parseLine(QByteArrayView line)
     entry.inode = fields[3].toULongLong(&inodeOk);
     if (!pidOk || !startOk || entry.pid <= 0 || !deviceOk || !inodeOk)
         return std::nullopt;
-    record.folderHex = fields[4];
-    record.nameHex = fields[5];
     record.key = QByteArrayView(fields[4].begin(), fields[5].end());
     return record;
 }
@@ -112,9 +107,10 @@ std::optional<Record> parseLine(QByteArrayView line)
 // nothing when they cannot be a hidden copy's place.
 std::optional<HiddenFileJournal::Entry> entryOf(const Record &record)
 {
+    const qsizetype space = record.key.indexOf(' ');
     HiddenFileJournal::Entry entry = record.entry;
-    entry.folder = QByteArray::fromHex(record.folderHex.toByteArray());
-    entry.name = QByteArray::fromHex(record.nameHex.toByteArray());
+    entry.folder = QByteArray::fromHex(record.key.first(space).toByteArray());
+    entry.name = QByteArray::fromHex(record.key.sliced(space + 1).toByteArray());
     if (!entry.folder.startsWith('/') || entry.name.isEmpty() || entry.name.contains('/'))
         return std::nullopt;
     return entry;
