@@ -26,8 +26,7 @@ inline QStringList fieldLines(const QList<MetadataField> &fields)
 // they point at); maker notes only for their serials.
 inline bool isExifField(const MetadataField &field)
 {
-    static const QStringList groups{QStringLiteral("IFD0"), QStringLiteral("ExifIFD"), QStringLiteral("GPS"),
-                                    QStringLiteral("InteropIFD"), QStringLiteral("IFD1")};
+    static const QStringList groups{QStringLiteral("ExifIFD"), QStringLiteral("GPS"), QStringLiteral("InteropIFD")};
     static const QStringList makers{QStringLiteral("Canon"),   QStringLiteral("Casio"),     QStringLiteral("FujiFilm"),
                                     QStringLiteral("Minolta"), QStringLiteral("Nikon"),     QStringLiteral("Olympus"),
                                     QStringLiteral("Pentax"),  QStringLiteral("Panasonic"), QStringLiteral("Samsung"),
